@@ -1,0 +1,26 @@
+#include <cstdio>
+
+#include "ComponentTypes.h"
+#include "platform/Engine.h"
+#include "platform/PlatformComponents.h"
+#include "platform/SceneManager.h"
+
+int main(int argc, char** argv) {
+  platform::EngineOptions options;
+  std::string error;
+  if (!platform::EngineOptions::Parse(argc, argv, options, error)) {
+    if (!error.empty()) std::fprintf(stderr, "touchline: %s\n", error.c_str());
+    std::fputs(platform::EngineOptions::Usage(), error.empty() ? stdout : stderr);
+    return error.empty() ? 0 : 2;
+  }
+  platform::Engine engine(options);
+  RegisterComponentTypes(engine.registry());
+  platform::AddPlatformServices(engine);
+  if (!platform::SceneManager::Exists(options.startScene)) {
+    std::fprintf(stderr, "touchline: start-up scene \"%s\" not found in the content folder\n",
+                 options.startScene.c_str());
+    return 1;
+  }
+  engine.scenes().LoadScene(options.startScene);
+  return engine.Run();
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+
+namespace platform {
+
+class ContentReader;
+
+// A behaviour attached to a scene object. The engine calls the hooks:
+//   OnCreate       once, the first time the object is active (after authored fields are read)
+//   OnEnable       each time the component becomes enabled on an active object
+//   OnDisable      each time it stops being so
+//   OnStart        once, before its first OnFrame
+//   OnFixedStep    each fixed physics step
+//   OnFrame        each frame
+//   OnAfterAnimation each frame, after animation
+//   OnDestroy      when destroyed (only when OnCreate ran)
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& object() const { return *_object; }
+  Transform& transform() const { return _object->transform(); }
+  const std::string& name() const { return _object->name(); }
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool isDestroyed() const { return _state.destroyed; }
+
+  template <class T>
+  T* GetComponent() const { return _object->GetComponent<T>(); }
+
+  // Reads the component's authored fields from scene or template content.
+  virtual void Read(const ContentReader&) {}
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnFixedStep() {}
+  virtual void OnFrame() {}
+  virtual void OnAfterAnimation() {}
+  virtual void OnDestroy() {}
+
+  // Routines run on this component's object: they stop when it is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineHandle handle) const;
+
+  // Named delayed calls on scaled time; they stop when the object is destroyed.
+  void Invoke(const std::string& method, float seconds, std::function<void()> call);
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+
+  // Engine bookkeeping.
+  struct LifeState {
+    bool created = false, enabledCalled = false, started = false, destroyed = false;
+  };
+  LifeState& lifeState() { return _state; }
+  void Bind(SceneObject& owner) { _object = &owner; }
+
+ private:
+  SceneObject* _object = nullptr;
+  bool _enabled = true;
+  LifeState _state;
+};
+
+}  // namespace platform

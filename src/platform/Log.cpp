@@ -1,0 +1,22 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+bool& VerboseFlag() {
+  static bool flag = std::getenv("TOUCHLINE_VERBOSE") != nullptr;
+  return flag;
+}
+}  // namespace
+
+void Log::Info(const std::string& line) {
+  if (VerboseFlag()) std::fprintf(stderr, "[info] %s\n", line.c_str());
+}
+void Log::Warning(const std::string& line) { std::fprintf(stderr, "[warning] %s\n", line.c_str()); }
+void Log::Error(const std::string& line) { std::fprintf(stderr, "[error] %s\n", line.c_str()); }
+void Log::SetVerbose(bool verbose) { VerboseFlag() = verbose; }
+bool Log::verbose() { return VerboseFlag(); }
+
+}  // namespace platform

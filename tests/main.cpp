@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+// Tests never touch the user's own folders: every per-user folder points into a fresh
+// temporary folder for the run.
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  fs::path home = fs::temp_directory_path() / ("touchline-home-" + std::to_string(getpid()));
+  fs::create_directories(home);
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+  setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  return rc;
+}
