@@ -56,6 +56,8 @@ class Engine {
 
   // The engine's splash screen is over.
   bool isSplashFinished() const;
+  // How long the splash screen lasts from start-up, in real seconds (0 without one).
+  double splashDuration() const { return _splashUntil; }
 
   // Objects.
   SceneObject& CreateObject(const std::string& name, Transform* parent = nullptr);

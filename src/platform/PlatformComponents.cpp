@@ -1,12 +1,44 @@
 #include "platform/PlatformComponents.h"
 
+#include <memory>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Outline.h"
+#include "platform/RawImage.h"
+#include "platform/RectClip.h"
+#include "platform/RectTransform.h"
+#include "platform/RenderService.h"
+#include "platform/Text.h"
+#include "platform/WindowService.h"
 
 namespace platform {
 
-void RegisterPlatformComponents(ComponentRegistry& registry) { (void)registry; }
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  // Rendering and the canvas toolkit.
+  registry.Add<Camera>("Camera");
+  registry.Add<Light>("Light");
+  registry.Add<MeshRenderer>("MeshRenderer");
+  registry.Add<RectTransform>("RectTransform");
+  registry.Add<Canvas>("Canvas");
+  registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<RectClip>("RectClip");
+  registry.Add<Image>("Image");
+  registry.Add<RawImage>("RawImage");
+  registry.Add<Text>("Text");
+  registry.Add<Outline>("Outline");
+}
 
-void AddPlatformServices(Engine& engine) { (void)engine; }
+void AddPlatformServices(Engine& engine) {
+  // Window and input first (they open each frame), rendering last.
+  engine.AddService(std::make_unique<WindowService>(engine));
+  if (engine.options().graphics) engine.AddService(std::make_unique<RenderService>(engine));
+}
 
 }  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/Light.h"
+
+#include <algorithm>
+
+#include "platform/ContentReader.h"
+
+namespace platform {
+
+std::vector<Light*>& Light::Registry() {
+  static std::vector<Light*> lights;
+  return lights;
+}
+
+void Light::OnEnable() { Registry().push_back(this); }
+
+void Light::OnDisable() {
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Light* Light::Strongest() {
+  Light* best = nullptr;
+  for (Light* l : Registry())
+    if (!best || l->intensity > best->intensity) best = l;
+  return best;
+}
+
+void Light::Read(const ContentReader& r) {
+  r.Get("color", color);
+  r.Get("intensity", intensity);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/ContentReader.h"
+#include "platform/Log.h"
+#include "platform/RenderSettings.h"
+
+namespace platform {
+
+std::vector<MeshRenderer*>& MeshRenderer::Registry() {
+  static std::vector<MeshRenderer*> renderers;
+  return renderers;
+}
+
+void MeshRenderer::OnEnable() { Registry().push_back(this); }
+
+void MeshRenderer::OnDisable() {
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void MeshRenderer::Read(const ContentReader& r) {
+  std::string meshName, shaderName = "Lit", texture;
+  r.Get("mesh", meshName);
+  r.Get("shader", shaderName);
+  r.Get("texture", texture);
+  if (!meshName.empty()) {
+    mesh = Mesh::Primitive(meshName);
+    if (!mesh) Log::Warning("unknown mesh \"" + meshName + "\" on " + name());
+  }
+  auto shader = Shader::Find(shaderName);
+  material = std::make_shared<Material>(shader ? shader : Shader::Find("Lit"));
+  Color c = Color::White();
+  r.Get("color", c);
+  material->SetColor(c);
+  if (!texture.empty()) material->SetMainTexture(Texture::LoadContent(texture));
+}
+
+void MeshRenderer::Draw(const Matrix4& viewProjection) {
+  if (!mesh || !material) return;
+  const MaterialProperties* overrides = propertyBlock.empty() ? nullptr : &propertyBlock;
+  if (!material->Use(overrides)) return;
+  Shader& s = *material->shader();
+  const Matrix4& model = transform().localToWorldMatrix();
+  s.SetMatrix("uModel", model);
+  s.SetMatrix("uNormalMatrix", glm::transpose(glm::inverse(model)));
+  s.SetMatrix("uViewProjection", viewProjection);
+  RenderSettings::ApplyLighting(s);
+  mesh->Draw();
+}
+
+}  // namespace platform

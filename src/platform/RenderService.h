@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/EngineService.h"
+#include "platform/RenderTexture.h"
+#include "platform/SplashScreen.h"
+#include "platform/UIBatcher.h"
+
+namespace platform {
+
+// Draws each frame: the cameras in depth order (each into the screen or its render texture),
+// then the canvases, then the engine's splash screen while it lasts. Headless, the screen is an
+// off-screen frame of the options' size. When the frame limit is reached it writes the last
+// frame to the options' screenshot file.
+class RenderService : public EngineService {
+ public:
+  explicit RenderService(Engine& engine);
+  ~RenderService() override;
+
+  bool available() const { return _available; }
+  void Render(Engine& engine) override;
+
+  // The last frame drawn, read back; nullptr without graphics.
+  std::shared_ptr<Texture> CaptureFrame();
+  // Writes the last frame as PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::string& path);
+  int drawCalls() const { return _drawCalls; }
+
+ private:
+  bool BindScreen();
+  void DrawCameras();
+
+  bool _available = false;
+  bool _headless = false;
+  std::unique_ptr<RenderTexture> _frame;  // the headless screen
+  UIBatcher _batcher;
+  SplashScreen _splash;
+  int _drawCalls = 0;
+};
+
+}  // namespace platform

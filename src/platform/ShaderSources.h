@@ -1,0 +1,109 @@
+#pragma once
+
+namespace platform {
+
+// The built-in GLSL ES sources; Shader prepends the version line, precision and defines.
+struct ShaderSources {
+  static constexpr const char* meshVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aTexCoord;
+in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 _MainTex_ST;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUV = aTexCoord * _MainTex_ST.xy + _MainTex_ST.zw;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+  static constexpr const char* meshFragment = R"(
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec3 uLightDirection;
+uniform vec4 uLightColor;
+uniform vec4 uAmbient;
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(_MainTex, vUV) * _Color * vColor;
+#ifdef LIT
+  float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  base.rgb *= uAmbient.rgb + uLightColor.rgb * facing;
+#endif
+  fragColor = base;
+}
+)";
+
+  static constexpr const char* uiVertex = R"(
+in vec3 aPosition;
+in vec2 aTexCoord;
+in vec4 aColor;
+in vec2 aLocal;
+in vec4 aShape;
+uniform mat4 uProjection;
+out vec2 vUV;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+void main() {
+  vUV = aTexCoord;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+  // Shape: half width, half height and corner radius of a rounded rectangle in layout units
+  // (radius 0: a plain quad); the distance to its edge gives a one-pixel soft border.
+  static constexpr const char* uiFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTexture, vUV) * vColor;
+  float r = vShape.z;
+  if (r > 0.0) {
+    vec2 q = abs(vLocal) - vShape.xy + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float w = max(fwidth(d), 1e-4);
+    c.a *= clamp(0.5 - d / w, 0.0, 1.0);
+  }
+  fragColor = c;
+}
+)";
+
+  static constexpr const char* blitVertex = R"(
+in vec3 aPosition;
+in vec2 aTexCoord;
+out vec2 vUV;
+void main() {
+  vUV = aTexCoord;
+  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+  static constexpr const char* blitFragment = R"(
+in vec2 vUV;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vUV) * _Color; }
+)";
+};
+
+}  // namespace platform
