@@ -177,7 +177,7 @@ void Image::Read(const ContentReader& r) {
     sprite = Sprite::LoadContent(path, border);
     if (!sprite) Log::Warning("image " + name() + ": no sprite " + path);
   }
-  r.GetEnum("type", type, {"Simple", "Sliced", "Filled"});
+  r.GetEnum("imageType", type, {"Simple", "Sliced", "Filled"});
   r.GetEnum("fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
   r.Get("fillOrigin", fillOrigin);
   r.Get("fillClockwise", fillClockwise);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Outline.h"
 #include "platform/RawImage.h"
+#include "platform/PointerDispatcher.h"
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderService.h"
@@ -33,11 +35,13 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<RawImage>("RawImage");
   registry.Add<Text>("Text");
   registry.Add<Outline>("Outline");
+  registry.Add<Button>("Button");
 }
 
 void AddPlatformServices(Engine& engine) {
   // Window and input first (they open each frame), rendering last.
   engine.AddService(std::make_unique<WindowService>(engine));
+  engine.AddService(std::make_unique<PointerDispatcher>());
   if (engine.options().graphics) engine.AddService(std::make_unique<RenderService>(engine));
 }
 

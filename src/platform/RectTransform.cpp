@@ -94,6 +94,16 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
   for (int i = 0; i < 4; ++i) corners[i] = transform().TransformPoint(corners[i]);
 }
 
+Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screen) const {
+  return Vector2(transform().InverseTransformPoint({screen, 0}));
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+  Vector2 p = ScreenPointToLocalPoint(screen);
+  Rect r = rect();
+  return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
+
 void RectTransform::Read(const ContentReader& r) {
   r.Get("anchorMin", _anchorMin);
   r.Get("anchorMax", _anchorMax);

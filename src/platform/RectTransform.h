@@ -43,6 +43,10 @@ class RectTransform : public Component {
   Rect parentRect() const;
   RectTransform* parentRectTransform() const;
 
+  // Screen points (pixels, origin at the lower left) against an overlay canvas's rectangle.
+  bool ContainsScreenPoint(Vector2 screen) const;
+  Vector2 ScreenPointToLocalPoint(Vector2 screen) const;
+
   // Places the Transform's local x and y from the anchors (run top-down by the canvas).
   void ApplyLayout();
   void Read(const ContentReader& r) override;
