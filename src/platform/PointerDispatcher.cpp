@@ -61,7 +61,9 @@ void PointerDispatcher::Process(Engine& engine, const std::vector<Sample>& point
     }
     Pointer& p = it->second;
     Forget(engine, p);
-    Release(engine, p, nullptr);
+    // A pointer that has gone lets go where it was last seen.
+    auto hits = CanvasSystem::Raycast(layers, p.data.position);
+    Release(engine, p, hits.empty() ? nullptr : &hits.front()->object());
     if (p.enter) AsHandler(p.enter)->OnPointerExit(p.data);
     it = _pointers.erase(it);
   }
