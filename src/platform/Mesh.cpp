@@ -14,7 +14,8 @@ namespace {
 constexpr int kFloatsPerVertex = 12;
 
 void AddFace(Mesh& m, Vector3 normal, Vector3 up) {
-  Vector3 right = glm::cross(up, normal);
+  // right as a viewer facing the face sees it, so faces wind anticlockwise on screen.
+  Vector3 right = glm::cross(normal, up);
   auto base = static_cast<std::uint32_t>(m.positions.size());
   Vector3 c = normal * 0.5f;
   Vector3 corners[4] = {c - right * 0.5f - up * 0.5f, c + right * 0.5f - up * 0.5f, c + right * 0.5f + up * 0.5f,
@@ -119,7 +120,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(int segments) {
   for (std::uint32_t r = 0; r < static_cast<std::uint32_t>(rings); ++r)
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       std::uint32_t a = r * row + s, b = a + row;
-      for (std::uint32_t i : {a, a + 1, b + 1, a, b + 1, b}) m->indices.push_back(i);
+      for (std::uint32_t i : {a, b + 1, a + 1, a, b, b + 1}) m->indices.push_back(i);
     }
   return m;
 }

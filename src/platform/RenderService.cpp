@@ -60,8 +60,7 @@ void RenderService::DrawCameras() {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The view flips z, so the meshes' clockwise faces (seen from outside) turn front.
-    glFrontFace(GL_CW);
+    glFrontFace(GL_CCW);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Matrix4 vp = cam->viewProjectionMatrix();
@@ -69,7 +68,6 @@ void RenderService::DrawCameras() {
       r->Draw(vp);
       ++_drawCalls;
     }
-    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
   }
