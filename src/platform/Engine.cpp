@@ -191,7 +191,7 @@ void Engine::DestroyNow(Component& c) {
     s.enabledCalled = false;
     c.OnDisable();
   }
-  s.destroyed = true;
+  c.MarkDestroyed();
   StopRoutines(c);
   CancelInvoke(c, nullptr);
   if (s.created) c.OnDestroy();
