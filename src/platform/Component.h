@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Routine.h"
@@ -33,6 +34,12 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return _state.destroyed; }
+  // Expires when the component or its object is destroyed (see Weak).
+  std::weak_ptr<const void> aliveToken() const { return _alive; }
+  void MarkDestroyed() {
+    _state.destroyed = true;
+    _alive.reset();
+  }
 
   template <class T>
   T* GetComponent() const { return _object->GetComponent<T>(); }
@@ -72,6 +79,7 @@ class Component {
   SceneObject* _object = nullptr;
   bool _enabled = true;
   LifeState _state;
+  std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 
 }  // namespace platform

@@ -20,6 +20,19 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kSplashSeconds = 1.2;
 
+// A fault in one component's hook is reported and the frame goes on, as the rest of the game
+// must keep running (a failed save, say, stops only the operation that was saving).
+template <class F>
+void Guarded(const Component& c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(hook) + " of " + c.name() + " failed: " + e.what());
+  } catch (...) {
+    Log::Error(std::string(hook) + " of " + c.name() + " failed");
+  }
+}
+
 double ClockSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -92,17 +105,17 @@ void Engine::Frame() {
       break;
     }
     Time::BeginFixedStep();
-    ForEachLive([](Component& c) { c.OnFixedStep(); });
+    ForEachLive([](Component& c) { Guarded(c, "OnFixedStep", [&] { c.OnFixedStep(); }); });
     for (size_t i = 0; i < _services.size(); ++i) _services[i]->FixedStep(*this);
     Time::EndFixedStep();
   }
 
   RunStarts();
-  ForEachLive([](Component& c) { c.OnFrame(); });
+  ForEachLive([](Component& c) { Guarded(c, "OnFrame", [&] { c.OnFrame(); }); });
   RunInvokes();
   RunRoutines();
   for (size_t i = 0; i < _services.size(); ++i) _services[i]->Animate(*this);
-  ForEachLive([](Component& c) { c.OnAfterAnimation(); });
+  ForEachLive([](Component& c) { Guarded(c, "OnAfterAnimation", [&] { c.OnAfterAnimation(); }); });
 
   _scenes.ProcessPending();
   ProcessDestroys();
@@ -117,7 +130,7 @@ void Engine::RunStarts() {
     Component* c = _live[i];
     if (!c || c->lifeState().started || !c->isActiveAndEnabled()) continue;
     c->lifeState().started = true;
-    c->OnStart();
+    Guarded(*c, "OnStart", [&] { c->OnStart(); });
   }
 }
 
@@ -178,7 +191,7 @@ void Engine::DestroyNow(Component& c) {
     s.enabledCalled = false;
     c.OnDisable();
   }
-  s.destroyed = true;
+  c.MarkDestroyed();
   StopRoutines(c);
   CancelInvoke(c, nullptr);
   if (s.created) c.OnDestroy();
@@ -254,11 +267,11 @@ void Engine::Activate(Component& c) {
   if (!s.created) {
     s.created = true;
     _live.push_back(&c);
-    c.OnCreate();
+    Guarded(c, "OnCreate", [&] { c.OnCreate(); });
   }
   if (c.enabled() && !s.enabledCalled && !s.destroyed && c.object().activeInHierarchy()) {
     s.enabledCalled = true;
-    c.OnEnable();
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
 }
 
@@ -366,7 +379,9 @@ void Engine::RunInvokes() {
     if (_invokes[i].cancelled || _invokes[i].due > Time::time()) continue;
     _invokes[i].cancelled = true;
     auto call = std::move(_invokes[i].call);
-    if (call) call();
+    Component& owner = *_invokes[i].owner;
+    std::string method = _invokes[i].method;
+    if (call) Guarded(owner, method.c_str(), call);
   }
   _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(), [](const InvokeEntry& e) { return e.cancelled; }),
                  _invokes.end());

@@ -20,6 +20,20 @@ enum class KeyCode {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// How a named axis or button reads its keys (or the mouse). A button is an axis whose keys are
+// all positive; it is held while any of its keys is.
+struct InputAxisSetup {
+  enum class Source { Keys, MouseX, MouseY };
+  KeyCode negative = KeyCode::None, positive = KeyCode::None;
+  KeyCode altNegative = KeyCode::None, altPositive = KeyCode::None;
+  float gravity = 1000;      // per second back towards 0 while no key is held
+  float sensitivity = 1000;  // per second towards the held direction
+  float dead = 0.001f;       // smaller magnitudes read as 0
+  bool snap = false;         // pressing the opposite way restarts from 0
+  Source source = Source::Keys;
+  float mouseScale = 0.1f;   // axis units per pixel of mouse movement
+};
+
 struct Touch {
   int fingerId = 0;
   Vector2 position{0};       // pixels, origin at the lower left of the screen
@@ -56,7 +70,17 @@ class Input {
   static void TouchEvent(int fingerId, Vector2 position, bool down, bool up);
   static void TypeText(const std::string& text);
   static void BeginFrame(float deltaTime);
+  // Clears every state and queued event and restores the default axes and buttons.
   static void Reset();
+
+  // The system took a finger away (a call, a gesture of the system): it ends as Canceled.
+  static void CancelTouch(int fingerId);
+  static Vector2 mouseDelta();  // pixels moved since the last frame
+  // Named axes and buttons; defining a name again replaces it. The defaults are "Horizontal",
+  // "Vertical" (arrows and WASD), "Mouse X", "Mouse Y", "Fire1", "Fire2", "Fire3", "Jump",
+  // "Submit" and "Cancel".
+  static void DefineAxis(const std::string& name, const InputAxisSetup& setup);
+  static bool HasAxis(const std::string& name);
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "platform/AudioListener.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -12,8 +15,8 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Outline.h"
-#include "platform/RawImage.h"
 #include "platform/PointerDispatcher.h"
+#include "platform/RawImage.h"
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderService.h"
@@ -36,6 +39,10 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Text>("Text");
   registry.Add<Outline>("Outline");
   registry.Add<Button>("Button");
+
+  // Audio.
+  registry.Add<AudioSource>("AudioSource");
+  registry.Add<AudioListener>("AudioListener");
 }
 
 void AddPlatformServices(Engine& engine) {
@@ -43,6 +50,9 @@ void AddPlatformServices(Engine& engine) {
   engine.AddService(std::make_unique<WindowService>(engine));
   engine.AddService(std::make_unique<PointerDispatcher>());
   if (engine.options().graphics) engine.AddService(std::make_unique<RenderService>(engine));
+
+  // Audio.
+  if (engine.options().audio) engine.AddService(std::make_unique<AudioSystem>());
 }
 
 }  // namespace platform

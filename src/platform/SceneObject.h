@@ -40,6 +40,8 @@ class SceneObject {
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return _children; }
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
   bool isDestroyed() const { return _destroyed; }
+  // Expires when the object is destroyed (see Weak).
+  std::weak_ptr<const void> aliveToken() const { return _alive; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -89,7 +91,10 @@ class SceneObject {
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
   void AttachChild(std::unique_ptr<SceneObject> child, int index = -1);
   void SetSceneRoot(Scene* scene) { _rootScene = scene; }
-  void MarkDestroyed() { _destroyed = true; }
+  void MarkDestroyed() {
+    _destroyed = true;
+    _alive.reset();
+  }
   int ChildIndex(const SceneObject& child) const;
   void MoveChild(int from, int to);
   std::unique_ptr<Component> RemoveComponent(Component& c);
@@ -105,6 +110,7 @@ class SceneObject {
   Transform _transform;
   bool _activeSelf = true;
   bool _destroyed = false;
+  std::shared_ptr<const void> _alive = std::make_shared<char>();
   int _layer = 0;
   SceneObject* _parent = nullptr;
   Scene* _rootScene = nullptr;  // set on top-level objects only
