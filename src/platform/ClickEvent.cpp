@@ -3,6 +3,7 @@
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Weak.h"
 
 namespace platform {
 
@@ -55,7 +56,9 @@ void ClickEvent::Invoke(SceneObject& owner) {
   auto entries = _entries;
   auto listeners = _listeners;
   Engine* engine = Engine::current;
+  Weak<SceneObject> self(&owner);
   for (const Entry& e : entries) {
+    if (!self) return;
     SceneObject* target = Resolve(owner, e.target);
     if (!target) {
       Log::Error("click target " + e.target + " not found from " + owner.name());

@@ -46,7 +46,7 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
 }
 
 void AddPlatformServices(Engine& engine) {
-  // Window and input first (they open each frame), rendering last.
+  // Window and input open each frame; rendering draws after all game code.
   engine.AddService(std::make_unique<WindowService>(engine));
   engine.AddService(std::make_unique<PointerDispatcher>());
   if (engine.options().graphics) engine.AddService(std::make_unique<RenderService>(engine));

@@ -7,13 +7,15 @@
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Input.h"
-#include "platform/LiveObjects.h"
 #include "platform/PointerHandler.h"
 #include "platform/Screen.h"
 
 namespace platform {
 
-PointerHandler* PointerDispatcher::AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+// nullptr once the handler is destroyed, so every call site can skip a handler that is gone.
+PointerHandler* PointerDispatcher::AsHandler(const Weak<Component>& c) {
+  return dynamic_cast<PointerHandler*>(c.get());
+}
 
 Component* PointerDispatcher::HandlerFor(SceneObject* hit, unsigned event) {
   for (SceneObject* o = hit; o; o = o->parent())
@@ -34,11 +36,6 @@ void PointerDispatcher::BeginFrame(Engine& engine) {
   Process(engine, samples);
 }
 
-void PointerDispatcher::Forget(Engine& engine, Pointer& p) {
-  for (Component** c : {&p.enter, &p.down, &p.click, &p.drag})
-    if (*c && !LiveObjects::Contains(engine, *c)) *c = nullptr;
-}
-
 void PointerDispatcher::Process(Engine& engine, const std::vector<Sample>& pointers) {
   auto layers = CanvasSystem::Collect(engine, Screen::width(), Screen::height());
   std::set<int> present;
@@ -50,9 +47,8 @@ void PointerDispatcher::Process(Engine& engine, const std::vector<Sample>& point
       p.data.pointerId = s.id;
       p.data.position = s.position;
     }
-    Forget(engine, p);
     auto hits = CanvasSystem::Raycast(layers, s.position);
-    Update(engine, p, s, hits.empty() ? nullptr : &hits.front()->object());
+    Update(p, s, hits.empty() ? nullptr : &hits.front()->object());
   }
   for (auto it = _pointers.begin(); it != _pointers.end();) {
     if (present.count(it->first)) {
@@ -60,25 +56,24 @@ void PointerDispatcher::Process(Engine& engine, const std::vector<Sample>& point
       continue;
     }
     Pointer& p = it->second;
-    Forget(engine, p);
     // A pointer that has gone lets go where it was last seen.
     auto hits = CanvasSystem::Raycast(layers, p.data.position);
-    Release(engine, p, hits.empty() ? nullptr : &hits.front()->object());
-    if (p.enter) AsHandler(p.enter)->OnPointerExit(p.data);
+    Release(p, hits.empty() ? nullptr : &hits.front()->object());
+    if (auto* h = AsHandler(p.enter)) h->OnPointerExit(p.data);
     it = _pointers.erase(it);
   }
 }
 
-void PointerDispatcher::Update(Engine& engine, Pointer& p, const Sample& s, SceneObject* hit) {
+void PointerDispatcher::Update(Pointer& p, const Sample& s, SceneObject* hit) {
   PointerEventData& d = p.data;
   d.delta = s.position - d.position;
   d.position = s.position;
   d.target = hit;
   Component* enter = HandlerFor(hit, PointerHandler::Enter | PointerHandler::Exit);
-  if (enter != p.enter) {
-    if (p.enter) AsHandler(p.enter)->OnPointerExit(d);
+  if (enter != p.enter.get()) {
+    if (auto* h = AsHandler(p.enter)) h->OnPointerExit(d);
     p.enter = enter;
-    if (enter) AsHandler(enter)->OnPointerEnter(d);
+    if (auto* h = AsHandler(p.enter)) h->OnPointerEnter(d);
   }
   if (s.pressed && !p.pressed) {
     p.pressed = true;
@@ -87,27 +82,27 @@ void PointerDispatcher::Update(Engine& engine, Pointer& p, const Sample& s, Scen
     p.down = HandlerFor(hit, PointerHandler::Down | PointerHandler::Up);
     p.click = HandlerFor(hit, PointerHandler::Click);
     p.drag = HandlerFor(hit, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
-    if (p.down) AsHandler(p.down)->OnPointerDown(d);
+    if (auto* h = AsHandler(p.down)) h->OnPointerDown(d);
   } else if (s.pressed && p.pressed && p.drag) {
     if (!d.dragging && Vectors::Distance(d.position, d.pressPosition) >= dragThreshold) {
       d.dragging = true;
       AsHandler(p.drag)->OnBeginDrag(d);
     }
-    if (d.dragging && d.delta != Vector2(0)) AsHandler(p.drag)->OnDrag(d);
+    if (auto* h = AsHandler(p.drag); h && d.dragging && d.delta != Vector2(0)) h->OnDrag(d);
   } else if (!s.pressed && p.pressed) {
-    Release(engine, p, hit);
+    Release(p, hit);
   }
 }
 
-void PointerDispatcher::Release(Engine& engine, Pointer& p, SceneObject* hit) {
+void PointerDispatcher::Release(Pointer& p, SceneObject* hit) {
   if (!p.pressed) return;
   p.pressed = false;
   PointerEventData& d = p.data;
-  if (p.down) AsHandler(p.down)->OnPointerUp(d);
-  Forget(engine, p);  // the up handler may have destroyed objects
-  if (p.click && HandlerFor(hit, PointerHandler::Click) == p.click && !d.dragging) AsHandler(p.click)->OnPointerClick(d);
-  Forget(engine, p);
-  if (p.drag && d.dragging) AsHandler(p.drag)->OnEndDrag(d);
+  if (auto* h = AsHandler(p.down)) h->OnPointerUp(d);
+  // Each handler is asked again: the one before may have destroyed it.
+  auto* click = AsHandler(p.click);
+  if (click && !d.dragging && HandlerFor(hit, PointerHandler::Click) == p.click.get()) click->OnPointerClick(d);
+  if (auto* h = AsHandler(p.drag); h && d.dragging) h->OnEndDrag(d);
   d.dragging = false;
   p.down = p.click = p.drag = nullptr;
 }

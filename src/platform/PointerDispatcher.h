@@ -4,6 +4,7 @@
 
 #include "platform/EngineService.h"
 #include "platform/PointerEventData.h"
+#include "platform/Weak.h"
 
 namespace platform {
 
@@ -37,17 +38,13 @@ class PointerDispatcher : public EngineService {
   struct Pointer {
     PointerEventData data;
     bool pressed = false;
-    Component* enter = nullptr;
-    Component* down = nullptr;
-    Component* click = nullptr;
-    Component* drag = nullptr;
+    // Handlers read as null once destroyed.
+    Weak<Component> enter, down, click, drag;
   };
-  void Update(Engine& engine, Pointer& p, const Sample& s, SceneObject* hit);
-  void Release(Engine& engine, Pointer& p, SceneObject* hit);
+  void Update(Pointer& p, const Sample& s, SceneObject* hit);
+  void Release(Pointer& p, SceneObject* hit);
   static Component* HandlerFor(SceneObject* hit, unsigned event);
-  static PointerHandler* AsHandler(Component* c);
-  // Drops handlers whose objects are gone.
-  static void Forget(Engine& engine, Pointer& p);
+  static PointerHandler* AsHandler(const Weak<Component>& c);
 
   std::map<int, Pointer> _pointers;
 };

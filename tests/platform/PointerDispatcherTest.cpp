@@ -9,11 +9,13 @@
 #include "platform/CanvasSystem.h"
 #include "platform/ContentReader.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/WindowService.h"
 #include "support/TestEngine.h"
 
 using namespace platform;
@@ -199,6 +201,29 @@ TEST_F(ButtonTest, DragEventsAfterTheThreshold) {
   Pointer({640, 300}, true);
   Pointer({640, 300}, false);
   EXPECT_EQ(journal, (Names{"down -1", "begin", "drag 20", "drag 15", "up", "end"}));
+}
+
+// The whole road: injected device events, the window service's frame start, the dispatcher.
+TEST_F(ButtonTest, InjectedInputClicksThroughTheServices) {
+  Input::Reset();
+  engine->AddService(std::make_unique<WindowService>(*engine));
+  engine->AddService(std::make_unique<PointerDispatcher>());
+  Screen::Set(1280, 720, 96);
+  Input::MoveMouse({100, 100});
+  engine.Frames(1);
+  Input::PressMouse(0, true);
+  engine.Frames(1);
+  EXPECT_TRUE(button->isPressed());
+  Input::PressMouse(0, false);
+  engine.Frames(1);
+  EXPECT_EQ(journal, (Names{"play", "listener"}));
+  Input::MoveMouse({900, 600});
+  Input::TouchEvent(4, {110, 95}, true, false);
+  engine.Frames(1);
+  Input::TouchEvent(4, {110, 95}, false, true);
+  engine.Frames(2);
+  EXPECT_EQ(journal, (Names{"play", "listener", "play", "listener"}));
+  Input::Reset();
 }
 
 TEST_F(ButtonTest, DestroyedHandlersAreForgotten) {
