@@ -69,7 +69,6 @@ std::shared_ptr<Font> Font::Find(const std::string& family, const std::string& w
     return font;
   }
   if (reported.insert(wanted).second) Log::Error("no font file for " + family + " " + weight);
-  fonts[wanted] = nullptr;
   return nullptr;
 }
 
