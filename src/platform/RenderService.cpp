@@ -85,6 +85,9 @@ void RenderService::Render(Engine& engine) {
   CanvasSystem::Draw(layers, _batcher, Screen::width(), Screen::height());
   _drawCalls += _batcher.drawCalls();
   if (!engine.isSplashFinished()) _splash.Draw(_batcher, Time::realtimeSinceStartup(), engine.splashDuration());
+  // Off-screen nothing presents the frame, so hand it to the driver here: otherwise its queue
+  // of frames grows without end.
+  if (_headless) glFlush();
   const EngineOptions& o = engine.options();
   if (!o.screenshot.empty() && o.frames > 0 && Time::frameCount() >= o.frames) SaveScreenshot(o.screenshot);
 }
