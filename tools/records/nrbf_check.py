@@ -55,6 +55,8 @@ TOP_LEVEL = {CLASS_WITH_ID, CLASS_WITH_MEMBERS, SYSTEM_CLASS_WITH_MEMBERS, CLASS
              ARRAY_SINGLE_OBJECT, ARRAY_SINGLE_STRING}
 
 MAX_DEPTH = 200
+SLOTS_PER_BYTE = 32
+SLOTS_SLACK = 1024
 
 
 class Malformed(Exception):
@@ -96,6 +98,16 @@ class Stream:
             raise Malformed(f'negative {what} {value} at offset {self.pos - 4}')
         if value > len(self.data) - self.pos:
             raise Malformed(f'{what} {value} at offset {self.pos - 4} exceeds the remaining data')
+        return value
+
+    def slots(self, what):
+        """An array length. Runs of nulls make slots cheap, so the bound is looser than a count's,
+        but still tied to the data that is left: a checker need not hold more than that."""
+        value = self.int32()
+        if value < 0:
+            raise Malformed(f'negative {what} {value} at offset {self.pos - 4}')
+        if value > SLOTS_PER_BYTE * (len(self.data) - self.pos) + SLOTS_SLACK:
+            raise Malformed(f'{what} {value} at offset {self.pos - 4} is more than the remaining data can hold')
         return value
 
     def string(self):
@@ -245,7 +257,7 @@ class Parser:
                 self.add(object_id, {'array': PRIMITIVES.get(code, ('?',))[0], 'lengths': [length], 'items': items})
                 return Ref(object_id)
             if kind in (ARRAY_SINGLE_OBJECT, ARRAY_SINGLE_STRING):
-                object_id, length = s.int32(), s.count('array length')
+                object_id, length = s.int32(), s.slots('array length')
                 element = 'Object' if kind == ARRAY_SINGLE_OBJECT else 'String'
                 self.add(object_id, {'array': element, 'lengths': [length], 'items': self.record_items(length)})
                 return Ref(object_id)
@@ -256,12 +268,17 @@ class Parser:
             if kind == OBJECT_NULL:
                 return None
             if kind == OBJECT_NULL_MULTIPLE_256:
-                return NullRun(s.byte())
+                return NullRun(self.null_count(s.byte()))
             if kind == OBJECT_NULL_MULTIPLE:
-                return NullRun(s.count('null count'))
+                return NullRun(self.null_count(s.int32()))
             raise Malformed(f'unknown record type {kind} at offset {start}')
         finally:
             self.depth -= 1
+
+    def null_count(self, count):
+        if count <= 0:
+            raise Malformed(f'run of {count} nulls at offset {self.stream.pos}')
+        return count
 
     def need_library(self, library):
         if library not in self.libraries:
@@ -316,7 +333,7 @@ class Parser:
         if shape > 5:
             raise Malformed(f'unknown array shape {shape} at offset {s.pos - 1}')
         rank = s.count('array rank')
-        lengths = [s.count('array length') for _ in range(rank)]
+        lengths = [s.slots('array length') for _ in range(rank)]
         if shape in (3, 4, 5):
             [s.int32() for _ in range(rank)]
         binary_type = s.byte()
@@ -324,8 +341,8 @@ class Parser:
         total = 1
         for length in lengths:
             total *= length
-            if total > len(s.data):
-                raise Malformed(f'array {object_id} claims more items than the data can hold')
+        if total > SLOTS_PER_BYTE * (len(s.data) - s.pos) + SLOTS_SLACK:
+            raise Malformed(f'array {object_id} claims more items than the data can hold')
         if binary_type == BT_PRIMITIVE:
             items = [primitive_value(s, info) for _ in range(total)]
             element = PRIMITIVES[info][0]
@@ -429,10 +446,11 @@ def main(argv):
     except Malformed as error:
         sys.stderr.write(f'{args[0]}: malformed record file: {error}\n')
         return 1
-    if '--tree' in flags:
-        output = tree(parser.objects, Ref(graph['root']))
-    else:
-        output = flat_json(graph)
+    try:
+        output = tree(parser.objects, Ref(graph['root'])) if '--tree' in flags else flat_json(graph)
+    except RecursionError:
+        sys.stderr.write(f'{args[0]}: the object graph is too deep to print\n')
+        return 1
     json.dump(output, sys.stdout, indent=1, ensure_ascii=False)
     sys.stdout.write('\n')
     return 0
