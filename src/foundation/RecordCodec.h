@@ -36,10 +36,12 @@ void WriteRecordObject(RecordWriter& writer, std::int32_t id, const T& object) {
 template <class T>
 bool ReadRecordObject(RecordReader& reader, const RecordObject& object, T& out) {
   const auto& schema = RecordSchema<T>::Get();
-  const auto& names = object.classInfo->memberNames;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const auto* member = schema.Find(names[i]);
-    if (member && !member->read(reader, object.values[i], out)) return reader.Within(schema.name() + "." + names[i]);
+  const auto& slots = reader.MemberSlots(*object.classInfo, schema);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i] < 0) continue;
+    if (!schema.members()[static_cast<std::size_t>(slots[i])].read(reader, object.values[i], out)) {
+      return reader.Within(schema.name() + "." + object.classInfo->memberNames[i]);
+    }
   }
   return true;
 }
@@ -262,7 +264,7 @@ struct RecordCodec<T> : ClassArrayCodec<RecordCodec<T>, T> {
     if (!object || !reader.Enter(object->id)) return false;
     T read{};
     bool ok = ReadRecordObject(reader, *object, read);
-    reader.Leave(object->id);
+    reader.Leave();
     if (ok) out = std::move(read);
     return ok;
   }
@@ -305,7 +307,7 @@ struct RecordCodec<std::shared_ptr<T>> : ClassArrayCodec<RecordCodec<std::shared
         out = std::move(record);
       }
     }
-    reader.Leave(object->id);
+    reader.Leave();
     return ok;
   }
 };
@@ -357,7 +359,7 @@ struct RecordCodec<std::vector<E>> {
     const RecordObject* list = reader.ListObject(value, Element::TypeName());
     if (!list || !reader.Enter(list->id)) return false;
     bool ok = ReadItems(reader, *list, out);
-    reader.Leave(list->id);
+    reader.Leave();
     return ok;
   }
 
@@ -373,7 +375,7 @@ struct RecordCodec<std::vector<E>> {
     if (count > array->length) return reader.Fail("list larger than its items");
     if (!reader.Spend(count) || !reader.Enter(array->id)) return false;
     bool ok = Element::ReadArray(reader, *array, count, out);
-    reader.Leave(array->id);
+    reader.Leave();
     return ok;
   }
 };
@@ -403,7 +405,7 @@ struct RecordArrayCodec {
     const RecordObject* array = reader.ArrayObject(value);
     if (!array || !reader.Spend(array->length) || !reader.Enter(array->id)) return false;
     bool ok = Element::ReadArray(reader, *array, array->length, out);
-    reader.Leave(array->id);
+    reader.Leave();
     return ok;
   }
 };

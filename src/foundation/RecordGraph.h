@@ -23,6 +23,7 @@ class RecordGraph {
   // Null when the id is already taken. The object stays in place while more are added.
   RecordObject* Add(std::int32_t id, RecordObject::Kind kind);
   const RecordClassInfo& AddClass(RecordClassInfo info);
+  void Reserve(std::size_t objects) { _index.reserve(objects); }
 
  private:
   std::deque<RecordObject> _objects;

@@ -30,7 +30,8 @@ bool IsValidUtf8(std::span<const std::uint8_t> text) {
 
 class StreamParser {
  public:
-  explicit StreamParser(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
+  // An object takes a dozen bytes or more, so the index is sized from the input once.
+  explicit StreamParser(std::span<const std::uint8_t> bytes) : _bytes(bytes) { _graph.Reserve(bytes.size() / 12); }
 
   bool Run() {
     if (!Header()) return false;
@@ -90,10 +91,11 @@ class StreamParser {
   }
 
   bool Little(std::size_t size, std::uint64_t& out) {
-    std::span<const std::uint8_t> raw;
-    if (!Bytes(size, raw)) return false;
+    if (size > remaining()) return Fail("unexpected end of data");
+    const std::uint8_t* raw = _bytes.data() + _pos;
     out = 0;
     for (std::size_t i = 0; i < size; ++i) out |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
+    _pos += size;
     return true;
   }
 

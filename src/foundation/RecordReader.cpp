@@ -84,7 +84,10 @@ const RecordValue* RecordReader::Member(const RecordObject& object, std::string_
 
 bool RecordReader::Enter(std::int32_t id) {
   if (_open.size() >= static_cast<std::size_t>(maxDepth)) return Fail("records nested too deep");
-  if (!_open.insert(id).second) return Fail("object " + std::to_string(id) + " contains itself");
+  if (std::find(_open.begin(), _open.end(), id) != _open.end()) {
+    return Fail("object " + std::to_string(id) + " contains itself");
+  }
+  _open.push_back(id);
   return true;
 }
 

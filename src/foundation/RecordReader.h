@@ -6,7 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "foundation/RecordGraph.h"
 
@@ -32,9 +32,10 @@ class RecordReader {
   // A member of a class object by name; null when the stream has none.
   static const RecordValue* Member(const RecordObject& object, std::string_view name);
 
-  // An object may be entered once at a time: a second entry is a cycle and fails.
+  // The objects being read form a path from the root; entering one already on it is a cycle
+  // and fails. Every successful Enter is matched by a Leave.
   bool Enter(std::int32_t id);
-  void Leave(std::int32_t id) { _open.erase(id); }
+  void Leave() { _open.pop_back(); }
   // Elements of lists and arrays are counted against what the input's size can hold.
   bool Spend(std::int64_t elements);
 
@@ -63,6 +64,19 @@ class RecordReader {
     return true;
   }
 
+  // For each member of a class in the stream, the index of the schema member it fills, or -1;
+  // worked out once per class and schema.
+  template <class Schema>
+  const std::vector<int>& MemberSlots(const RecordClassInfo& info, const Schema& schema) {
+    Slots& slots = _slots[&info];
+    if (slots.schema != &schema || slots.members.size() != info.memberNames.size()) {
+      slots.schema = &schema;
+      slots.members.clear();
+      for (const auto& name : info.memberNames) slots.members.push_back(schema.IndexOf(name));
+    }
+    return slots.members;
+  }
+
   static constexpr int maxDepth = 256;
 
  private:
@@ -76,6 +90,11 @@ class RecordReader {
   const RecordGraph& _graph;
   std::int64_t _budget;
   std::string _error;
-  std::unordered_set<std::int32_t> _open;
+  std::vector<std::int32_t> _open;
+  struct Slots {
+    const void* schema;
+    std::vector<int> members;
+  };
+  std::unordered_map<const RecordClassInfo*, Slots> _slots;
   std::unordered_map<std::int32_t, BuiltRecord> _built;
 };

@@ -60,9 +60,10 @@ class RecordSchema {
 
   const std::string& name() const { return _name; }
   const std::vector<Member>& members() const { return _members; }
-  const Member* Find(std::string_view name) const {
+  // The index of the member of that name, or -1.
+  int IndexOf(std::string_view name) const {
     auto found = _index.find(name);
-    return found == _index.end() ? nullptr : &_members[found->second];
+    return found == _index.end() ? -1 : static_cast<int>(found->second);
   }
 
  private:
