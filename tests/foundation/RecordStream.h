@@ -10,15 +10,15 @@
 
 namespace records_test {
 
-struct MemberSpec {
+struct StreamMember {
   std::string name;
   BinaryType type = BinaryType::Primitive;
   PrimitiveType primitive = PrimitiveType::None;
   std::string className;
 };
 
-inline MemberSpec Int32Member(std::string name) { return {std::move(name), BinaryType::Primitive, PrimitiveType::Int32, {}}; }
-inline MemberSpec ObjectMember(std::string name) { return {std::move(name), BinaryType::Object, PrimitiveType::None, {}}; }
+inline StreamMember Int32Member(std::string name) { return {std::move(name), BinaryType::Primitive, PrimitiveType::Int32, {}}; }
+inline StreamMember ObjectMember(std::string name) { return {std::move(name), BinaryType::Object, PrimitiveType::None, {}}; }
 
 class Stream {
  public:
@@ -48,7 +48,7 @@ class Stream {
   }
   Stream& Library(std::int32_t id = 2) { return Kind(RecordType::BinaryLibrary).I32(id).Text(RecordFormat::libraryName); }
   // A class record with member types; its values follow. A library of 0 makes a system class.
-  Stream& Class(std::int32_t id, std::string_view name, std::initializer_list<MemberSpec> members, std::int32_t library = 2) {
+  Stream& Class(std::int32_t id, std::string_view name, std::initializer_list<StreamMember> members, std::int32_t library = 2) {
     Kind(library ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes);
     I32(id).Text(name).I32(static_cast<std::int32_t>(members.size()));
     for (const auto& member : members) Text(member.name);

@@ -12,7 +12,7 @@
 #include "support/TempDir.h"
 
 using records_test::Int32Member;
-using records_test::MemberSpec;
+using records_test::StreamMember;
 using records_test::Stream;
 
 namespace {
@@ -261,7 +261,7 @@ struct Bag {
 const std::string intList = RecordFormat::ListTypeName(RecordFormat::SystemFullName("System.Int32"));
 const std::string bagList = RecordFormat::ListTypeName(RecordFormat::FullName("Bag"));
 
-MemberSpec Member(std::string name, BinaryType type, std::string className = {}) {
+StreamMember Member(std::string name, BinaryType type, std::string className = {}) {
   return {std::move(name), type, PrimitiveType::None, std::move(className)};
 }
 
@@ -285,7 +285,7 @@ struct TypedCase {
 
 std::vector<TypedCase> TypedCases() {
   Stream root = Stream().Header().Library();
-  auto bag = [&](std::initializer_list<MemberSpec> members) { return Stream(root).Class(1, "Bag", members); };
+  auto bag = [&](std::initializer_list<StreamMember> members) { return Stream(root).Class(1, "Bag", members); };
   Stream hugeList = bag({Member("bags", BinaryType::SystemClass, bagList)}).Reference(3);
   hugeList.Class(3, bagList, {Member("_items", BinaryType::Class, "Bag[]"), Int32Member("_size"), Int32Member("_version")}, 0);
   hugeList.Reference(4).I32(0x7FFFFFFF).I32(0);
