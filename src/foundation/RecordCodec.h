@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -96,14 +97,14 @@ struct PrimitiveRecordCodec {
     if (array.element.binaryType != BinaryType::Primitive || array.element.primitive != code) {
       return reader.Fail("expected an array of " + RecordCodec<M>::TypeName());
     }
-    const int size = RecordFormat::PrimitiveSize(code);
+    const auto size = static_cast<std::size_t>(RecordFormat::PrimitiveSize(code));
     out.resize(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
       std::uint64_t bits = 0;
-      for (int b = 0; b < size; ++b) {
+      for (std::size_t b = 0; b < size; ++b) {
         bits |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(array.data[i * size + b])) << (8 * b);
       }
-      out[static_cast<std::size_t>(i)] = Decode(bits);
+      out[i] = Decode(bits);
     }
     return true;
   }
@@ -111,23 +112,35 @@ struct PrimitiveRecordCodec {
 
 template <>
 struct RecordCodec<bool> : PrimitiveRecordCodec<bool, PrimitiveType::Boolean> {
-  static std::string TypeName() { return "System.Boolean"; }
+  static const std::string& TypeName() {
+    static const std::string name = "System.Boolean";
+    return name;
+  }
 };
 
 template <>
 struct RecordCodec<std::int32_t> : PrimitiveRecordCodec<std::int32_t, PrimitiveType::Int32> {
-  static std::string TypeName() { return "System.Int32"; }
+  static const std::string& TypeName() {
+    static const std::string name = "System.Int32";
+    return name;
+  }
 };
 
 template <>
 struct RecordCodec<float> : PrimitiveRecordCodec<float, PrimitiveType::Single> {
-  static std::string TypeName() { return "System.Single"; }
+  static const std::string& TypeName() {
+    static const std::string name = "System.Single";
+    return name;
+  }
 };
 
 // A null string reads as empty, and an empty one is written as null.
 template <>
 struct RecordCodec<std::string> {
-  static std::string TypeName() { return "System.String"; }
+  static const std::string& TypeName() {
+    static const std::string name = "System.String";
+    return name;
+  }
   static std::string FullName() { return RecordFormat::SystemFullName(TypeName()); }
   static RecordMemberType MemberType() { return {BinaryType::String, PrimitiveType::None, {}, 0}; }
   static RecordMemberType ArrayType() { return {BinaryType::StringArray, PrimitiveType::None, {}, 0}; }
@@ -197,8 +210,9 @@ struct ClassArrayCodec {
       }
       writer.Nulls(nulls + length - static_cast<std::int32_t>(items.size()));
     } else {
+      static const M zero{};  // outlives the queue, should the value type hold a list
       for (const auto& item : items) Codec::Write(writer, item);
-      for (auto i = static_cast<std::int32_t>(items.size()); i < length; ++i) Codec::Write(writer, M{});
+      for (auto i = static_cast<std::int32_t>(items.size()); i < length; ++i) Codec::Write(writer, zero);
     }
     writer.EndArray();
   }
@@ -222,7 +236,10 @@ template <class E>
 struct RecordCodec<E> : ClassArrayCodec<RecordCodec<E>, E> {
   static_assert(sizeof(E) == sizeof(std::int32_t), "enumerations are saved as 32-bit integers");
 
-  static std::string TypeName() { return std::string(RecordName(E{})); }
+  static const std::string& TypeName() {
+    static const std::string name(RecordName(E{}));
+    return name;
+  }
   static std::string FullName() { return RecordFormat::FullName(TypeName()); }
   static RecordMemberType MemberType() { return {BinaryType::Class, PrimitiveType::None, TypeName(), 0}; }
 
@@ -253,7 +270,7 @@ struct RecordCodec<E> : ClassArrayCodec<RecordCodec<E>, E> {
 // Value types: written inline, read into a fresh zero value.
 template <DescribedRecord T>
 struct RecordCodec<T> : ClassArrayCodec<RecordCodec<T>, T> {
-  static std::string TypeName() { return RecordSchema<T>::Get().name(); }
+  static const std::string& TypeName() { return RecordSchema<T>::Get().name(); }
   static std::string FullName() { return RecordFormat::FullName(TypeName()); }
   static RecordMemberType MemberType() { return {BinaryType::Class, PrimitiveType::None, TypeName(), 0}; }
 
@@ -273,7 +290,7 @@ struct RecordCodec<T> : ClassArrayCodec<RecordCodec<T>, T> {
 // Records: one object per shared record, written after the object that refers to it first.
 template <DescribedRecord T>
 struct RecordCodec<std::shared_ptr<T>> : ClassArrayCodec<RecordCodec<std::shared_ptr<T>>, std::shared_ptr<T>> {
-  static std::string TypeName() { return RecordSchema<T>::Get().name(); }
+  static const std::string& TypeName() { return RecordSchema<T>::Get().name(); }
   static std::string FullName() { return RecordFormat::FullName(TypeName()); }
   static RecordMemberType MemberType() { return {BinaryType::Class, PrimitiveType::None, TypeName(), 0}; }
 
@@ -318,7 +335,10 @@ template <class E>
 struct RecordCodec<std::vector<E>> {
   using Element = RecordCodec<E>;
 
-  static std::string TypeName() { return RecordFormat::ListTypeName(Element::FullName()); }
+  static const std::string& TypeName() {
+    static const std::string name = RecordFormat::ListTypeName(Element::FullName());
+    return name;
+  }
   static RecordMemberType MemberType() { return {BinaryType::SystemClass, PrimitiveType::None, TypeName(), 0}; }
 
   static const RecordClassInfo& Shape() {
