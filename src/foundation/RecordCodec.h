@@ -54,6 +54,23 @@ inline std::int32_t RecordListCapacity(std::int32_t count) {
   return std::max<std::int32_t>(4, static_cast<std::int32_t>(std::bit_ceil(static_cast<std::uint32_t>(count))));
 }
 
+// Writes the items and then nulls up to length, neighbouring nulls joined into runs.
+template <class M, class IsNull, class WriteItem>
+void WriteSlotsWithNulls(RecordWriter& writer, const std::vector<M>& items, std::int32_t length, IsNull isNull,
+                         WriteItem writeItem) {
+  std::int32_t nulls = 0;
+  for (const auto& item : items) {
+    if (isNull(item)) {
+      ++nulls;
+      continue;
+    }
+    writer.Nulls(nulls);
+    nulls = 0;
+    writeItem(item);
+  }
+  writer.Nulls(nulls + length - static_cast<std::int32_t>(items.size()));
+}
+
 template <class M, PrimitiveType code>
 struct PrimitiveRecordCodec {
   static RecordMemberType MemberType() { return {BinaryType::Primitive, code, {}, 0}; }
@@ -158,17 +175,9 @@ struct RecordCodec<std::string> {
 
   static void WriteArray(RecordWriter& writer, std::int32_t id, const std::vector<std::string>& items, std::int32_t length) {
     writer.BeginStringArray(id, length);
-    std::int32_t nulls = 0;
-    for (const auto& item : items) {
-      if (item.empty()) {
-        ++nulls;
-        continue;
-      }
-      writer.Nulls(nulls);
-      nulls = 0;
-      writer.String(item);
-    }
-    writer.Nulls(nulls + length - static_cast<std::int32_t>(items.size()));
+    WriteSlotsWithNulls(
+        writer, items, length, [](const std::string& item) { return item.empty(); },
+        [&writer](const std::string& item) { writer.String(item); });
     writer.EndArray();
   }
 
@@ -182,13 +191,13 @@ struct RecordCodec<std::string> {
   }
 };
 
-// The slots of an array of class records: inline objects for value types and enumerations
-// (padded with zero values), references for records (padded with nulls).
 template <class M>
 struct IsRecordReference : std::false_type {};
 template <class T>
 struct IsRecordReference<std::shared_ptr<T>> : std::true_type {};
 
+// The slots of an array of class records: inline objects for value types and enumerations
+// (padded with zero values), references for records (padded with nulls).
 template <class Codec, class M>
 struct ClassArrayCodec {
   static constexpr bool holdsReferences = IsRecordReference<M>::value;
@@ -198,17 +207,9 @@ struct ClassArrayCodec {
   static void WriteArray(RecordWriter& writer, std::int32_t id, const std::vector<M>& items, std::int32_t length) {
     writer.BeginClassArray(id, Codec::TypeName(), length);
     if constexpr (holdsReferences) {
-      std::int32_t nulls = 0;
-      for (const auto& item : items) {
-        if (!item) {
-          ++nulls;
-          continue;
-        }
-        writer.Nulls(nulls);
-        nulls = 0;
-        Codec::Write(writer, item);
-      }
-      writer.Nulls(nulls + length - static_cast<std::int32_t>(items.size()));
+      WriteSlotsWithNulls(
+          writer, items, length, [](const M& item) { return !item; },
+          [&writer](const M& item) { Codec::Write(writer, item); });
     } else {
       static const M zero{};  // outlives the queue, should the value type hold a list
       for (const auto& item : items) Codec::Write(writer, item);

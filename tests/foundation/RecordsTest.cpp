@@ -321,8 +321,17 @@ TEST(Records, WrongKindsAndHostileGraphsGiveNullAndSayWhere) {
   }
 }
 
-TEST(Records, AHandMadeStreamReadsWhenItIsRight) {
+TEST(Records, HandMadeStreamsReadWhenTheyAreRight) {
   auto bag = Records::Read<Bag>(NumbersBag(3, 4));
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->numbers, (List<std::int32_t>{0x03020100, 0x07060504, 0x0B0A0908}));
+
+  Stream nulls = Stream().Header().Library().Class(
+      1, "Bag", {Member("numbers", BinaryType::SystemClass, intList), Member("next", BinaryType::Class, "Bag"), Int32Member("count")});
+  auto empty = Records::Read<Bag>(nulls.Null().Null().I32(9).End().bytes);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->count, 9);
+  EXPECT_TRUE(empty->numbers.empty());
+  EXPECT_FALSE(empty->next);
+  EXPECT_EQ(empty->label, "");
 }
