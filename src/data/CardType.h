@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// SYellow is a second yellow card in one match.
+enum class CardType : std::int32_t {
+  None = 0,
+  Yellow = 1,
+  SYellow = 2,
+  Red = 3,
+};
+
+constexpr std::string_view RecordName(CardType) { return "CardType"; }

@@ -1,0 +1,111 @@
+#include "foundation/RecordReader.h"
+
+#include "foundation/RecordFormat.h"
+
+namespace {
+
+// Every element a legitimate stream makes takes at least one byte of it, so twice the input
+// (and a little slack for tiny files) is room enough.
+constexpr std::int64_t elementsPerByte = 2;
+constexpr std::int64_t elementSlack = 4096;
+
+}  // namespace
+
+RecordReader::RecordReader(const RecordGraph& graph, std::size_t inputSize)
+    : _graph(graph), _budget(static_cast<std::int64_t>(inputSize) * elementsPerByte + elementSlack) {}
+
+bool RecordReader::Fail(const std::string& what) {
+  if (_error.empty()) _error = what;
+  return false;
+}
+
+bool RecordReader::Within(const std::string& where) {
+  _error = where + (_error.empty() ? "" : ": " + _error);
+  return false;
+}
+
+const RecordObject* RecordReader::Object(const RecordValue& value, const char* expected) {
+  if (!value.IsObject()) {
+    Fail(std::string("expected ") + expected + ", found " + (value.IsNull() ? "null" : "a primitive"));
+    return nullptr;
+  }
+  const RecordObject* object = _graph.Find(value.objectId);
+  if (!object) Fail("reference to missing object " + std::to_string(value.objectId));
+  return object;
+}
+
+const RecordObject* RecordReader::ClassObject(const RecordValue& value, std::string_view className) {
+  const RecordObject* object = Object(value, "a class");
+  if (!object) return nullptr;
+  if (object->kind != RecordObject::Kind::Class || object->classInfo->name != className) {
+    Fail("object " + std::to_string(object->id) + " is not a " + std::string(className));
+    return nullptr;
+  }
+  return object;
+}
+
+const RecordObject* RecordReader::ListObject(const RecordValue& value, std::string_view elementTypeName) {
+  const RecordObject* object = Object(value, "a list");
+  if (!object) return nullptr;
+  bool isList = object->kind == RecordObject::Kind::Class &&
+                RecordFormat::ListElementName(object->classInfo->name) == elementTypeName;
+  if (!isList) {
+    Fail("object " + std::to_string(object->id) + " is not a list of " + std::string(elementTypeName));
+    return nullptr;
+  }
+  return object;
+}
+
+const RecordObject* RecordReader::ArrayObject(const RecordValue& value) {
+  const RecordObject* object = Object(value, "an array");
+  if (object && object->kind != RecordObject::Kind::Array) {
+    Fail("object " + std::to_string(object->id) + " is not an array");
+    return nullptr;
+  }
+  return object;
+}
+
+const RecordObject* RecordReader::StringObject(const RecordValue& value) {
+  const RecordObject* object = Object(value, "a string");
+  if (object && object->kind != RecordObject::Kind::String) {
+    Fail("object " + std::to_string(object->id) + " is not a string");
+    return nullptr;
+  }
+  return object;
+}
+
+const RecordValue* RecordReader::Member(const RecordObject& object, std::string_view name) {
+  const auto& names = object.classInfo->memberNames;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return &object.values[i];
+  }
+  return nullptr;
+}
+
+bool RecordReader::Enter(std::int32_t id) {
+  if (_open.size() >= static_cast<std::size_t>(maxDepth)) return Fail("records nested too deep");
+  if (std::find(_open.begin(), _open.end(), id) != _open.end()) {
+    return Fail("object " + std::to_string(id) + " contains itself");
+  }
+  _open.push_back(id);
+  return true;
+}
+
+bool RecordReader::Spend(std::int64_t elements) {
+  _budget -= elements;
+  if (_budget < 0) return Fail("more list elements than the stream can hold");
+  return true;
+}
+
+bool RecordReader::Built(std::int32_t id, std::type_index type, std::shared_ptr<void>& found) {
+  found.reset();
+  auto entry = _built.find(id);
+  if (entry == _built.end()) return true;
+  if (entry->second.type != type) return Fail("object " + std::to_string(id) + " read as two record types");
+  found = entry->second.record;
+  return true;
+}
+
+void RecordReader::Remember(std::int32_t id, std::type_index type, std::shared_ptr<void> record) {
+  _built.insert_or_assign(id, BuiltRecord{type, std::move(record)});
+}

@@ -1,0 +1,100 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/RecordGraph.h"
+
+// The typed side of reading: looks objects up for RecordCodec, keeps shared records shared,
+// refuses cycles and bounds how many list elements a stream may make. The first fault is kept
+// as the error.
+class RecordReader {
+ public:
+  RecordReader(const RecordGraph& graph, std::size_t inputSize);
+
+  const RecordGraph& graph() const { return _graph; }
+  const std::string& error() const { return _error; }
+  bool Fail(const std::string& what);
+  // Puts where the kept error happened in front of it; returns false.
+  bool Within(const std::string& where);
+
+  // The object a value stands for, checked to be a class of that name, a list of that element
+  // type (by the element's type name), an array or a string; null after failing otherwise.
+  const RecordObject* ClassObject(const RecordValue& value, std::string_view className);
+  const RecordObject* ListObject(const RecordValue& value, std::string_view elementTypeName);
+  const RecordObject* ArrayObject(const RecordValue& value);
+  const RecordObject* StringObject(const RecordValue& value);
+  // A member of a class object by name; null when the stream has none.
+  static const RecordValue* Member(const RecordObject& object, std::string_view name);
+
+  // The objects being read form a path from the root; entering one already on it is a cycle
+  // and fails. Every successful Enter is matched by a Leave.
+  bool Enter(std::int32_t id);
+  void Leave() { _open.pop_back(); }
+  // Elements of lists and arrays are counted against what the input's size can hold.
+  bool Spend(std::int64_t elements);
+
+  // The record already built from that object into found (null when none yet); fails when
+  // it was built as another type.
+  bool Built(std::int32_t id, std::type_index type, std::shared_ptr<void>& found);
+  void Remember(std::int32_t id, std::type_index type, std::shared_ptr<void> record);
+
+  // Visits the first count slots of an array of objects or strings, runs of nulls expanded.
+  template <class Visit>
+  bool ForSlots(const RecordObject& array, std::int32_t count, Visit&& visit) {
+    std::int32_t done = 0;
+    for (const RecordValue& slot : array.values) {
+      if (done >= count) break;
+      if (slot.kind == RecordValue::Kind::NullRun) {
+        std::int32_t nulls = std::min(slot.objectId, count - done);
+        for (std::int32_t i = 0; i < nulls; ++i) {
+          if (!visit(RecordValue::Null())) return false;
+        }
+        done += nulls;
+      } else {
+        if (!visit(slot)) return false;
+        ++done;
+      }
+    }
+    return true;
+  }
+
+  // For each member of a class in the stream, the index of the schema member it fills, or -1;
+  // worked out once per class and schema.
+  template <class Schema>
+  const std::vector<int>& MemberSlots(const RecordClassInfo& info, const Schema& schema) {
+    Slots& slots = _slots[&info];
+    if (slots.schema != &schema || slots.members.size() != info.memberNames.size()) {
+      slots.schema = &schema;
+      slots.members.clear();
+      for (const auto& name : info.memberNames) slots.members.push_back(schema.IndexOf(name));
+    }
+    return slots.members;
+  }
+
+  static constexpr int maxDepth = 256;
+
+ private:
+  const RecordObject* Object(const RecordValue& value, const char* expected);
+
+  struct BuiltRecord {
+    std::type_index type;
+    std::shared_ptr<void> record;
+  };
+
+  const RecordGraph& _graph;
+  std::int64_t _budget;
+  std::string _error;
+  std::vector<std::int32_t> _open;
+  struct Slots {
+    const void* schema;
+    std::vector<int> members;
+  };
+  std::unordered_map<const RecordClassInfo*, Slots> _slots;
+  std::unordered_map<std::int32_t, BuiltRecord> _built;
+};
