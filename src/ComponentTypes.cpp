@@ -1,5 +1,18 @@
 #include "ComponentTypes.h"
 
+#include "ads/BannerControl.h"
+#include "foundation/Init.h"
 #include "platform/ComponentRegistry.h"
+#include "ui/BlackScreen.h"
+#include "ui/LoadingScreen.h"
+#include "ui/UI.h"
 
-void RegisterComponentTypes(platform::ComponentRegistry& registry) { (void)registry; }
+void RegisterComponentTypes(platform::ComponentRegistry& registry) {
+  registry.Add<Init>("Init");
+  registry.Add<UI>("UI");
+  registry.Add<LoadingScreen>("LoadingScreen");
+  registry.Add<BlackScreen>("BlackScreen");
+  registry.Add<BannerControl>("BannerControl");
+  registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
+  registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);
+}

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <string_view>
+
+#include "foundation/Ref.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,4 +57,19 @@ class GameSettings {
   float effectSoundVolume = 0;
 
   static void Describe(RecordSchema<GameSettings>& schema);
+
+  // The one settings record of the run.
+  static Ref<GameSettings> data;
+
+  // Loads or creates the settings, upgrades and repairs them, then applies them.
+  static void Initialize();
+  // A new record with every default, stored as the current settings.
+  static void Create();
+  static void Save();
+  // Sound and rendering quality.
+  static void Apply();
+  static List<ControlObj> GetDefaultControls();
+  static List<float> GetDefaultCamParams();
+
+  void OnDataVersionChanged();
 };

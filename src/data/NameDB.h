@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string>
 #include <string_view>
 
 #include "data/NameData.h"
@@ -17,4 +18,14 @@ class NameDB {
   List<Ref<NameData>> names;
 
   static void Describe(RecordSchema<NameDB>& schema);
+
+  // The loaded names database of the run.
+  static Ref<NameDB> _data;
+
+  // Loads the user's names file (older files hold a bare list), merges the shipped names while
+  // validUpdateDate ("day.month.year") has not begun, and saves it at the current version.
+  static void Initialize(const std::string& validUpdateDate);
+  // Appends the entries whose object has none yet; the user's own names always win.
+  static void Add(const List<Ref<NameData>>& list);
+  static void Save();
 };

@@ -1,5 +1,8 @@
 #include "platform/AudioSystem.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -33,7 +36,20 @@ struct AudioSystem::Mixer {
 };
 
 namespace {
+// A machine without sound (a build server) is normal: don't let the audio libraries probe for
+// devices that cannot be there and complain about each one.
+bool MaySoundExist() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists("/dev/snd", ec)) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  return fs::exists(fs::path(runtime) / "pulse" / "native", ec) || fs::exists(fs::path(runtime) / "pipewire-0", ec);
+}
+
 std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> OpenDefaultDevice() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (!MaySoundExist() && !std::getenv("ALSOFT_DRIVERS")) return {nullptr, alcCloseDevice};
   return {alcOpenDevice(nullptr), alcCloseDevice};
 }
 }  // namespace

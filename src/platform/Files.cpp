@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <system_error>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -23,51 +25,6 @@ std::string RandomSuffix() {
   return s;
 }
 
-[[noreturn]] void Fail(const std::string& what, int err) {
-  throw std::system_error(err, std::generic_category(), what);
-}
-
-// Closes the descriptor and removes the temporary file unless the write completed.
-class TempFile {
- public:
-  explicit TempFile(std::string path) : _path(std::move(path)) {
-    _fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (_fd < 0) Fail("cannot create " + _path, errno);
-  }
-  ~TempFile() {
-    if (_fd >= 0) ::close(_fd);
-    if (!_kept) ::unlink(_path.c_str());
-  }
-  void Write(const std::vector<std::uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(_fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) Fail("cannot write " + _path, n < 0 ? errno : EIO);
-      done += static_cast<size_t>(n);
-    }
-    if (::fsync(_fd) != 0) Fail("cannot flush " + _path, errno);
-    int fd = _fd;
-    _fd = -1;
-    if (::close(fd) != 0) Fail("cannot close " + _path, errno);
-  }
-  void RenameTo(const std::string& target) {
-    if (::rename(_path.c_str(), target.c_str()) != 0) Fail("cannot replace " + target, errno);
-    _kept = true;
-  }
-
- private:
-  std::string _path;
-  int _fd = -1;
-  bool _kept = false;
-};
-
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -109,12 +66,9 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAll(const std::string& path,
 std::string Files::Parent(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 void Files::WriteAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string folder = Parent(path);
-  if (!folder.empty() && !IsDirectory(folder)) Fail("no folder for " + path, ENOENT);
-  TempFile temp(path + ".tmp-" + RandomSuffix());
-  temp.Write(bytes);
-  temp.RenameTo(path);
-  SyncFolder(folder);
+  std::string error;
+  std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!AtomicFile::Write(path, view, error)) throw std::runtime_error(error);
 }
 
 bool Files::CanWriteIn(const std::string& folder) {

@@ -18,9 +18,8 @@ class Files {
   // The whole file, or nullopt when missing, unreadable or larger than maxBytes.
   static std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path,
                                                            std::uint64_t maxBytes = 256ull << 20);
-  // Replaces the file with bytes so that a reader sees either the old file or the new one:
-  // writes a temporary file in the same folder, flushes it to storage, renames it over the
-  // old one. Throws std::system_error on failure, leaving the old file as it was.
+  // Replaces the file with bytes so that a reader sees either the old file or the new one
+  // (see AtomicFile). Throws std::runtime_error on failure, leaving the old file as it was.
   static void WriteAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
   // Creates, closes and deletes a file with a random name in the folder.
   static bool CanWriteIn(const std::string& folder);

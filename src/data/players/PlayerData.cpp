@@ -1,6 +1,15 @@
 #include "data/players/PlayerData.h"
 
+#include "data/players/PlayerDataList.h"
 #include "foundation/RecordCodec.h"
+#include "foundation/ResourcesManager.h"
+
+List<Ref<PlayerData>> PlayerData::_players;
+
+void PlayerData::Initialize() {
+  Ref<PlayerDataList> list = ResourcesManager::LoadData<PlayerDataList>("Data/players");
+  _players = list ? list->players : List<Ref<PlayerData>>();
+}
 
 void PlayerData::Describe(RecordSchema<PlayerData>& schema) {
   schema.Name("PlayerData");

@@ -45,4 +45,8 @@ class PlayerData : public DataObj {
   Ref<PlayerAccessory> _boots;
 
   static void Describe(RecordSchema<PlayerData>& schema);
+
+  // The shipped player list, loaded once at start-up.
+  static List<Ref<PlayerData>> _players;
+  static void Initialize();
 };

@@ -1,0 +1,48 @@
+#include "foundation/Init.h"
+
+#include "data/GameSettings.h"
+#include "data/NameDB.h"
+#include "data/RegionInfo.h"
+#include "data/SavedGames.h"
+#include "data/players/PlayerData.h"
+#include "foundation/App.h"
+#include "foundation/FileManager.h"
+#include "platform/ContentReader.h"
+#include "platform/Engine.h"
+#include "ui/LoadingScreen.h"
+
+using namespace platform;
+
+void Init::Read(const ContentReader& r) {
+  r.GetEnum("appType", appType, {"KVZ", "QDN"});
+  r.Get("validNdbDate", validNdbDate);
+  r.Get("adsActive", adsActive);
+  r.Get("mobileSimulation", mobileSimulation);
+}
+
+void Init::OnCreate() {
+  _loadOk = false;
+  FileManager::Initialize();
+  App::Initialize(appType, adsActive, mobileSimulation);
+  GameSettings::Initialize();
+  RegionInfo::Initialize();
+  SavedGames::Initialize();
+}
+
+void Init::OnFrame() {
+  if (_loadOk || !Engine::current->isSplashFinished()) return;
+  _loadOk = true;
+  LoadingScreen::Show(1.5f, [this] { LoadingStep(); }, true);
+}
+
+void Init::LoadingStep() {
+  NameDB::Initialize(validNdbDate);
+  PlayerData::Initialize();
+  LoadingScreen::Stop();
+  Engine::current->scenes().LoadScene(FirstScene());
+}
+
+std::string Init::FirstScene() {
+  const std::string& requested = Engine::current->options().firstScene;
+  return requested.empty() ? "_home" : requested;
+}
