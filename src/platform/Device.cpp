@@ -49,15 +49,28 @@ bool HasDisplay() {
 }  // namespace
 
 std::string Device::packageName() { return "com.touchline.football"; }
+bool Device::isEditor() { return false; }
+
+#ifdef __ANDROID__
+DevicePlatform Device::platform() { return DevicePlatform::Android; }
+const char* Device::platformName() { return "Android"; }
+bool Device::isMobilePlatform() { return true; }
+
+std::string Device::externalFilesPath() { return "/storage/emulated/0/Android/data/" + packageName() + "/files"; }
+std::string Device::internalFilesPath() { return "/data/data/" + packageName() + "/files"; }
+std::vector<std::string> Device::cardPaths() { return {"/storage/sdcard0", "/storage/sdcard1", "/mnt/sdcard"}; }
+std::string Device::persistentDataPath() { return internalFilesPath(); }
+#else
 DevicePlatform Device::platform() { return DevicePlatform::LinuxDesktop; }
 const char* Device::platformName() { return "Linux"; }
 bool Device::isMobilePlatform() { return false; }
-bool Device::isEditor() { return false; }
 
+// Desktop Linux has no removable cards; the game's files live in the user's data folder.
 std::string Device::externalFilesPath() { return UserFolders::Data(); }
 std::string Device::internalFilesPath() { return UserFolders::State(); }
 std::vector<std::string> Device::cardPaths() { return {}; }
 std::string Device::persistentDataPath() { return UserFolders::Data(); }
+#endif
 
 int Device::sleepTimeout() { return State().sleepTimeout; }
 

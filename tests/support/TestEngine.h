@@ -10,14 +10,15 @@
 // temporary folder that the test fills.
 class TestEngine {
  public:
-  explicit TestEngine(double frameTime = 0.1) : _oldRoot(platform::Content::root()) {
+  // With gameContent the engine reads the game's own content folder instead of an empty one.
+  explicit TestEngine(double frameTime = 0.1, bool gameContent = false) : _oldRoot(platform::Content::root()) {
     platform::EngineOptions o;
     o.graphics = false;
     o.audio = false;
     o.headless = true;
     o.splash = false;
     o.fixedFrameTime = frameTime;
-    platform::Content::SetRoot(content.str());
+    if (!gameContent) platform::Content::SetRoot(content.str());
     engine = std::make_unique<platform::Engine>(o);
   }
   ~TestEngine() {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/NameDB.h"
+#include "foundation/FileManager.h"
+#include "foundation/FilePath.h"
+#include "platform/Content.h"
+#include "platform/DateTime.h"
+#include "support/TestStorage.h"
+
+namespace {
+
+// A storage root, and a content folder whose shipped names table is the sample one (player 71).
+class NameDBTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldContent = platform::Content::root();
+    std::filesystem::create_directories(content.path() / "resources/Data");
+    std::filesystem::copy_file(TestStorage::Sample("ndb.bytes"), content / "resources/Data/ndb.bytes");
+    platform::Content::SetRoot(content.str());
+  }
+  void TearDown() override { platform::Content::SetRoot(oldContent); }
+
+  static std::string Day(int offset) {
+    platform::DateTime d = platform::DateTime::Today().AddDays(offset);
+    return std::to_string(d.day()) + "." + std::to_string(d.month()) + "." + std::to_string(d.year());
+  }
+  static Ref<NameDB> Stored() { return FileManager::LoadData<NameDB>(FilePath::Data(), "namedb.txt"); }
+  static bool Has(const NameDB& db, int id, DataType type) {
+    for (auto& n : db.names)
+      if (n->id == id && n->type == type) return true;
+    return false;
+  }
+
+  TestStorage storage;
+  TempDir content;
+  std::string oldContent;
+};
+
+TEST_F(NameDBTest, FirstRunBeforeTheDayMergesTheShippedNames) {
+  NameDB::Initialize(Day(1));
+  auto db = Stored();
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->dataVersion, "1.7");
+  ASSERT_EQ(db->names.size(), 1u);
+  EXPECT_EQ(db->names[0]->name, "Ben Ardley");
+}
+
+TEST_F(NameDBTest, OnTheDayOrWithABadDateNothingIsMergedAndLaterRunsNeverMerge) {
+  for (const std::string& date : {Day(0), std::string("31.13.2040")}) {
+    std::filesystem::remove(FilePath::Data() + "namedb.txt");
+    NameDB::Initialize(date);
+    EXPECT_EQ(Stored()->dataVersion, "1.7");
+    EXPECT_TRUE(Stored()->names.empty()) << date;
+  }
+  NameDB::Initialize(Day(30));
+  EXPECT_TRUE(Stored()->names.empty());
+}
+
+TEST_F(NameDBTest, AnOlderBareListIsConvertedAndTheUsersNamesWin) {
+  storage.PutData("namedb-bare-list", "namedb.txt");
+  NameDB::Initialize(Day(1));
+  auto db = Stored();
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->dataVersion, "1.7");
+  EXPECT_EQ(db->names.size(), 4u);  // three of the user's, then the shipped one
+  EXPECT_TRUE(Has(*db, 71, DataType::Player));
+
+  auto renamed = std::make_shared<NameData>();
+  renamed->id = 71;
+  renamed->type = DataType::Player;
+  renamed->name = "My Own Name";
+  NameDB older;
+  older.dataVersion = "1.6";
+  older.names = {renamed};
+  FileManager::SaveData(FilePath::Data(), "namedb.txt", older);
+  NameDB::Initialize(Day(1));
+  ASSERT_EQ(Stored()->names.size(), 1u);
+  EXPECT_EQ(Stored()->names[0]->name, "My Own Name");
+}
+
+}  // namespace

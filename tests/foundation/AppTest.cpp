@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "foundation/App.h"
+#include "platform/Preferences.h"
+#include "platform/Time.h"
+#include "support/TestEngine.h"
+#include "support/TestStorage.h"
+
+using platform::Preferences;
+using platform::Time;
+
+TEST(AppTest, FirstRunMakesAndStoresAUidThatLaterRunsKeep) {
+  TestStorage storage;
+  App::Initialize(AppType::KVZ, false, false);
+  std::string uid = App::uid();
+  ASSERT_EQ(uid.size(), 36u);
+  EXPECT_EQ(Preferences::GetString("uid"), uid);
+  EXPECT_TRUE(App::showTutorial);
+
+  Preferences::Reload();
+  App::Initialize(AppType::KVZ, false, false);
+  EXPECT_EQ(App::uid(), uid);
+}
+
+TEST(AppTest, OnlyTheExactTextFalseHidesTheTutorial) {
+  TestStorage storage;
+  for (auto [stored, shown] : {std::pair{"false", false}, {"False", true}, {"true", true}, {"", true}}) {
+    Preferences::SetString("showTutorial", stored);
+    App::Initialize(AppType::KVZ, false, false);
+    EXPECT_EQ(App::showTutorial, shown) << "\"" << stored << "\"";
+  }
+}
+
+TEST(AppTest, EditionAndPlatformQueries) {
+  TestStorage storage;
+  App::Initialize(AppType::QDN, true, true);
+  EXPECT_TRUE(App::isQDN());
+  EXPECT_FALSE(App::isKVZ());
+  EXPECT_EQ(App::id(), 1);
+  EXPECT_TRUE(App::Is(AppType::QDN));
+  EXPECT_TRUE(App::isAndroid());
+  EXPECT_TRUE(App::isAndroid_QDN());
+  EXPECT_FALSE(App::isIOS_QDN());
+  EXPECT_TRUE(App::adsActive());
+  EXPECT_TRUE(App::isMobile());  // simulated on a desktop
+  EXPECT_EQ(Time::targetFrameRate(), 30);
+  App::Initialize(AppType::KVZ, false, false);
+  EXPECT_FALSE(App::isMobile());
+}
+
+TEST(AppTest, DeltaTimeIsUnscaledWheneverTheTimeScaleIsNotOne) {
+  TestEngine engine(0.1);
+  for (auto [scale, expected] : {std::pair{0.0f, 0.1f}, {0.5f, 0.1f}, {1.0f, 0.1f}, {2.0f, 0.1f}}) {
+    Time::SetTimeScale(scale);
+    engine.Frames(1);
+    EXPECT_NEAR(App::deltaTime(), expected, 1e-6) << scale;
+  }
+  Time::SetTimeScale(1);
+  engine.Frames(1);
+  EXPECT_FLOAT_EQ(App::deltaTime(), Time::deltaTime());
+}
