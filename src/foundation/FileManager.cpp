@@ -41,6 +41,22 @@ void FileManager::Delete(const std::string& path, const std::string& fileName) {
   if (!Files::Delete(path + fileName)) Log::Warning("cannot delete " + path + fileName);
 }
 
+bool FileManager::KeepAside(const std::string& path, const std::string& fileName) {
+  std::string file = path + fileName;
+  if (!Files::Exists(file)) return false;
+  for (int n = 1; n < 1000; ++n) {
+    std::string aside = file + ".damaged-" + std::to_string(n);
+    if (Files::Exists(aside)) continue;
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) break;
+    Log::Warning("kept the unreadable " + file + " as " + aside);
+    return true;
+  }
+  Log::Error("could not keep the unreadable " + file + " aside");
+  return false;
+}
+
 void FileManager::WriteBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
   Files::WriteAtomically(file, bytes);
 }

@@ -53,6 +53,9 @@ class FileManager {
   }
 
   static void Delete(const std::string& path, const std::string& fileName);
+  // Keeps a file that could not be read beside itself ("games.damaged-1", then -2 ...), so
+  // that writing defaults in its place loses nothing. False when there was nothing to keep.
+  static bool KeepAside(const std::string& path, const std::string& fileName);
   static std::shared_ptr<platform::Texture> LoadTexture(const std::string& path, const std::string& fileName);
   static std::shared_ptr<platform::Sprite> LoadSprite(const std::string& path, const std::string& fileName);
   static std::shared_ptr<platform::Sprite> TextureToSprite(const std::shared_ptr<platform::Texture>& texture);
