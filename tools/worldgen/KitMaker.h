@@ -11,7 +11,7 @@ class KitMaker {
   // The least CIE76 distance between a team's two first kit colours.
   static constexpr float kMinKitDistance = 40.0f;
   // The least distance between a kit's first and second colours, so patterns show.
-  static constexpr float kMinPatternDistance = 35.0f;
+  static constexpr float kMinPatternDistance = 45.0f;
 
   static void DressClub(TeamData& team, WorldRandom& random);
   static void DressNational(TeamData& team, const Country& country, WorldRandom& random);

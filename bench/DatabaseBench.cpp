@@ -1,0 +1,43 @@
+// Loading the shipped database at start-up: the player list (PlayerData::Initialize), and the
+// organisation and team lists that every lookup deserialises afresh.
+#include <benchmark/benchmark.h>
+
+#include "data/OrgDataList.h"
+#include "data/TeamDataList.h"
+#include "data/players/PlayerData.h"
+#include "foundation/ResourcesManager.h"
+
+namespace {
+
+void BM_InitializeShippedPlayers(benchmark::State& state) {
+  for (auto _ : state) {
+    PlayerData::Initialize();
+    benchmark::DoNotOptimize(PlayerData::_players.data());
+  }
+  state.counters["players"] = static_cast<double>(PlayerData::_players.size());
+}
+BENCHMARK(BM_InitializeShippedPlayers)->Unit(benchmark::kMillisecond);
+
+void BM_LoadShippedOrgs(benchmark::State& state) {
+  std::size_t count = 0;
+  for (auto _ : state) {
+    auto list = ResourcesManager::LoadData<OrgDataList>("Data/orgs");
+    count = list ? list->orgs.size() : 0;
+    benchmark::DoNotOptimize(list.get());
+  }
+  state.counters["orgs"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadShippedOrgs)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadShippedTeams(benchmark::State& state) {
+  std::size_t count = 0;
+  for (auto _ : state) {
+    auto list = ResourcesManager::LoadData<TeamDataList>("Data/teams");
+    count = list ? list->teams.size() : 0;
+    benchmark::DoNotOptimize(list.get());
+  }
+  state.counters["teams"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadShippedTeams)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

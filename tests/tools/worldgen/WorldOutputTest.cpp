@@ -1,0 +1,161 @@
+// The committed shipped database: a fresh run of the generator reproduces it byte for byte, the
+// game and the independent record reader both read it, and no famous real name is in it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "../../../tools/worldgen/ShippedNames.h"
+#include "../../../tools/worldgen/WorldBuilder.h"
+#include "../../../tools/worldgen/WorldgenApp.h"
+#include "data/NameDB.h"
+#include "data/OrgDataList.h"
+#include "data/TeamDataList.h"
+#include "data/players/PlayerDataList.h"
+#include "foundation/FileManager.h"
+#include "foundation/FilePath.h"
+#include "foundation/RecordTestSupport.h"
+#include "foundation/ResourcesManager.h"
+#include "platform/Content.h"
+#include "platform/Json.h"
+#include "support/TestStorage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kGenerated[] = {"database", "resources/Data", "resources/Logos", "resources/Flags", "resources/Numbers"};
+
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+std::string Committed(const std::string& relative) {
+  std::ifstream in(fs::path(platform::Content::root()) / relative, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(WorldOutputTest, AFreshRunReproducesTheCommittedFilesByteForByte) {
+  TempDir out;
+  std::ostringstream log, errors;
+  ASSERT_EQ(WorldgenApp::Run({"--out", out.str()}, log, errors), 0) << errors.str();
+  for (const char* folder : kGenerated) {
+    SCOPED_TRACE(folder);
+    auto fresh = Files(out.path() / folder);
+    auto committed = Files(fs::path(platform::Content::root()) / folder);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(fresh.size(), committed.size());
+    for (const auto& [name, bytes] : fresh) {
+      auto it = committed.find(name);
+      ASSERT_NE(it, committed.end()) << name << " is not committed";
+      EXPECT_TRUE(it->second == bytes) << name << " differs from the committed file";
+    }
+  }
+}
+
+TEST(WorldOutputTest, TheCommittedOrganisationIdsAreKeptAndBadArgumentsAreRefused) {
+  std::ostringstream log, errors;
+  EXPECT_EQ(WorldgenApp::Run({"--out", platform::Content::root(), "--check"}, log, errors), 0) << errors.str();
+  EXPECT_EQ(WorldgenApp::Run({"--check"}, log, errors), 2);
+  EXPECT_EQ(WorldgenApp::Run({"--out", platform::Content::root(), "--fast"}, log, errors), 2);
+}
+
+TEST(WorldOutputTest, TheGameReadsTheShippedResources) {
+  auto orgs = ResourcesManager::LoadData<OrgDataList>("Data/orgs");
+  auto teams = ResourcesManager::LoadData<TeamDataList>("Data/teams");
+  ASSERT_TRUE(orgs && teams);
+  EXPECT_EQ(orgs->orgs.size(), 77u);
+  EXPECT_EQ(teams->teams.size(), 625u);
+  EXPECT_TRUE(std::none_of(orgs->orgs.begin(), orgs->orgs.end(), [](const auto& o) { return o->id == 100; }));
+  PlayerData::Initialize();
+  EXPECT_GT(PlayerData::_players.size(), 11000u);
+  for (const char* logo : {"Logos/org_1", "Logos/team_75", "Flags/en", "Flags/reg_europe", "Flags/nn", "Numbers/099"})
+    EXPECT_TRUE(ResourcesManager::Find(logo, {".png"}).size()) << logo;
+  EXPECT_EQ(ResourcesManager::LoadTextures("Numbers").size(), 99u);
+
+  TestStorage storage;
+  NameDB::Initialize("1.1.2999");
+  auto shipped = ResourcesManager::LoadData<NameDB>("Data/ndb");
+  ASSERT_TRUE(shipped && NameDB::_data);
+  EXPECT_EQ(shipped->dataVersion, "1.7");
+  EXPECT_EQ(NameDB::_data->names.size(), shipped->names.size());
+  EXPECT_GT(shipped->names.size(), 10000u);
+}
+
+TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedOrganisationsAndNames) {
+  std::string data = platform::Content::root() + "/resources/Data/";
+  auto orgs = records_test::RunChecker(data + "orgs.bytes");
+  ASSERT_EQ(orgs.status, 0) << orgs.output;
+  std::vector<std::string> codes;
+  platform::Json tree = platform::Json::parse(orgs.output);
+  for (const auto& o : tree["orgs"]["_items"])
+    if (o.is_object()) codes.push_back(o["code"].get<std::string>());
+  std::vector<std::string> planned;
+  for (const auto& o : WorldBuilder::PlanOrgs()) planned.push_back(o->code);
+  EXPECT_EQ(codes, planned);
+  auto ndb = records_test::RunChecker(data + "ndb.bytes");
+  ASSERT_EQ(ndb.status, 0);
+  EXPECT_EQ(platform::Json::parse(ndb.output)["dataVersion"], "1.7");
+}
+
+TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedTeamsAndPlayers) {
+  std::string data = platform::Content::root() + "/resources/Data/";
+  for (const auto& [file, count] :
+       std::vector<std::pair<std::string, int>>{{"teams.bytes", 625}, {"players.bytes", 11620}}) {
+    auto run = records_test::RunChecker(data + file, false);
+    ASSERT_EQ(run.status, 0) << file;
+    EXPECT_NE(run.output.find("\"_size\": " + std::to_string(count)), std::string::npos) << file;
+  }
+}
+
+// The shipped names table leaves out Germany's players and everyone of its teams, as the data
+// converter does.
+TEST(WorldOutputTest, TheShippedNamesLeaveOutGermanPlayersAndTeams) {
+  World world;
+  auto german = std::make_shared<TeamData>();
+  german->id = 1, german->country = "DE";
+  auto other = std::make_shared<TeamData>();
+  other->id = 2, other->country = "EN";
+  world.teams = {german, other};
+  auto player = [&](int id, const char* country, int club, int nation) {
+    auto p = std::make_shared<PlayerData>();
+    p->id = id, p->country = country, p->ct_id = club, p->nt_id = nation, p->name1 = "Name " + std::to_string(id);
+    world.players.push_back(p);
+  };
+  player(1, "DE", 2, 0);
+  player(2, "EN", 1, 0);
+  player(3, "EN", 0, 1);
+  player(4, "EN", 2, 0);
+  auto db = ShippedNames::Build(world);
+  ASSERT_EQ(db->names.size(), 1u);
+  EXPECT_EQ(db->names[0]->id, 4);
+  EXPECT_EQ(db->names[0]->type, DataType::Player);
+  EXPECT_EQ(db->names[0]->name, "Name 4");
+}
+
+TEST(WorldOutputTest, NoFamousRealNameIsShipped) {
+  const char* famous[] = {
+      "Lionel Messi",      "Cristiano Ronaldo", "Neymar",      "Mbapp",           "Haaland",       "Real Madrid",
+      "Manchester United", "Juventus",          "Bayern",      "Boca Juniors",    "Flamengo",      "Ajax",
+      "Harry Kane",        "Son Heung-min",     "Galatasaray", "Zinedine Zidane", "Diego Maradona"};
+  for (const char* file : {"database/orgs.json", "database/teams.json", "database/players.json"}) {
+    std::string text = Committed(file);
+    ASSERT_FALSE(text.empty()) << file;
+    for (const char* name : famous) EXPECT_EQ(text.find(name), std::string::npos) << name << " in " << file;
+  }
+}
+
+}  // namespace
