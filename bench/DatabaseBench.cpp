@@ -1,7 +1,8 @@
 // Loading the shipped database at start-up: the player list (PlayerData::Initialize), and the
-// organisation and team lists that every lookup deserialises afresh.
+// organisation and team lists that every lookup deserialises afresh, and the names table.
 #include <benchmark/benchmark.h>
 
+#include "data/NameDB.h"
 #include "data/OrgDataList.h"
 #include "data/TeamDataList.h"
 #include "data/players/PlayerData.h"
@@ -39,5 +40,17 @@ void BM_LoadShippedTeams(benchmark::State& state) {
   state.counters["teams"] = static_cast<double>(count);
 }
 BENCHMARK(BM_LoadShippedTeams)->Unit(benchmark::kMicrosecond);
+
+// The shipped names table, read once at start-up on a first run.
+void BM_LoadShippedNames(benchmark::State& state) {
+  std::size_t count = 0;
+  for (auto _ : state) {
+    auto db = ResourcesManager::LoadData<NameDB>("Data/ndb");
+    count = db ? db->names.size() : 0;
+    benchmark::DoNotOptimize(db.get());
+  }
+  state.counters["names"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadShippedNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,18 +75,16 @@ const std::vector<std::string>& RealNames::Blocked() {
   return names;
 }
 
-std::string RealNames::FoundIn(std::string_view text, const std::vector<std::string>& blocked) {
+std::string RealNames::FoundIn(std::string_view text) {
   std::string lower = Utf8::Lower(text);
   auto boundary = [&](std::size_t i) {
     if (i >= lower.size()) return true;
     char c = lower[i];
     return c == ' ' || c == '-' || c == '.' || c == '\'';
   };
-  for (const std::string& name : blocked) {
-    std::string key = Utf8::Lower(name);
-    for (std::size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at + 1)) {
-      if ((at == 0 || boundary(at - 1)) && boundary(at + key.size())) return name;
-    }
+  for (const std::string& name : Blocked()) {
+    for (std::size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1))
+      if ((at == 0 || boundary(at - 1)) && boundary(at + name.size())) return name;
   }
   return {};
 }

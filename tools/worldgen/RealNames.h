@@ -7,7 +7,8 @@
 // name of the world may contain (compared without case, as whole words).
 class RealNames {
  public:
+  // Lower case.
   static const std::vector<std::string>& Blocked();
-  // The first blocked name that text contains, or empty.
-  static std::string FoundIn(std::string_view text, const std::vector<std::string>& blocked = Blocked());
+  // The first blocked name (lower case) that text contains, or empty.
+  static std::string FoundIn(std::string_view text);
 };

@@ -52,6 +52,18 @@ struct Index {
       orgsById.emplace(o->id, o.get());
     }
     for (const auto& t : world.teams) teams.emplace(t->id, t.get());
+    for (const auto& p : world.players) {
+      if (p->ct_id) clubPlayers[p->ct_id].push_back(p);
+      if (p->nt_id) nationPlayers[p->nt_id].push_back(p);
+    }
+  }
+  // A team's players as careers take them (those of the team it borrows from).
+  const Players& PlayersOf(const TeamData& t) const {
+    static const Players none;
+    int wanted = t.ref_id > 0 ? t.ref_id : t.id;
+    const auto& byTeam = t.type == TeamType::Club ? clubPlayers : nationPlayers;
+    auto it = byTeam.find(wanted);
+    return t.type == TeamType::None || it == byTeam.end() ? none : it->second;
   }
   const OrgData* Org(const std::string& code) const {
     auto it = orgsByCode.find(code);
@@ -91,6 +103,7 @@ struct Index {
   std::map<std::string, const OrgData*> orgsByCode;
   std::map<int, const OrgData*> orgsById;
   std::map<int, const TeamData*> teams;
+  std::map<int, Players> clubPlayers, nationPlayers;
 };
 
 bool IsContinental(const OrgData& o) {
@@ -272,24 +285,27 @@ void CheckWorldQuotas(const World& world, const Context&, Report& report) {
 // --- Teams ---------------------------------------------------------------------------------
 
 void CheckSquadSizes(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
-    auto n = SquadCut::TeamPlayers(*t, world.players).size();
+    auto n = index.PlayersOf(*t).size();
     if (static_cast<int>(n) < kMinSquad)
       Add(report, Describe(*t), "has " + std::to_string(n) + " players, at least 16 needed");
   }
 }
 
 void CheckGoalkeepers(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
     int n = 0;
-    for (const auto& p : SquadCut::TeamPlayers(*t, world.players)) n += p->fieldPos == FieldPos::GK;
+    for (const auto& p : index.PlayersOf(*t)) n += p->fieldPos == FieldPos::GK;
     if (n < kMinKeepers) Add(report, Describe(*t), "has " + std::to_string(n) + " goalkeepers, at least 2 needed");
   }
 }
 
 void CheckFormations(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
-    Players all = SquadCut::TeamPlayers(*t, world.players);
+    Players all = index.PlayersOf(*t);
     for (int size : {16, 28}) {
       std::string gap = SquadCut::UnfilledPoint(SquadCut::Cut(all, size, 2));
       if (!gap.empty()) {
@@ -301,10 +317,11 @@ void CheckFormations(const World& world, const Context&, Report& report) {
 }
 
 void CheckPrices(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
     if (t->ref_id > 0) continue;
     std::set<int> seen;
-    for (const auto& p : SquadCut::TeamPlayers(*t, world.players))
+    for (const auto& p : index.PlayersOf(*t))
       if (!seen.insert(p->price).second || p->price <= 0)
         Add(report, Describe(*p),
             "price " + std::to_string(p->price) + " is not positive or not unique in " + Describe(*t));
@@ -312,10 +329,11 @@ void CheckPrices(const World& world, const Context&, Report& report) {
 }
 
 void CheckShirtNumbers(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
     if (t->ref_id > 0) continue;
     std::set<int> seen;
-    for (const auto& p : SquadCut::TeamPlayers(*t, world.players)) {
+    for (const auto& p : index.PlayersOf(*t)) {
       int n = t->type == TeamType::Club ? p->num1 : p->num2;
       if (n < 1 || n > 99 || !seen.insert(n).second)
         Add(report, Describe(*p),
@@ -325,10 +343,11 @@ void CheckShirtNumbers(const World& world, const Context&, Report& report) {
 }
 
 void CheckCaptains(const World& world, const Context&, Report& report) {
+  Index index(world);
   for (const auto& t : world.teams) {
     if (t->ref_id > 0) continue;
     int n = 0;
-    for (const auto& p : SquadCut::TeamPlayers(*t, world.players)) n += p->captain;
+    for (const auto& p : index.PlayersOf(*t)) n += p->captain;
     if (n > 1) Add(report, Describe(*t), std::to_string(n) + " captains");
   }
 }
