@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "foundation/JsonConverter.h"
 #include "foundation/RecordFormat.h"
 #include "foundation/RecordReader.h"
 #include "foundation/RecordSchema.h"
