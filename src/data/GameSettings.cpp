@@ -1,7 +1,6 @@
 #include "data/GameSettings.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "foundation/DataVersion.h"
 #include "foundation/FileManager.h"
@@ -171,8 +170,7 @@ void GameSettings::Initialize() {
 
 void GameSettings::Apply(bool isMatchActive) {
   platform::AudioListener::SetPause(!data->soundActive);
-  float volume = std::isfinite(data->soundVolume) ? std::clamp(data->soundVolume, 0.0f, 1.0f) : 1.0f;
-  platform::AudioListener::SetVolume(volume);
+  platform::AudioListener::SetVolume(data->soundVolume);
   QualitySettings::SetSkinWeights(data->GetSkinWeights(isMatchActive));
   QualitySettings::SetAntiAliasing(data->GetAntiAliasing());
   QualitySettings::SetMasterTextureLimit(data->GetTextureLimit());
