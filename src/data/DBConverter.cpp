@@ -55,7 +55,7 @@ void DBConverter::Report(const std::string& line) const {
 }
 
 template <class Record, class Root>
-std::size_t DBConverter::Convert(const std::string& name, const std::string& what) {
+std::size_t DBConverter::Convert(const std::string& name, const std::string& line) {
   std::string path = dataLoadPath + name + ".json";
   std::string error;
   std::optional<List<Ref<Record>>> list = JsonConverter::ConvertDataList<Record>(ReadExport(path), &error);
@@ -66,13 +66,13 @@ std::size_t DBConverter::Convert(const std::string& name, const std::string& wha
   Items(root) = std::move(*list);
   Write(dataSavePath, name + ".bytes", root);
   std::size_t count = Items(root).size();
-  Report(what + " Converted [" + std::to_string(count) + "]");
+  Report(line + std::to_string(count) + "]");
   return count;
 }
 
-std::size_t DBConverter::ConvertOrgs() { return Convert<OrgData, OrgDataList>("orgs", "Orgs"); }
-std::size_t DBConverter::ConvertTeams() { return Convert<TeamData, TeamDataList>("teams", "Teams"); }
-std::size_t DBConverter::ConvertPlayers() { return Convert<PlayerData, PlayerDataList>("players", "Players"); }
+std::size_t DBConverter::ConvertOrgs() { return Convert<OrgData, OrgDataList>("orgs", "Orgs Converted ["); }
+std::size_t DBConverter::ConvertTeams() { return Convert<TeamData, TeamDataList>("teams", "Teams Converted ["); }
+std::size_t DBConverter::ConvertPlayers() { return Convert<PlayerData, PlayerDataList>("players", "Players Converted ["); }
 
 std::size_t DBConverter::ConvertNames() {
   RequireShipped("Data/players");

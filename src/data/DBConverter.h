@@ -30,6 +30,6 @@ class DBConverter {
 
  private:
   template <class Record, class Root>
-  std::size_t Convert(const std::string& name, const std::string& what);
+  std::size_t Convert(const std::string& name, const std::string& line);
   void Report(const std::string& line) const;
 };

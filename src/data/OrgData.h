@@ -4,6 +4,7 @@
 
 #include "data/DataObj.h"
 #include "data/OrgType.h"
+#include "data/Phase.h"
 #include "data/TeamType.h"
 #include "foundation/Ref.h"
 
@@ -42,6 +43,9 @@ class OrgData : public DataObj {
   bool isClubTournament() const { return isClub() && isTournament(); }
   bool isNationalTournament() const { return isNational() && isTournament(); }
   std::int32_t groupCount() const { return teamCount / 4; }
+
+  // "Season 2  |  Week 5" for a league, the phase's name for a tournament, else empty.
+  std::string GetStatus(std::int32_t season, std::int32_t week, Phase phase) const;
 
   // The user team's strength when a league career starts here, and its cap.
   std::int32_t GetInitialTeamStrength() const;

@@ -1,6 +1,7 @@
 #include "data/TeamData.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/Jersey.h"
 #include "data/JerseyColor.h"

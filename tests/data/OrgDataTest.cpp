@@ -37,6 +37,10 @@ TEST(OrgDataTest, KindsGroupsAndStrengths) {
   EXPECT_FALSE(cup.isClubTournament() || cup.isNationalLeague() || cup.isClubLeague());
   EXPECT_EQ(cup.groupCount(), 7);
   EXPECT_LT(Org(OrgType::League, TeamType::Club, 1).CompareTo(Org(OrgType::League, TeamType::Club, 2)), 0);
+  EXPECT_EQ(cup.GetStatus(2, 5, Phase::QuarterFinals), "Quarter-Finals");
+  EXPECT_EQ(cup.GetStatus(2, 5, Phase::None), "");
+  EXPECT_EQ(Org(OrgType::League, TeamType::Club, 1).GetStatus(2, 5, Phase::Final), "Season 2  |  Week 5");
+  EXPECT_EQ(Org(OrgType::None, TeamType::Club, 1).GetStatus(2, 5, Phase::Final), "");
   Ref<OrgData> copy = cup.Clone();
   copy->level = 4;
   EXPECT_EQ(cup.level, 1);
