@@ -116,11 +116,15 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::EndEdit(bool cancel) {
+  StopEditing();
+  if (cancel) Set(_originalText, true);
+  onEndEdit.Invoke(object(), _text);
+}
+
+void InputField::StopEditing() {
   _focused = false;
   ScreenKeyboard::SetOpen(false);
   UpdateCaret();
-  if (cancel) Set(_originalText, true);
-  onEndEdit.Invoke(object(), _text);
 }
 
 bool InputField::PressBeganElsewhere() const {
@@ -191,20 +195,22 @@ void InputField::UpdateCaret() {
     caret = &MakeCaret();
   }
   double period = caretBlinkRate > 0 ? 1.0 / caretBlinkRate : 0;
-  bool lit = period <= 0 || std::fmod(Time::unscaledTime() - _blinkStart, period) < period / 2;
-  caret->SetEnabled(lit);
+  caret->SetEnabled(period <= 0 || std::fmod(Time::unscaledTime() - _blinkStart, period) < period / 2);
   caret->color = textComponent->color;
-  // After the last character, on the first line, as the text's alignment places it.
+  PlaceCaret(caret->rectTransform());
+}
+
+// After the last character, on the first line, where the text's alignment puts it.
+void InputField::PlaceCaret(RectTransform& rt) {
   Canvas* canvas = textComponent->canvas();
   Vector2 size = textComponent->PreferredSize(canvas ? canvas->rootCanvas()->scaleFactor() : 1);
-  float height = size.y > 0 ? std::min(size.y, static_cast<float>(textComponent->fontSize) * 1.3f)
-                            : static_cast<float>(textComponent->fontSize);
+  float fontSize = static_cast<float>(textComponent->fontSize);
+  float height = size.y > 0 ? std::min(size.y, fontSize * 1.3f) : fontSize;
   Rect r = textComponent->rectTransform().rect();
   int column = static_cast<int>(textComponent->alignment) % 3, row = static_cast<int>(textComponent->alignment) / 3;
   float x = column == 0 ? r.x + size.x : column == 1 ? r.center().x + size.x / 2 : r.xMax();
   float y = row == 0 ? r.yMax() - height / 2 : row == 1 ? r.center().y : r.y + height / 2;
   x = Mathf::Clamp(x, r.x, std::max(r.x, r.xMax() - caretWidth));
-  RectTransform& rt = caret->rectTransform();
   rt.SetSizeDelta({caretWidth, height});
   rt.SetAnchoredPosition(Vector2(x + caretWidth / 2, y) - r.center());
 }
@@ -229,9 +235,11 @@ void InputField::OnCreate() {
   UpdateLabel();
 }
 
+// Hidden or torn down with its screen: the edit stops quietly and the text stays as typed, as
+// handlers must not run on objects that are being destroyed.
 void InputField::OnDisable() {
   Widget::OnDisable();
-  if (_focused) EndEdit(false);
+  if (_focused) StopEditing();
 }
 
 void InputField::OnDestroy() {

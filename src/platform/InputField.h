@@ -9,14 +9,15 @@
 namespace platform {
 
 class Image;
+class RectTransform;
 class Text;
 
 // A one-line text entry. A click focuses it (opening the phone's keyboard); while focused, typed
 // characters are added at the end, Backspace removes the last one, Return ends the edit and
-// Escape ends it with the text it had when focused; a press anywhere else also ends it. Typed
-// characters that the content type does not allow, or beyond the character limit, are dropped.
-// Its text component shows the text with a blinking caret after it; the placeholder graphic is
-// drawn only while the text is empty.
+// Escape ends it with the text it had when focused; a press anywhere else also ends it, while
+// hiding the field stops the edit without an end event. Typed characters that the content type
+// does not allow, or beyond the character limit, are dropped. Its text component shows the text
+// with a blinking caret after it; the placeholder graphic is drawn only while the text is empty.
 class InputField : public Widget {
  public:
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
@@ -60,9 +61,11 @@ class InputField : public Widget {
   bool Type(std::string_view typed, bool& submit);
   bool RemoveLast();
   void EndEdit(bool cancel);
+  void StopEditing();
   bool PressBeganElsewhere() const;
   void UpdateLabel();
   void UpdateCaret();
+  void PlaceCaret(RectTransform& rt);
   Image& MakeCaret();
 
   std::string _text, _originalText;

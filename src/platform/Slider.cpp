@@ -63,13 +63,13 @@ void Slider::SetDirection(Direction d) {
 
 void Slider::UpdateVisuals() {
   float n = normalizedValue();
-  int a = axis();
+  int a = AxisIndex();
   if (fillRect) {
     Vector2 lo(0), hi(1);
     Image* filled = fillRect->GetComponent<Image>();
     if (filled && filled->type == Image::Type::Filled) {
       filled->fillAmount = n;
-    } else if (reversed()) {
+    } else if (IsReversed()) {
       lo[a] = 1 - n;
     } else {
       hi[a] = n;
@@ -79,7 +79,7 @@ void Slider::UpdateVisuals() {
   }
   if (handleRect) {
     Vector2 lo(0), hi(1);
-    lo[a] = hi[a] = reversed() ? 1 - n : n;
+    lo[a] = hi[a] = IsReversed() ? 1 - n : n;
     handleRect->SetAnchorMin(lo);
     handleRect->SetAnchorMax(hi);
   }
@@ -95,12 +95,12 @@ void Slider::UpdateDrag(Vector2 screen) {
   RectTransform* area = ClickRect();
   if (!area) return;
   Rect r = area->rect();
-  int a = axis();
+  int a = AxisIndex();
   float size = a == 0 ? r.width : r.height;
   if (size <= 0) return;
   Vector2 local = area->ScreenPointToLocalPoint(screen) - _grabOffset;
   float n = Mathf::Clamp01((local[a] - (a == 0 ? r.x : r.y)) / size);
-  SetNormalizedValue(reversed() ? 1 - n : n);
+  SetNormalizedValue(IsReversed() ? 1 - n : n);
 }
 
 void Slider::OnPointerDown(const PointerEventData& d) {

@@ -48,8 +48,8 @@ class Slider : public Widget {
  private:
   void Set(float v, bool notify);
   void UpdateVisuals();
-  bool reversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
-  int axis() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
+  bool IsReversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+  int AxisIndex() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
   // The rectangle the pointer moves over: the handle's parent, else the fill's.
   RectTransform* ClickRect() const;
   void UpdateDrag(Vector2 screen);

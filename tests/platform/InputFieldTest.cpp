@@ -139,9 +139,11 @@ TEST_F(InputFieldTest, EditEndsWhenPressedElsewhereOrNoLongerInteractable) {
 
   field->interactable = true;
   field->ActivateInputField();
-  field->object().SetActive(false);
+  Type("7");
+  field->object().SetActive(false);  // hidden with its screen: no end event
   EXPECT_FALSE(field->isFocused());
-  EXPECT_EQ(journal, (Names{"end ", "end ", "end "}));
+  EXPECT_EQ(field->text(), "7");
+  EXPECT_EQ(journal, (Names{"end ", "end ", "changed 7"}));
 }
 
 TEST_F(InputFieldTest, CaretBlinksAfterTheText) {

@@ -77,7 +77,7 @@ class WidgetFixture : public ::testing::Test {
     Mouse(p, false);
   }
 
+  std::vector<std::string> journal;  // outlives the engine, whose teardown may still report
   TestEngine engine;
   platform::Canvas* canvas = nullptr;
-  std::vector<std::string> journal;
 };
