@@ -21,7 +21,8 @@ void PointControl::AddContact(PointControl& point) {
 }
 
 void PointControl::RemoveContact(const PointControl& point) {
-  std::erase_if(contactPoints, [&](auto& c) { return c.get() == &point; });
+  // A corner being destroyed already reads as gone: drop every expired link with it.
+  std::erase_if(contactPoints, [&](auto& c) { return !c || c.get() == &point; });
 }
 
 void PointControl::ClearContacts() {

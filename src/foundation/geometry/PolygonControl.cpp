@@ -73,8 +73,12 @@ void PolygonControl::Read(const platform::ContentReader& r) {
 void PolygonControl::OnStart() {
   UpdateChildPositions(true);
   if (App::isMobile()) destroy = true;
-  // Removed at the end of the frame: owners building their areas until then still see the corners.
-  if (destroy && platform::Engine::current) platform::Engine::current->Destroy(object());
+  _removeAfterFrame = destroy;
+}
+
+void PolygonControl::OnAfterAnimation() {
+  // Removed only once every owner has had its creation and first-frame set-up in this frame.
+  if (_removeAfterFrame && platform::Engine::current) platform::Engine::current->Destroy(object());
 }
 
 void PolygonControl::OnFrame() {

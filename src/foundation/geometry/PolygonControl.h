@@ -9,7 +9,8 @@ class PointControl;
 
 // The authored polygon of a scene: its corners are the PointControl children of its object,
 // linked into a ring by their contacts. The match's polygon areas read the ring once when the
-// scene starts; the authoring object then removes itself (always on phones).
+// scene starts; the authoring object then removes itself at the end of its first frame (always
+// on phones).
 class PolygonControl : public platform::Component {
  public:
   std::string id;  // authoring labels
@@ -35,7 +36,9 @@ class PolygonControl : public platform::Component {
   void Read(const platform::ContentReader& r) override;
   void OnStart() override;
   void OnFrame() override;
+  void OnAfterAnimation() override;
 
  private:
   unsigned _seenVersion = ~0u;
+  bool _removeAfterFrame = false;
 };
