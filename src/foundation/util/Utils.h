@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <ranges>
 #include <span>
 #include <string>
@@ -25,6 +26,9 @@ class Utils {
   // A weighted index: r drawn in [0, total of the rates), the first index whose running total
   // exceeds r. Negative rates count as 0; with no positive rate the result is 0.
   static int RandomResult(std::span<const int> rates);
+  static int RandomResult(std::initializer_list<int> rates) { return RandomResult(Span(rates)); }
+  static int RandomInt(std::initializer_list<int> values) { return RandomInt(Span(values)); }
+  static float RandomFloat(std::initializer_list<float> values) { return RandomFloat(Span(values)); }
 
   // A calendar date from "day.month.year" (decimal numbers separated by full stops).
   // Throws std::invalid_argument for fewer than three parts, a part that is not a whole number,
@@ -43,6 +47,10 @@ class Utils {
   }
 
  private:
+  template <class T>
+  static std::span<const T> Span(std::initializer_list<T> list) {
+    return {list.begin(), list.size()};
+  }
   template <class R>
   static std::ranges::range_value_t<R> Pick(const R& items) {
     auto count = std::ranges::size(items);

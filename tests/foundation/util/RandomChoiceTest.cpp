@@ -33,6 +33,7 @@ TEST_F(RandomChoiceTest, WeightedChoiceFollowsTheRates) {
   EXPECT_NEAR(counts[0] / 10000.0, 0.9, 0.015);
   EXPECT_EQ(counts[0] + counts[1], 10000);
   EXPECT_EQ(Counts({0, 5}, 500), (std::map<int, int>{{1, 500}}));
+  EXPECT_EQ(Utils::RandomResult({0, 0, 7}), 2);
   counts = Counts({3, 0, 1}, 4000);
   EXPECT_EQ(counts.count(1), 0u);
   EXPECT_NEAR(counts[0] / 4000.0, 0.75, 0.03);
