@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/ImmediateDrawService.h"
 
 namespace platform {
 
@@ -56,8 +55,6 @@ void ImmediateDraw::DrawTexture(Rect rect, const std::shared_ptr<Texture>& textu
 void ImmediateDraw::AddDrawer(const void* owner, std::function<void()> draw) {
   RemoveDrawer(owner);
   State().drawers.push_back({owner, std::make_shared<std::function<void()>>(std::move(draw))});
-  if (Engine* engine = Engine::current; engine && !engine->service<ImmediateDrawService>())
-    engine->AddService(std::make_unique<ImmediateDrawService>());
 }
 
 void ImmediateDraw::RemoveDrawer(const void* owner) {

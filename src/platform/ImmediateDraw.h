@@ -13,7 +13,7 @@ namespace platform {
 // over rectangles in screen pixels with the origin at the top left, through a current matrix
 // and tint. Draws count only inside a pass, which calls every added drawer in the order added,
 // starting each with the identity matrix and a white tint. The engine's pass (see
-// ImmediateDrawService) runs after the canvases, so these draws lie on top of them.
+// the render service) runs after the canvases, so these draws lie on top of them.
 class ImmediateDraw {
  public:
   // Receives each draw: triangles in screen pixels (origin at the lower left) and their texture.
