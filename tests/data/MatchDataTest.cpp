@@ -2,6 +2,8 @@
 
 #include "data/CareerFixture.h"
 #include "data/PhaseExt.h"
+#include "platform/Text.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -203,6 +205,32 @@ TEST_F(MatchDataTest, CompetitionQueries) {
   EXPECT_EQ(game.GetEliminatedTeams(), List<Ref<TeamData>>{away});
   EXPECT_EQ(game.GetContinuingTeams(), List<Ref<TeamData>>{home});
   EXPECT_EQ(game.GetGroupTeams(4), List<Ref<TeamData>>{away});
+}
+
+TEST_F(MatchDataTest, AMatchRowShowsScoreAndNamesMarkingTheUsersTeam) {
+  TestEngine engine;
+  platform::SceneObject& row = engine->CreateObject("row");
+  auto& anchor = row.AddComponent<platform::Text>();
+  platform::Text* texts[3];
+  const char* names[] = {"score", "t1_name", "t2_name"};
+  platform::SceneObject& info = engine->CreateObject("info", &row.transform());
+  for (int i = 0; i < 3; ++i) texts[i] = &engine->CreateObject(names[i], &info.transform()).AddComponent<platform::Text>();
+  away->name2 = "Athletic Club Riverside";
+  User::team = away;
+  match->played = true;
+  Goal(*match->stats2, 20, 30);
+
+  match->AddValues(&anchor, "info/", false, false, true);
+  EXPECT_EQ(texts[0]->text, "0 - 1");
+  EXPECT_EQ(texts[1]->text, "Team 1");
+  EXPECT_EQ(texts[2]->text, "Athletic Club R *");  // cut to 15 characters, then marked
+
+  User::team = home;
+  match->AddValues(&anchor, "info/", false, true, true);
+  EXPECT_EQ(texts[1]->text, "* TEAM 1");
+  EXPECT_EQ(texts[2]->text, "ATHLETIC CLUB R");
+  match->AddValues(&anchor, "info/", false, false, false);
+  EXPECT_EQ(texts[1]->text, "Team 1");
 }
 
 TEST(PhaseExtTest, NamesAndTests) {
