@@ -34,7 +34,7 @@ Ref<GameData> Competition::CreateGameData(std::int32_t id, const Ref<OrgData>& o
   game->gameId = User::info ? User::info->gameId : "";
   game->id = id;
   game->phase = Phase::None;
-  game->xp = RecordLinks::MakeSafeInt(0);
+  game->xp = SafeInt(0);
   game->org = org;
   game->teams = teams;
   User::games.push_back(game);

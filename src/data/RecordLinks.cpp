@@ -33,18 +33,9 @@ std::string LowerName(DataType type) {
   }
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 // The boots colours the player models offer.
 constexpr std::array<std::string_view, 8> kBootsColors = {"1A1A1A", "F2F2F2", "D32F2F", "1E5BD8",
                                                          "F5D020", "FF7A00", "2EB82E", "FF4FA0"};
-
-using SafeIntParts = std::array<std::int32_t, 3>;  // _data, _offset1, _offset2
-static_assert(std::is_trivially_copyable_v<SafeInt> && sizeof(SafeInt) == sizeof(SafeIntParts));
 }  // namespace
 
 Ref<OrgData> RecordLinks::GetOrg(std::int32_t id) {
@@ -124,45 +115,6 @@ Ref<PlayerData> RecordLinks::GetPlayer(const TeamData& team, std::int32_t player
   return nullptr;
 }
 
-std::int32_t RecordLinks::GetValue(const SafeInt& value) {
-  auto parts = std::bit_cast<SafeIntParts>(value);
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(parts[0]) + static_cast<std::uint32_t>(parts[2]) -
-                                   static_cast<std::uint32_t>(parts[1]));
-}
-
-SafeInt RecordLinks::MakeSafeInt(std::int32_t value) {
-  std::int32_t offset1 = platform::Random::Range(-10000, 10000);
-  std::int32_t offset2 = platform::Random::Range(-10000, 10000);
-  auto data = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(offset1) -
-                                        static_cast<std::uint32_t>(offset2));
-  return SafeInt(data, offset1, offset2);
-}
-
-ColorX RecordLinks::ToColor(std::string_view hex) {
-  if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
-  if (hex.size() != 6 && hex.size() != 8) return ColorX(0, 0, 0, 1);
-  std::array<float, 4> c = {0, 0, 0, 1};
-  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-    int high = HexDigit(hex[2 * i]), low = HexDigit(hex[2 * i + 1]);
-    if (high < 0 || low < 0) return ColorX(0, 0, 0, 1);
-    c[i] = static_cast<float>(high * 16 + low) / 255.0f;
-  }
-  return ColorX(c[0], c[1], c[2], c[3]);
-}
-
-int RecordLinks::RandomResult(std::span<const int> rates) {
-  long total = 0;
-  for (int rate : rates) total += std::max(rate, 0);
-  if (total <= 0) return 0;
-  long r = platform::Random::Range(0, static_cast<int>(std::min<long>(total, INT32_MAX)));
-  long sum = 0;
-  for (std::size_t i = 0; i < rates.size(); ++i) {
-    sum += std::max(rates[i], 0);
-    if (sum > r) return static_cast<int>(i);
-  }
-  return 0;
-}
-
 ColorX RecordLinks::GetRandomBootsColor() {
-  return ToColor(kBootsColors[platform::Random::Range(0, static_cast<int>(kBootsColors.size()))]);
+  return ColorX(std::string(kBootsColors[platform::Random::Range(0, static_cast<int>(kBootsColors.size()))]));
 }

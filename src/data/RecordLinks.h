@@ -49,15 +49,5 @@ class RecordLinks {
   static std::int32_t GetMaxTeamStrength(const OrgData& org);
   static Ref<PlayerData> GetPlayer(const TeamData& team, std::int32_t playerId);
 
-  static std::int32_t GetValue(const SafeInt& value);
-  // A masked value with freshly drawn offsets.
-  static SafeInt MakeSafeInt(std::int32_t value);
-
-  // A colour from six (or eight, with alpha) hexadecimal digits, with or without "#"; opaque
-  // black for any other text.
-  static ColorX ToColor(std::string_view hex);
-  // A weighted draw: the first index whose running sum exceeds a draw in [0, sum); 0 when every
-  // rate is 0.
-  static int RandomResult(std::span<const int> rates);
   static ColorX GetRandomBootsColor();
 };

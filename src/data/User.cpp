@@ -59,7 +59,7 @@ void User::SaveTeamData() {
 }
 
 void User::AddMatchXP(MatchData& match, int xp) {
-  if (match.game) match.game->xp = RecordLinks::MakeSafeInt(RecordLinks::GetValue(match.game->xp) + xp);
+  if (match.game) match.game->xp = match.game->xp + xp;
   if (!team) return;
   int user = match.GetUserTeamScore(), rival = match.GetRivalTeamScore();
   if (user > rival) team->strength += xp / 15;

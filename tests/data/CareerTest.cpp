@@ -208,10 +208,10 @@ TEST_F(CareerTest, MatchExperienceGrowsTheCompetitionAndTheStrengthByResult) {
     for (int i = 0; i < c.userGoals; ++i) match->stats2->AddGoal(*Player(1, FieldPos::CF, 0), 10, GoalAction::None);
     for (int i = 0; i < c.rivalGoals; ++i) match->stats1->AddGoal(*Player(2, FieldPos::CF, 0), 10, GoalAction::None);
     match->game = User::game1().get();
-    int before = RecordLinks::GetValue(User::game1()->xp);
+    int before = User::game1()->xp.value();
     User::AddMatchXP(*match, 44);
     EXPECT_EQ(User::team->strength, c.expected) << c.userGoals << "-" << c.rivalGoals << " level " << c.level;
-    EXPECT_EQ(RecordLinks::GetValue(User::game1()->xp), before + 44);
+    EXPECT_EQ(User::game1()->xp.value(), before + 44);
   }
 }
 
@@ -238,7 +238,7 @@ TEST_F(CareerTest, ANewCompetitionStartsEmptyAndGivesItsPlayersTheirEntries) {
   EXPECT_EQ(game->season, 0);
   EXPECT_EQ(game->phase, Phase::None);
   EXPECT_FALSE(game->isCompleted || game->isEliminated || game->createGroups);
-  EXPECT_EQ(RecordLinks::GetValue(game->xp), 0);
+  EXPECT_EQ(game->xp.value(), 0);
   EXPECT_TRUE(game->matches.empty());
   EXPECT_EQ(User::games, List<Ref<GameData>>{game});
   for (const Ref<PlayerData>& p : user->players) {

@@ -27,7 +27,7 @@ bool IsWideBack(const PlayerData& p) { return p.fieldPos == FieldPos::LB || p.fi
 
 platform::Color Ability::GetColor(int value) {
   const char* hex = value <= 24 ? "FF4106" : value <= 49 ? "FF8806" : value <= 69 ? "FFD006" : value <= 84 ? "B3B81F" : "58C020";
-  ColorX c = RecordLinks::ToColor(hex);
+  ColorX c{std::string(hex)};
   return {c.r, c.g, c.b, 1};
 }
 

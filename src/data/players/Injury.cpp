@@ -1,6 +1,6 @@
 #include "data/players/Injury.h"
 
-#include "data/RecordLinks.h"
+#include "foundation/util/Utils.h"
 #include "platform/Random.h"
 
 const std::array<std::string, 6> Injury::_names = {"Ankle sprain",     "Knee sprain",   "Calf strains",
@@ -14,7 +14,7 @@ InjuryInfo Injury::CreateInfo(FoulType foulType) {
   int f = static_cast<int>(foulType);
   bool known = f >= 0 && f <= 2;
   const int rates[2] = {known ? 90 - 40 * f : 0, known ? 10 + 40 * f : 0};
-  auto level = static_cast<InjuryLevel>(RecordLinks::RandomResult(rates));
+  auto level = static_cast<InjuryLevel>(Utils::RandomResult(rates));
   InjuryInfo info;
   info.type = GetInjuryType(level);
   info.recoveryTime = GetRecoveryTime(level);

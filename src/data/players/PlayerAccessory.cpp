@@ -8,7 +8,7 @@
 
 namespace {
 platform::Color Hex(const char* hex) {
-  ColorX c = RecordLinks::ToColor(hex);
+  ColorX c{std::string(hex)};
   return {c.r, c.g, c.b, c.a};
 }
 

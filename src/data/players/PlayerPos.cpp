@@ -46,7 +46,7 @@ MainPos PlayerPos::GetMainPos(FieldPos pos) {
 }
 
 platform::Color PlayerPos::GetColor(MainPos pos) {
-  ColorX c = RecordLinks::ToColor(InTable(pos, kMainColors) ? kMainColors[std::size_t(pos)] : kMainColors[0]);
+  ColorX c{std::string(InTable(pos, kMainColors) ? kMainColors[std::size_t(pos)] : kMainColors[0])};
   return {c.r, c.g, c.b, c.a};
 }
 
