@@ -2,6 +2,9 @@
 
 #include "ads/BannerControl.h"
 #include "foundation/Init.h"
+#include "foundation/geometry/PointControl.h"
+#include "foundation/geometry/PolygonControl.h"
+#include "foundation/util/Destroyer.h"
 #include "platform/ComponentRegistry.h"
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
@@ -9,6 +12,9 @@
 
 void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Init>("Init");
+  registry.Add<PolygonControl>("PolygonControl");
+  registry.Add<PointControl>("PointControl");
+  registry.Add<Destroyer>("Destroyer");
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");

@@ -1,5 +1,6 @@
 #include "data/GameInfo.h"
 
+#include "data/RecordLinks.h"
 #include "foundation/RecordCodec.h"
 
 void GameInfo::Describe(RecordSchema<GameInfo>& schema) {
@@ -13,4 +14,26 @@ void GameInfo::Describe(RecordSchema<GameInfo>& schema) {
   schema.Field("teamRank", &GameInfo::teamRank);
   schema.Field("teamStrength", &GameInfo::teamStrength);
   schema.Field("isCompleted", &GameInfo::isCompleted);
+}
+
+const Ref<OrgData>& GameInfo::org() {
+  if (!_org) _org = RecordLinks::GetOrg(orgId);
+  if (_org) RecordLinks::Refresh(*_org);
+  return _org;
+}
+
+const Ref<TeamData>& GameInfo::team() {
+  if (!_team) _team = RecordLinks::GetTeam(teamId);
+  if (_team) RecordLinks::Refresh(*_team);
+  return _team;
+}
+
+void GameInfo::DataChanged() {
+  _org = nullptr;
+  _team = nullptr;
+}
+
+std::string GameInfo::GetStatus() {
+  const Ref<OrgData>& o = org();
+  return o ? RecordLinks::GetStatus(*o, season, week, phase) : "";
 }

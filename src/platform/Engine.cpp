@@ -136,31 +136,27 @@ void Engine::RunStarts() {
 
 // ---- objects ----
 
-SceneObject& Engine::CreateObject(const std::string& name, Transform* parent) {
-  auto obj = std::make_unique<SceneObject>(name);
-  SceneObject& ref = *obj;
+SceneObject& Engine::Place(std::unique_ptr<SceneObject> object, Transform* parent) {
+  SceneObject& ref = *object;
   if (parent) {
-    parent->object().AttachChild(std::move(obj));
+    parent->object().AttachChild(std::move(object));
   } else {
     Scene* scene = _scenes.activeScene();
     if (!scene) scene = &_scenes.CreateScene("runtime");
-    scene->AttachRoot(std::move(obj));
+    scene->AttachRoot(std::move(object));
   }
   return ref;
+}
+
+SceneObject& Engine::CreateObject(const std::string& name, Transform* parent) {
+  return Place(std::make_unique<SceneObject>(name), parent);
 }
 
 SceneObject* Engine::Instantiate(const std::string& templateName, Transform* parent) {
   ContentLoader loader(_registry);
   std::unique_ptr<SceneObject> obj = loader.BuildTemplate(templateName);
   if (!obj) return nullptr;
-  SceneObject& ref = *obj;
-  if (parent) {
-    parent->object().AttachChild(std::move(obj));
-  } else {
-    Scene* scene = _scenes.activeScene();
-    if (!scene) scene = &_scenes.CreateScene("runtime");
-    scene->AttachRoot(std::move(obj));
-  }
+  SceneObject& ref = Place(std::move(obj), parent);
   if (ref.activeInHierarchy()) ref.PropagateActivation(true);
   return &ref;
 }

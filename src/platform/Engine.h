@@ -108,6 +108,7 @@ class Engine {
   };
   template <class F>
   void ForEachLive(F&& f);
+  SceneObject& Place(std::unique_ptr<SceneObject> object, Transform* parent);
   void RunStarts();
   void RunRoutines();
   void RunInvokes();

@@ -12,6 +12,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Outline.h"
@@ -20,7 +21,10 @@
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderService.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 #include "platform/WindowService.h"
 
 namespace platform {
@@ -39,6 +43,10 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Text>("Text");
   registry.Add<Outline>("Outline");
   registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<ToggleGroup>("ToggleGroup");
+  registry.Add<Slider>("Slider");
+  registry.Add<InputField>("InputField");
 
   // Audio.
   registry.Add<AudioSource>("AudioSource");
