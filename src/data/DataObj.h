@@ -62,7 +62,7 @@ class DataObj {
   // The cached image, else the shipped sprite at that resource path (cached).
   std::shared_ptr<platform::Sprite> GetImage(const std::string& fileName);
 
-  virtual std::string shortName() { return _shortName; }
+  virtual const std::string& shortName() { return _shortName; }
   virtual void ResetImage() { _image.reset(); }
   virtual void OnNameChanged() {}
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/JerseyColor.h"
 #include "data/TeamData.h"
 #include "footballers/PlayerLoader.h"
 #include "foundation/FileManager.h"
@@ -39,10 +38,10 @@ Ref<Jersey> Jersey::Create(const TeamData& team, std::int32_t id, JerseyType typ
   kit->isUserData = false;
   kit->showLogos = true;
   kit->showFrontNum = team.isNational();
-  kit->numColor = JerseyColor::ToX(JerseyColor::FromHex("E6E6E6"));
+  kit->numColor = ColorX("E6E6E6");
   for (Color c : maskColors) {
     if (c.r < 0.1f && c.g < 0.1f && c.b < 0.1f) c = {0.1f, 0.1f, 0.1f, 1};
-    kit->colors.push_back(JerseyColor::ToX(c));
+    kit->colors.emplace_back(c);
   }
   kit->maskColors = kit->colors;
   kit->Initialize();
@@ -79,12 +78,12 @@ std::string Jersey::GetName() const { return (isGk() ? "GK " : "Jersey ") + std:
 
 Color Jersey::firstColor() {
   if (isUserData) return GetDiffuseColor(mainTexture());
-  return maskColors.empty() ? Color::White() : JerseyColor::FromX(maskColors[0]);
+  return maskColors.empty() ? Color::White() : maskColors[0].color();
 }
 
 Color Jersey::secondColor() {
   if (isUserData) return GetDiffuseColor(mainTexture());
-  return maskColors.size() < 2 ? firstColor() : JerseyColor::FromX(maskColors[1]);
+  return maskColors.size() < 2 ? firstColor() : maskColors[1].color();
 }
 
 Color Jersey::GetDiffuseColor(const TextureRef& texture) {
@@ -132,7 +131,7 @@ void Jersey::ApplyToMaterial(platform::Material& mat) {
   mat.SetTexture("_MainTex", mainTexture());
   mat.SetTexture("_MaskTex", maskTexture());
   std::size_t slots = std::min<std::size_t>(maskColors.size(), colorSlots);
-  for (std::size_t i = 0; i < slots; ++i) mat.SetColor("_Color" + std::to_string(i + 1), JerseyColor::FromX(maskColors[i]));
+  for (std::size_t i = 0; i < slots; ++i) mat.SetColor("_Color" + std::to_string(i + 1), maskColors[i].color());
 }
 
 void Jersey::ApplyToImage(platform::RawImage& image, platform::Material& material) {
@@ -147,7 +146,7 @@ Ref<Jersey> Jersey::GetFarJersey(Jersey& jersey, const List<Ref<Jersey>>& jersey
   for (const Ref<Jersey>& kit : jerseys) {
     if (!kit) continue;
     if (!best) best = kit;
-    float d = JerseyColor::Distance(from, kit->firstColor());
+    float d = ColorX::Distance(from, kit->firstColor());
     if (d > bestDistance) {
       bestDistance = d;
       best = kit;
@@ -163,7 +162,7 @@ std::shared_ptr<platform::Material> Jersey::GetNearJerseyMat(Color color,
   for (const auto& mat : mats) {
     if (!mat) continue;
     if (!best) best = mat;
-    float d = JerseyColor::Distance(color, mat->properties().GetColor("_Color1"));
+    float d = ColorX::Distance(color, mat->properties().GetColor("_Color1"));
     if (d < bestDistance) {
       bestDistance = d;
       best = mat;

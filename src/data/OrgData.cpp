@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/OrgDataList.h"
+#include "data/PhaseExt.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/ResourcesManager.h"
 
@@ -47,33 +48,8 @@ std::int32_t OrgData::GetMaxTeamStrength() const {
   return level == 2 ? 750 : 550;
 }
 
-namespace {
-std::string PhaseName(Phase phase) {
-  switch (phase) {
-    case Phase::PlayoffSemiFinals:
-      return "Play-off Semi-Finals";
-    case Phase::PlayoffFinals:
-      return "Play-off Finals";
-    case Phase::Groups:
-      return "Group Stage";
-    case Phase::RoundOf32:
-      return "Round of 32";
-    case Phase::RoundOf16:
-      return "Round of 16";
-    case Phase::QuarterFinals:
-      return "Quarter-Finals";
-    case Phase::SemiFinals:
-      return "Semi-Finals";
-    case Phase::Final:
-      return "Final";
-    default:
-      return "";
-  }
-}
-}  // namespace
-
 std::string OrgData::GetStatus(std::int32_t season, std::int32_t week, Phase phase) const {
   if (isLeague()) return "Season " + std::to_string(season) + "  |  Week " + std::to_string(week);
-  if (isTournament()) return PhaseName(phase);
+  if (isTournament()) return PhaseExt::ToName(phase);
   return "";
 }

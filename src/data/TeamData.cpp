@@ -4,19 +4,26 @@
 #include <cctype>
 
 #include "data/Jersey.h"
-#include "data/JerseyColor.h"
 #include "data/NameText.h"
 #include "data/OrgData.h"
 #include "data/TeamDataList.h"
+#include "data/User.h"
 #include "footballers/PlayerLoader.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/ResourcesManager.h"
+#include "foundation/color/ColorX.h"
+#include "foundation/util/Utils.h"
 #include "platform/Random.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 
 using platform::Color;
 using platform::Texture;
+
+namespace {
+// Shipped teams leave the colours of an unused kit empty; they read as black, quietly.
+Color KitColor(const std::string& hex) { return hex.empty() ? Color::Black() : ColorX::ToColor(hex); }
+}  // namespace
 
 void TeamData::Describe(RecordSchema<TeamData>& schema) {
   schema.Name("TeamData");
@@ -76,14 +83,16 @@ Ref<PlayerData> TeamData::GetPlayer(std::int32_t playerId) const {
   return nullptr;
 }
 
+bool TeamData::IsUserTeam() const { return User::IsUserTeam(*this); }
+
 int TeamData::CompareTo(TeamData& other) { return NameText::Compare(name(), other.name()); }
 
 int TeamData::CompareToStrength(const TeamData& other) const {
   return strength < other.strength ? -1 : strength > other.strength ? 1 : 0;
 }
 
-Color TeamData::color1() const { return JerseyColor::FromHex(j1_c1); }
-Color TeamData::color2() const { return JerseyColor::FromHex(j1_c2); }
+Color TeamData::color1() const { return KitColor(j1_c1); }
+Color TeamData::color2() const { return KitColor(j1_c2); }
 
 const std::string& TeamData::byName() {
   if (!_byName.empty()) return _byName;
@@ -121,7 +130,7 @@ std::string ThreeLetterCode(const std::string& name) {
 }
 }  // namespace
 
-std::string TeamData::shortName() {
+const std::string& TeamData::shortName() {
   if (_shortName.empty()) _shortName = NameText::Upper(ThreeLetterCode(name()));
   return _shortName;
 }
@@ -137,18 +146,14 @@ void TeamData::ResetImage() {
 }
 
 std::vector<Color> TeamData::GetJerseyColors(std::int32_t id) const {
-  if (id < 2) {
-    return {JerseyColor::FromHex(j1_c1), JerseyColor::FromHex(j1_c2), JerseyColor::FromHex(j1_c3),
-            JerseyColor::FromHex(j1_c4)};
-  }
-  return {JerseyColor::FromHex(j2_c1), JerseyColor::FromHex(j2_c2), JerseyColor::FromHex(j2_c3),
-          JerseyColor::FromHex(j2_c4)};
+  if (id < 2) return {KitColor(j1_c1), KitColor(j1_c2), KitColor(j1_c3), KitColor(j1_c4)};
+  return {KitColor(j2_c1), KitColor(j2_c2), KitColor(j2_c3), KitColor(j2_c4)};
 }
 
 namespace {
 Color OneOf(Color c1) {
-  const Color choices[] = {c1, JerseyColor::FromHex("F2F2F2"), JerseyColor::FromHex("1A1A1A")};
-  return choices[platform::Random::Range(0, 3)];
+  const Color choices[] = {c1, ColorX::ToColor("F2F2F2"), ColorX::ToColor("1A1A1A")};
+  return Utils::RandomValue(choices);
 }
 
 std::string NameOf(const std::shared_ptr<Texture>& mask) { return mask ? mask->name : std::string(); }
@@ -162,15 +167,15 @@ Ref<Jersey> MakeKit(TeamData& team, std::int32_t id, JerseyType type, const std:
 }  // namespace
 
 std::vector<Color> TeamData::MakeJerseyColors(JerseyType jerseyType) {
-  Color c1 = JerseyColor::Random();
-  Color c2 = JerseyColor::Random();
+  Color c1 = ColorX::RandomColor();
+  Color c2 = ColorX::RandomColor();
   Color c4 = jerseyType == JerseyType::Goalkeeper ? c1 : OneOf(c1);
   return {c1, c2, c1, c4};
 }
 
 std::vector<Color> TeamData::MakeJerseyColors(Color c1, Color c2) { return {c1, c2, c1, OneOf(c1)}; }
 
-List<Ref<Jersey>> TeamData::CreateJerseys(bool isUserTeam) {
+List<Ref<Jersey>> TeamData::CreateJerseys() {
   const PlayerLoader* loader = PlayerLoader::current;
   auto mask = [&](const std::string& maskName) { return loader ? loader->GetJerseyMask(maskName) : nullptr; };
   std::shared_ptr<Texture> defaultMask = loader && !loader->jerseys.empty() ? loader->jerseys[0] : nullptr;
@@ -187,7 +192,7 @@ List<Ref<Jersey>> TeamData::CreateJerseys(bool isUserTeam) {
   } else {
     kits.push_back(MakeKit(*this, 2, JerseyType::Player, defaultMask, MakeJerseyColors(c2, c1)));
   }
-  if (isUserTeam) {
+  if (IsUserTeam()) {
     auto extra = loader ? loader->GetRandomJerseyMask(type) : nullptr;
     kits.push_back(MakeKit(*this, 3, JerseyType::Player, extra, MakeJerseyColors(JerseyType::Player)));
   }

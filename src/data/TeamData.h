@@ -59,8 +59,8 @@ class TeamData : public DataObj {
   static Ref<TeamData> GetTeam(std::int32_t id);
 
   Ref<PlayerData> GetPlayer(std::int32_t playerId) const;
-  // Whether this is the user's team: the same id as userTeam (which must be set).
-  bool IsUserTeam(const TeamData& userTeam) const { return id == userTeam.id; }
+  // The same id as the user's team (User::team); false while there is none.
+  bool IsUserTeam() const;
   // A shallow copy: the players list is shared.
   Ref<TeamData> Clone() const { return std::make_shared<TeamData>(*this); }
   // By shown name, as a reader orders names.
@@ -78,7 +78,7 @@ class TeamData : public DataObj {
   // three-letter code; built on first use and cached.
   const std::string& byName();
   std::string upName();
-  std::string shortName() override;
+  const std::string& shortName() override;
   void OnNameChanged() override;
   void ResetImage() override;
 
@@ -90,7 +90,7 @@ class TeamData : public DataObj {
   // [c1, c2, c1, one of c1, "F2F2F2" and "1A1A1A"].
   static std::vector<platform::Color> MakeJerseyColors(platform::Color c1, platform::Color c2);
   // The home and away kits, and for the user's team a third one.
-  List<Ref<Jersey>> CreateJerseys(bool isUserTeam);
+  List<Ref<Jersey>> CreateJerseys();
   // Two goalkeeper kits on different random masks.
   List<Ref<Jersey>> CreateGkJerseys();
   // The logo with a transparent border of a 32nd of its width, for the kit's logo slot.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/TeamData.h"
+#include "data/User.h"
 #include "foundation/DataVersion.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
@@ -45,12 +46,17 @@ Ref<TeamProfile> TeamProfile::CreateProfile(TeamData& team) {
   profile->awayJerseyId = 2;
   profile->homeGkJerseyId = 1;
   profile->awayGkJerseyId = 2;
-  profile->jerseys = team.CreateJerseys(true);
+  profile->jerseys = team.CreateJerseys();
   for (Ref<Jersey>& kit : team.CreateGkJerseys()) profile->jerseys.push_back(kit);
   return profile;
 }
 
-void TeamProfile::LoadUserProfile(TeamData& userTeam) {
+void TeamProfile::LoadUserProfile() {
+  if (!User::team) {
+    platform::Log::Error("no user team to load the profile of");
+    return;
+  }
+  TeamData& userTeam = *User::team;
   data = LoadProfile(userTeam);
   if (data && data->teamId == userTeam.id) return;
   if (!data) FileManager::KeepAside(FilePath::Profiles(), FileName(userTeam.id));

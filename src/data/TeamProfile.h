@@ -31,9 +31,9 @@ class TeamProfile {
   // The user team's profile, set when the career hub or a quick game is entered.
   static Ref<TeamProfile> data;
 
-  // Loads the profile of the user's team into data, or makes and saves a new one when there is
-  // none or it belongs to another team.
-  static void LoadUserProfile(TeamData& userTeam);
+  // Loads the profile of the user's team (User::team, which must be set) into data, or makes
+  // and saves a new one when there is none or it belongs to another team.
+  static void LoadUserProfile();
   // The profile of any team with its kits initialised and upgraded; null when there is none.
   static Ref<TeamProfile> LoadProfile(const TeamData& team);
   static void SaveUserProfile();

@@ -3,8 +3,9 @@
 #include <filesystem>
 
 #include "data/Jersey.h"
-#include "data/JerseyColor.h"
+#include "foundation/color/ColorX.h"
 #include "data/TeamData.h"
+#include "data/User.h"
 #include "foundation/FilePath.h"
 #include "platform/Material.h"
 #include "platform/RawImage.h"
@@ -24,7 +25,7 @@ void ExpectColor(Color actual, Color expected, const std::string& what = {}) {
   EXPECT_NEAR(actual.a, expected.a, 1e-3f) << what;
 }
 
-Color Hex(const char* html) { return JerseyColor::FromHex(html); }
+Color Hex(const char* html) { return ColorX::ToColor(html); }
 
 class JerseyTest : public ::testing::Test {
  protected:
@@ -54,9 +55,9 @@ class JerseyTest : public ::testing::Test {
 TEST_F(JerseyTest, CreationLiftsNearBlackColoursAndSetsTheDefaults) {
   Ref<Jersey> kit = Jersey::Create(team, 2, JerseyType::Player, "plain", {Color::Black(), {0.05f, 0.5f, 0.05f, 1}});
   ASSERT_EQ(kit->colors.size(), 2u);
-  ExpectColor(JerseyColor::FromX(kit->colors[0]), {0.1f, 0.1f, 0.1f, 1});
-  ExpectColor(JerseyColor::FromX(kit->maskColors[1]), {0.05f, 0.5f, 0.05f, 1});
-  ExpectColor(JerseyColor::FromX(kit->numColor), {230 / 255.0f, 230 / 255.0f, 230 / 255.0f, 1});
+  ExpectColor(kit->colors[0].color(), {0.1f, 0.1f, 0.1f, 1});
+  ExpectColor(kit->maskColors[1].color(), {0.05f, 0.5f, 0.05f, 1});
+  ExpectColor(kit->numColor.color(), {230 / 255.0f, 230 / 255.0f, 230 / 255.0f, 1});
   EXPECT_FALSE(kit->isUserData);
   EXPECT_TRUE(kit->showLogos);
   EXPECT_FALSE(kit->showFrontNum);
@@ -126,23 +127,25 @@ TEST_F(JerseyTest, ATeamGetsItsNamedMasksOrTheDefaultMaskWithMadeColours) {
   const Color c1 = Hex("CC0000"), c2 = Hex("FFFFFF");
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     platform::Random::SeedForTests(seed);
-    List<Ref<Jersey>> kits = team.CreateJerseys(false);
+    List<Ref<Jersey>> kits = team.CreateJerseys();
     ASSERT_EQ(kits.size(), 2u);
     EXPECT_EQ(kits[0]->maskName, "stripes");
-    ExpectColor(JerseyColor::FromX(kits[0]->maskColors[3]), Hex("1A1A1A"));
+    ExpectColor(kits[0]->maskColors[3].color(), Hex("1A1A1A"));
     const Jersey& away = *kits[1];
     EXPECT_EQ(away.maskName, "plain");
     ASSERT_EQ(away.maskColors.size(), 4u);
-    ExpectColor(JerseyColor::FromX(away.maskColors[0]), c2);
-    ExpectColor(JerseyColor::FromX(away.maskColors[1]), c1);
-    ExpectColor(JerseyColor::FromX(away.maskColors[2]), c2);
-    Color fourth = JerseyColor::FromX(away.maskColors[3]);
-    EXPECT_TRUE(fourth == JerseyColor::FromX(away.maskColors[0]) || JerseyColor::Distance(fourth, Hex("F2F2F2")) < 1e-3f ||
-                JerseyColor::Distance(fourth, Hex("1A1A1A")) < 1e-3f);
+    ExpectColor(away.maskColors[0].color(), c2);
+    ExpectColor(away.maskColors[1].color(), c1);
+    ExpectColor(away.maskColors[2].color(), c2);
+    Color fourth = away.maskColors[3].color();
+    EXPECT_TRUE(fourth == away.maskColors[0].color() || ColorX::Distance(fourth, Hex("F2F2F2")) < 1e-3f ||
+                ColorX::Distance(fourth, Hex("1A1A1A")) < 1e-3f);
   }
 
   team.type = TeamType::National;
-  List<Ref<Jersey>> user = team.CreateJerseys(true);
+  User::team = std::make_shared<TeamData>(team);
+  List<Ref<Jersey>> user = team.CreateJerseys();
+  User::team.reset();
   ASSERT_EQ(user.size(), 3u);
   EXPECT_EQ(user[2]->id, 3);
   EXPECT_TRUE(user[2]->maskName == "sash" || user[2]->maskName == "hoops") << user[2]->maskName;
@@ -161,15 +164,15 @@ TEST_F(JerseyTest, ATeamGetsItsNamedMasksOrTheDefaultMaskWithMadeColours) {
 
 TEST_F(JerseyTest, EditsAreCommittedOrUndoneAndApplyGivesFourColoursAtMost) {
   Ref<Jersey> kit = Jersey::Create(team, 1, JerseyType::Player, "plain", {Hex("CC0000"), Hex("FFFFFF")});
-  kit->maskColors[0] = JerseyColor::ToX(Hex("00CC00"));
+  kit->maskColors[0] = ColorX(Hex("00CC00"));
   kit->ResetMaskColors();
   ExpectColor(kit->firstColor(), Hex("CC0000"));
-  kit->maskColors[0] = JerseyColor::ToX(Hex("00CC00"));
+  kit->maskColors[0] = ColorX(Hex("00CC00"));
   kit->SaveMaskColors();
-  ExpectColor(JerseyColor::FromX(kit->colors[0]), Hex("00CC00"));
+  ExpectColor(kit->colors[0].color(), Hex("00CC00"));
 
   // Arrays of different lengths, as a damaged file may hold them.
-  kit->maskColors.assign(6, JerseyColor::ToX(Hex("0000CC")));
+  kit->maskColors.assign(6, ColorX(Hex("0000CC")));
   kit->SaveMaskColors();
   EXPECT_EQ(kit->colors.size(), 6u);
   kit->colors.clear();

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/JerseyColor.h"
+#include "foundation/color/ColorX.h"
 #include "data/TeamData.h"
 #include "data/TeamProfile.h"
 #include "data/TeamTactics.h"
+#include "data/User.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "platform/Files.h"
@@ -14,13 +15,15 @@ namespace {
 
 class TeamProfileTest : public ::testing::Test {
  protected:
-  TeamProfileTest() {
+  TeamProfileTest() : userTeam(std::make_shared<TeamData>()), team(*userTeam) {
+    User::team = userTeam;
     team.id = 7;
     team.type = TeamType::Club;
     team.j1_c1 = "CC0000";
     team.j1_c2 = "FFFFFF";
   }
   ~TeamProfileTest() override {
+    User::team.reset();
     TeamProfile::data.reset();
     TeamTactics::data.reset();
   }
@@ -37,11 +40,12 @@ class TeamProfileTest : public ::testing::Test {
 
   TestStorage storage;
   TestPlayerLoader models;
-  TeamData team;
+  Ref<TeamData> userTeam;
+  TeamData& team;
 };
 
 TEST_F(TeamProfileTest, ANewTeamGetsThreeKitsTwoKeeperKitsAndIsSaved) {
-  TeamProfile::LoadUserProfile(team);
+  TeamProfile::LoadUserProfile();
   auto saved = StoredProfile();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dataVersion, "1.1");
@@ -70,7 +74,7 @@ TEST_F(TeamProfileTest, AnOlderProfileOfANationalTeamIsUpgradedAndSaved) {
   }
   PutKitImage("kit_7_2_1.png");
   team.type = TeamType::National;
-  TeamProfile::LoadUserProfile(team);
+  TeamProfile::LoadUserProfile();
   auto saved = StoredProfile();
   EXPECT_EQ(saved->dataVersion, "1.1");
   EXPECT_EQ(saved->modelId, 71);  // the stored profile, not a new one
@@ -100,7 +104,7 @@ TEST_F(TeamProfileTest, ANewerProfileIsReadButNotUpgradedNorSaved) {
 TEST_F(TeamProfileTest, UnreadableProfileAndTacticsAreKeptAsideBeforeDefaultsAreWritten) {
   storage.dir.Write("root/Profiles/profile_7", "broken");
   storage.dir.Write("root/Profiles/tactics_7", "broken too");
-  TeamProfile::LoadUserProfile(team);
+  TeamProfile::LoadUserProfile();
   TeamTactics::Load(team);
   EXPECT_EQ(StoredProfile()->jerseys.size(), 5u);
   EXPECT_EQ(StoredTactics()->defensivePos, TeamTactics::CreateDefaultPositioningData());
@@ -112,10 +116,10 @@ TEST_F(TeamProfileTest, UnreadableProfileAndTacticsAreKeptAsideBeforeDefaultsAre
 }
 
 TEST_F(TeamProfileTest, SavingAfterACancelledEditKeepsTheCommittedColours) {
-  TeamProfile::LoadUserProfile(team);
+  TeamProfile::LoadUserProfile();
   Jersey& kit = *TeamProfile::data->homeJersey();
   ColorX committed = kit.colors[0];
-  kit.maskColors[0] = JerseyColor::ToX(platform::Color(0, 1, 0, 1));
+  kit.maskColors[0] = ColorX(platform::Color(0, 1, 0, 1));
   kit.ResetMaskColors();
   TeamProfile::SaveUserProfile();
   EXPECT_EQ(StoredProfile()->homeJersey()->colors[0], committed);
@@ -152,7 +156,7 @@ TEST_F(TeamProfileTest, AProfileOfAnotherTeamIsReplacedAndItsOwnFileLeftAlone) {
     old->dataVersion = "1.0";
     FileManager::SaveData(FilePath::Profiles(), "profile_9", *old);
   }
-  TeamProfile::LoadUserProfile(team);
+  TeamProfile::LoadUserProfile();
   EXPECT_FALSE(platform::Files::Exists(FilePath::Profiles() + "profile_7"));
   EXPECT_EQ(TeamProfile::data->teamId, 9);
   EXPECT_EQ(FileManager::LoadData<TeamProfile>(FilePath::Profiles(), "profile_9")->modelId, 0);
