@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/RecordLinks.h"
 #include "data/User.h"
 #include "data/players/Ability.h"
 #include "data/players/PlayerData.h"
