@@ -10,7 +10,18 @@ namespace platform {
 namespace {
 constexpr size_t kMaxKeys = 1 << 20;
 
-Quaternion ToQuaternion(const float* v) { return glm::normalize(Quaternion(v[3], v[0], v[1], v[2])); }
+// Unit rotation keys, each on the same side as the one before, so that keys can be blended
+// component by component (a normalised lerp) the short way round.
+bool PrepareRotations(std::vector<float>& v) {
+  for (size_t k = 0; k + 3 < v.size(); k += 4) {
+    float length = std::sqrt(v[k] * v[k] + v[k + 1] * v[k + 1] + v[k + 2] * v[k + 2] + v[k + 3] * v[k + 3]);
+    if (length < 1e-6f) return false;
+    float sign = 1;
+    if (k >= 4 && v[k] * v[k - 4] + v[k + 1] * v[k - 3] + v[k + 2] * v[k - 2] + v[k + 3] * v[k - 1] < 0) sign = -1;
+    for (int i = 0; i < 4; ++i) v[k + i] *= sign / length;
+  }
+  return true;
+}
 }  // namespace
 
 bool AnimationClip::AddCurve(const std::string& target, Channel channel, Interpolation interpolation,
@@ -29,6 +40,10 @@ bool AnimationClip::AddCurve(const std::string& target, Channel channel, Interpo
     }
   if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) {
     Log::Error(where + "curve values are not finite");
+    return false;
+  }
+  if (channel == Channel::Rotation && interpolation != Interpolation::CubicSpline && !PrepareRotations(values)) {
+    Log::Error(where + "a rotation key is not a rotation");
     return false;
   }
   int index = FindTrack(target);
@@ -94,11 +109,7 @@ void AnimationClip::Evaluate(const Curve& c, float time, float* out) {
     const float* a = v + key * n;
     bool between = c.interpolation == Interpolation::Linear && key + 1 < c.times.size() && s > 0;
     const float* b = between ? a + n : a;
-    if (n == 4 && between) {
-      Quaternion q = glm::slerp(ToQuaternion(a), ToQuaternion(b), s);
-      out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w;
-      return;
-    }
+    // Rotations too: keys are close and on one side, and the sampler normalises.
     for (int i = 0; i < n; ++i) out[i] = a[i] + (b[i] - a[i]) * s;
     return;
   }

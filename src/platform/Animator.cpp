@@ -267,8 +267,10 @@ void Animator::WriteBones() {
     SceneObject* o = _bones[b].get();
     if (!o) continue;
     Transform& t = o->transform();
-    t.SetLocalPosition(pose[b].position);
-    t.SetLocalRotation(pose[b].rotation);
+    // Each write marks the bones below as moved; most bones only turn, so unchanged values
+    // are not written again.
+    if (t.localPosition() != pose[b].position) t.SetLocalPosition(pose[b].position);
+    if (t.localRotation() != pose[b].rotation) t.SetLocalRotation(pose[b].rotation);
     if (_holdsScale[b]) t.SetLocalScale(_heldScale[b]);
     else if (_writesScale[b]) t.SetLocalScale(pose[b].scale);
   }

@@ -9,7 +9,7 @@ namespace {
 constexpr float kMinShare = 1e-4f;
 
 // Heading about the up axis, degrees: +z is 0, +x is 90.
-float Yaw(const Quaternion& q) {
+inline float Yaw(const Quaternion& q) {
   Vector3 f = q * Vector3(0, 0, 1);
   return std::atan2(f.x, f.z) * Rad2Deg;
 }
@@ -19,21 +19,17 @@ float LocalTime(float normalized, float length, bool loop) {
   return Mathf::Clamp01(normalized) * length;
 }
 
-Vector4 Aligned(const Quaternion& q, const Quaternion& reference) {
-  Vector4 v(q.x, q.y, q.z, q.w);
-  return glm::dot(q, reference) < 0 ? -v : v;
+inline Vector4 Aligned(const Quaternion& q, const Quaternion& reference) {
+  float side = q.x * reference.x + q.y * reference.y + q.z * reference.z + q.w * reference.w < 0 ? -1.0f : 1.0f;
+  return Vector4(q.x, q.y, q.z, q.w) * side;
 }
 
-Quaternion FromVector(const Vector4& v) {
+inline Quaternion FromVector(const Vector4& v) {
   Quaternion q(v.w, v.x, v.y, v.z);
   float len = glm::length(q);
   return len > 1e-8f ? q / len : Quaternion(1, 0, 0, 0);
 }
 
-Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t) {
-  Quaternion target = glm::dot(a, b) < 0 ? -b : b;
-  return glm::normalize(a * (1 - t) + target * t);
-}
 }  // namespace
 
 void AnimatorPose::Bind(const AnimatorController& controller, std::vector<std::vector<int>> trackBones, int rootBone,
@@ -165,8 +161,12 @@ void AnimatorPose::BlendOverride(int bone, const Accumulator& a, float weight) {
   BonePose& out = _result[bone];
   if (a.positionWeight > 0)
     out.position = glm::mix(out.position, a.position / a.positionWeight, weight * std::min(a.positionWeight, 1.0f));
-  if (a.rotationWeight > 0)
-    out.rotation = Nlerp(out.rotation, FromVector(a.rotation), weight * std::min(a.rotationWeight, 1.0f));
+  if (a.rotationWeight > 0) {
+    // The sum was gathered on the side of what lies below, so a weighted sum is the blend.
+    float w = weight * std::min(a.rotationWeight, 1.0f);
+    Vector4 below(out.rotation.x, out.rotation.y, out.rotation.z, out.rotation.w);
+    out.rotation = FromVector(w >= 1 ? a.rotation : below * (1 - w) + a.rotation * (w / a.rotationWeight));
+  }
   if (a.scaleWeight > 0)
     out.scale = glm::mix(out.scale, a.scale / a.scaleWeight, weight * std::min(a.scaleWeight, 1.0f));
 }
@@ -174,9 +174,11 @@ void AnimatorPose::BlendOverride(int bone, const Accumulator& a, float weight) {
 void AnimatorPose::BlendAdditive(int bone, const Accumulator& a, float weight) {
   BonePose& out = _result[bone];
   if (a.positionWeight > 0) out.position += a.position * weight;
-  if (a.rotationWeight > 0)
-    out.rotation = glm::normalize(
-        out.rotation * Nlerp(Quaternion(1, 0, 0, 0), FromVector(a.rotation), weight * std::min(a.rotationWeight, 1.0f)));
+  if (a.rotationWeight > 0) {
+    float w = weight * std::min(a.rotationWeight, 1.0f);
+    Vector4 delta = Vector4(0, 0, 0, 1) * (1 - w) + a.rotation * (w / a.rotationWeight);
+    out.rotation = out.rotation * FromVector(delta);
+  }
   if (a.scaleWeight > 0)
     out.scale *= glm::mix(Vector3(1), a.scale / a.scaleWeight, weight * std::min(a.scaleWeight, 1.0f));
 }

@@ -74,10 +74,11 @@ Matrix4 SkinnedMeshRenderer::BoneMatrix(int index) const {
 Bounds SkinnedMeshRenderer::bounds() const {
   if (!mesh) return {transform().position(), Vector3(0)};
   const auto& boxes = mesh->boneBounds();
+  bool skinned = _skinnedFrame == Time::frameCount() && _palette.size() == boxes.size() * 3;
   Vector3 lo(1e30f), hi(-1e30f);
   for (int b = 0; b < mesh->boneCount() && b < static_cast<int>(boxes.size()); ++b) {
     if (!mesh->BoneMovesVertices(b)) continue;
-    Matrix4 m = BoneMatrix(b);
+    Matrix4 m = skinned ? PaletteMatrix(b) : BoneMatrix(b);
     Vector3 c(m * Vector4(boxes[b].center, 1));
     Matrix4 a = m;
     for (int i = 0; i < 3; ++i) a[i] = glm::abs(a[i]);
@@ -87,6 +88,13 @@ Bounds SkinnedMeshRenderer::bounds() const {
   }
   if (lo.x > hi.x) return {transform().position(), Vector3(0)};
   return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+Matrix4 SkinnedMeshRenderer::PaletteMatrix(int bone) const {
+  Matrix4 m(1);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column) m[column][row] = _palette[bone * 3 + row][column];
+  return m;
 }
 
 bool SkinnedMeshRenderer::isVisible() const { return _visibleFrame >= Time::frameCount() - 1; }
@@ -104,9 +112,10 @@ const std::vector<Vector4>& SkinnedMeshRenderer::UpdateSkinning() {
 }
 
 void SkinnedMeshRenderer::Draw(const Matrix4& viewProjection) {
-  if (!mesh || materials.empty() || !Frustum(viewProjection).Intersects(bounds())) return;
-  _visibleFrame = Time::frameCount();
+  if (!mesh || materials.empty()) return;
   const auto& palette = UpdateSkinning();
+  if (!Frustum(viewProjection).Intersects(bounds())) return;
+  _visibleFrame = Time::frameCount();
   const MaterialProperties* overrides = propertyBlock.empty() ? nullptr : &propertyBlock;
   size_t slots = std::min(materials.size(), mesh->submeshes.size());
   for (size_t i = 0; i < slots; ++i) {

@@ -37,7 +37,7 @@ class SkinnedMeshRenderer : public Component {
   void SetRootBone(Transform* bone) { _rootBone = bone ? &bone->object() : nullptr; }
   int bonesPerVertex() const;
 
-  // The world box around the mesh in its current pose.
+  // The world box around the mesh in its current pose (once drawn in a frame: as drawn).
   Bounds bounds() const;
   // Drawn by a camera in this frame or the one before.
   bool isVisible() const;
@@ -58,6 +58,7 @@ class SkinnedMeshRenderer : public Component {
   static std::vector<SkinnedMeshRenderer*>& Registry();
   static SkinWeights& QualityWeights();
   Matrix4 BoneMatrix(int index) const;
+  Matrix4 PaletteMatrix(int bone) const;
 
   std::vector<Weak<SceneObject>> _bones;
   Weak<SceneObject> _rootBone;
