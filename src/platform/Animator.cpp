@@ -235,7 +235,8 @@ bool Animator::isVisible() const {
 
 void Animator::Update(float deltaTime) {
   if (!_bound && !Bind()) return;
-  float step = deltaTime * speed;
+  if (!(deltaTime >= 0) || !std::isfinite(deltaTime)) deltaTime = 0;
+  float step = deltaTime * (std::isfinite(speed) ? speed : 0);
   for (auto& layer : _layers) layer.Step(step, _parameters);
   Evaluate();
   WriteBones();

@@ -41,7 +41,7 @@ void AnimatorLayer::Step(float seconds, std::vector<float>& parameters) {
   Advance(_current, seconds, parameters);
   if (_inTransition) {
     Advance(_next, seconds, parameters);
-    _elapsed += seconds;
+    _elapsed += std::fabs(seconds);  // played backwards, a fade still runs its course
     if (_elapsed >= _duration) {
       _current = _next;
       _inTransition = false;

@@ -111,9 +111,17 @@ const std::vector<Vector4>& SkinnedMeshRenderer::UpdateSkinning() {
   return _palette;
 }
 
+void SkinnedMeshRenderer::SetSkinning(Shader& s, const Matrix4& viewProjection) const {
+  s.SetMatrix("uModel", Matrix4(1));
+  s.SetMatrix("uNormalMatrix", Matrix4(1));
+  s.SetMatrix("uViewProjection", viewProjection);
+  s.SetVectorArray("uBones", _palette.data(), static_cast<int>(_palette.size()));
+  s.SetInt("uSkinBones", bonesPerVertex());
+}
+
 void SkinnedMeshRenderer::Draw(const Matrix4& viewProjection) {
   if (!mesh || materials.empty()) return;
-  const auto& palette = UpdateSkinning();
+  UpdateSkinning();
   if (!Frustum(viewProjection).Intersects(bounds())) return;
   _visibleFrame = Time::frameCount();
   const MaterialProperties* overrides = propertyBlock.empty() ? nullptr : &propertyBlock;
@@ -123,14 +131,19 @@ void SkinnedMeshRenderer::Draw(const Matrix4& viewProjection) {
     if (!material || !material->shader()) continue;
     Shader& s = *material->shader()->Variant("SKINNED");
     if (!material->Use(overrides, &s)) continue;
-    s.SetMatrix("uModel", Matrix4(1));
-    s.SetMatrix("uNormalMatrix", Matrix4(1));
-    s.SetMatrix("uViewProjection", viewProjection);
-    s.SetVectorArray("uBones", palette.data(), static_cast<int>(palette.size()));
-    s.SetInt("uSkinBones", bonesPerVertex());
+    SetSkinning(s, viewProjection);
     RenderSettings::ApplyLighting(s);
     mesh->Draw(static_cast<int>(i));
   }
+}
+
+void SkinnedMeshRenderer::DrawWith(Shader& shader, const Matrix4& viewProjection) {
+  if (!mesh) return;
+  UpdateSkinning();
+  Shader& s = *shader.Variant("SKINNED");
+  if (!s.Use()) return;
+  SetSkinning(s, viewProjection);
+  for (size_t i = 0; i < mesh->submeshes.size(); ++i) mesh->Draw(static_cast<int>(i));
 }
 
 }  // namespace platform

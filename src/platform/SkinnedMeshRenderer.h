@@ -53,12 +53,16 @@ class SkinnedMeshRenderer : public Component {
 
   // Rendering side: draws every submesh that has a material unless the pose is out of view.
   void Draw(const Matrix4& viewProjection);
+  // Draws every submesh with the SKINNED variant of another shader (a shadow caster's, say),
+  // whose other values the caller sets.
+  void DrawWith(Shader& shader, const Matrix4& viewProjection);
 
  private:
   static std::vector<SkinnedMeshRenderer*>& Registry();
   static SkinWeights& QualityWeights();
   Matrix4 BoneMatrix(int index) const;
   Matrix4 PaletteMatrix(int bone) const;
+  void SetSkinning(Shader& shader, const Matrix4& viewProjection) const;
 
   std::vector<Weak<SceneObject>> _bones;
   Weak<SceneObject> _rootBone;

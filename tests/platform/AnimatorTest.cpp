@@ -411,6 +411,46 @@ TEST_F(AnimatorTest, BlendsShareByTheirParameters) {
   }
 }
 
+TEST(AnimatorContentTest, TemplatesBuildModelsAndAnimatorsFromContentFiles) {
+  TestEngine engine;
+  engine->AddService(std::make_unique<AnimationService>());
+  engine.content.Write("models/figure.gltf", TestBody::Build().Text());
+  engine.content.Write("animators/figure.json", R"({
+    "clipSource": "models/figure.gltf", "rootBone": "Root",
+    "layers": [ { "name": "Base", "states": [ { "name": "Walk", "motion": "Walk" },
+                                             { "name": "Wave", "motion": "models/figure.gltf#Wave" } ] } ] })");
+  engine.content.Write("animators/figure.avatar.json", R"({ "humanBones": { "Chest": "Spine" } })");
+  engine.content.Write("animators/broken.json", R"({ "layers": [ { "name": "Base", "states": [ { "name": "A", "motion": "Run" } ] } ] })");
+  engine.content.Write("templates/figure.json", R"({ "name": "Figure", "components": [
+    { "type": "ModelInstance", "model": "models/figure.gltf" },
+    { "type": "Animator", "controller": "animators/figure.json", "avatar": "animators/figure.avatar.json",
+      "cullingMode": "CullCompletely", "applyRootMotion": true } ] })");
+  engine.content.Write("templates/broken.json", R"({ "name": "Broken", "components": [
+    { "type": "ModelInstance", "model": "models/figure.gltf" },
+    { "type": "Animator", "controller": "animators/broken.json" } ] })");
+
+  SceneObject* figure = engine->Instantiate("figure");
+  ASSERT_TRUE(figure);
+  auto* a = figure->GetComponent<Animator>();
+  ASSERT_TRUE(a && a->isInitialized());
+  EXPECT_EQ(a->cullingMode, Animator::CullingMode::CullCompletely);
+  a->cullingMode = Animator::CullingMode::AlwaysAnimate;  // no camera draws here
+  EXPECT_EQ(a->GetBoneTransform(HumanBone::Chest), figure->transform().Find("Root/Hips/Spine"));
+  engine.Frames(2);
+  EXPECT_NEAR(figure->transform().position().z, 0.3f, 1e-4f);
+  a->Play("Wave");
+  EXPECT_EQ(a->GetCurrentStateName(0), "Wave");
+
+  testing::internal::CaptureStderr();
+  SceneObject* broken = engine->Instantiate("broken");
+  engine.Frames(1);
+  std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(broken);
+  EXPECT_FALSE(broken->GetComponent<Animator>()->isInitialized());
+  EXPECT_NE(log.find("animator controller animators/broken.json"), std::string::npos) << log;
+  EXPECT_NE(log.find("clip \"Run\" names no model file"), std::string::npos) << log;
+}
+
 TEST(AnimatorControllerTest, FaultyControllersAreRefusedWithTheirFault) {
   auto none = [](const std::string&) { return std::make_shared<AnimationClip>("clip"); };
   auto missing = [](const std::string&) { return std::shared_ptr<AnimationClip>(); };

@@ -46,6 +46,16 @@ class GltfBuilder {
     return Data(values.data(), values.size() * 4, 5125, "SCALAR", static_cast<int>(values.size()));
   }
 
+  // Raw bytes (an image, say) in a buffer view of their own.
+  int View(const void* data, size_t bytes) {
+    while (buffer.size() % 4) buffer.push_back(0);
+    size_t offset = buffer.size();
+    buffer.resize(offset + bytes);
+    std::memcpy(buffer.data() + offset, data, bytes);
+    doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}});
+    return static_cast<int>(doc["bufferViews"].size()) - 1;
+  }
+
   int Material(const std::string& name, platform::Color c) {
     doc["materials"].push_back({{"name", name}, {"pbrMetallicRoughness", {{"baseColorFactor", {c.r, c.g, c.b, c.a}}}}});
     return static_cast<int>(doc["materials"].size()) - 1;
@@ -147,12 +157,7 @@ class GltfBuilder {
   }
 
   int Data(const void* data, size_t bytes, int componentType, const std::string& type, int count) {
-    while (buffer.size() % 4) buffer.push_back(0);
-    size_t offset = buffer.size();
-    buffer.resize(offset + bytes);
-    std::memcpy(buffer.data() + offset, data, bytes);
-    doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}});
-    doc["accessors"].push_back({{"bufferView", doc["bufferViews"].size() - 1},
+    doc["accessors"].push_back({{"bufferView", View(data, bytes)},
                                 {"componentType", componentType},
                                 {"count", count},
                                 {"type", type}});

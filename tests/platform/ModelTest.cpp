@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "TestBody.h"
 #include "platform/Engine.h"
+#include "platform/ImageCodec.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Model.h"
 #include "platform/SkinnedMeshRenderer.h"
@@ -118,6 +120,29 @@ TEST(ModelTest, InstancesAreSceneObjectsWithRenderersOnTheirBones) {
   EXPECT_EQ(ball->mesh, b->transform().Find("Ball")->object().GetComponent<MeshRenderer>()->mesh);
 }
 
+TEST(ModelTest, TexturesComeFromEmbeddedImagesTheRightWayUp) {
+  // A 1 × 2 image, red over blue; glTF texture coordinates count from the image's top.
+  ImageCodec::Pixels image{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}};  // bottom row first
+  std::vector<std::uint8_t> png = ImageCodec::EncodePNG(image);
+  GltfBuilder b = TestBody::Build();
+  b.doc["images"] = {{{"bufferView", b.View(png.data(), png.size())}, {"mimeType", "image/png"}}};
+  b.doc["textures"] = {{{"source", 0}}};
+  b.doc["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  // Every vertex of the first primitive at the image's top left.
+  b.doc["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = b.Floats(std::vector<float>(16, 0.0f), "VEC2", 8);
+  std::string log;
+  auto model = LoadLogged(b.Glb(), log);
+  ASSERT_TRUE(model) << log;
+  auto texture = model->materials()[0]->mainTexture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->height(), 2);
+  const auto& mesh = *model->nodes()[TestBody::Body].skinnedMesh;
+  Color c = texture->GetPixelBilinear(mesh.uvs[0].x, mesh.uvs[0].y);
+  EXPECT_GT(c.r, 0.9f);
+  EXPECT_LT(c.b, 0.1f);
+  EXPECT_EQ(mesh.uvs[8], Vector2(0));  // the second primitive had none
+}
+
 struct Damage {
   const char* name;
   std::function<std::vector<std::uint8_t>()> bytes;
@@ -220,6 +245,45 @@ TEST(ModelTest, DamagedFilesGiveNullAndSayWhy) {
     auto model = LoadLogged(d.bytes(), log);
     EXPECT_FALSE(model) << d.name;
     EXPECT_NE(log.find(d.message), std::string::npos) << d.name << ": " << log;
+  }
+}
+
+// Numbers of the document swapped for hostile ones: negative, huge, of the wrong kind.
+void Harm(Json& j, std::mt19937& rng, int& budget) {
+  if (budget <= 0) return;
+  if (j.is_object() || j.is_array()) {
+    for (auto& v : j)
+      if (rng() % 6 == 0) Harm(v, rng, budget);
+    return;
+  }
+  if (!j.is_number() || rng() % 2) return;
+  const Json hostile[] = {-1, 1 << 30, static_cast<int>(rng() % 40), 1e30, "x", nullptr};
+  j = hostile[rng() % 6];
+  --budget;
+}
+
+TEST(ModelTest, RandomDamageIsReportedAndNeverCrashes) {
+  std::mt19937 rng(7);
+  GltfBuilder base = TestBody::Build();
+  std::vector<std::uint8_t> glb = base.Glb();
+  for (int i = 0; i < 400; ++i) {
+    std::vector<std::uint8_t> bytes;
+    if (i % 2) {
+      bytes = glb;
+      for (int k = 0; k < 1 + static_cast<int>(rng() % 8); ++k) bytes[rng() % bytes.size()] = static_cast<std::uint8_t>(rng());
+      if (rng() % 5 == 0) bytes.resize(rng() % bytes.size());
+    } else {
+      GltfBuilder b = base;
+      int budget = 1 + rng() % 4;
+      Harm(b.doc, rng, budget);
+      bytes = Bytes(b.Text());
+    }
+    std::string log;
+    auto model = LoadLogged(bytes, log);
+    if (model)
+      model->CreateObject();
+    else
+      EXPECT_TRUE(log.find("is damaged") != std::string::npos || log.find("empty") != std::string::npos) << log;
   }
 }
 
