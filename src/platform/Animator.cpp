@@ -96,6 +96,32 @@ bool Animator::Bind() {
   if (!_controller) return false;
   auto byName = ObjectsByName(object());
   std::vector<SceneObject*> found;
+  std::vector<std::vector<int>> trackBones = BindTracks(byName, found);
+  BindBones(found);
+  for (size_t c = 0; c < trackBones.size(); ++c)
+    for (size_t k = 0; k < trackBones[c].size(); ++k)
+      if (int b = trackBones[c][k]; b >= 0 && _controller->clips()[c]->tracks()[k].scale >= 0) _writesScale[b] = 1;
+  _rootBone = -1;
+  if (const std::string& root = _controller->rootBone(); !root.empty()) {
+    auto it = byName.find(root);
+    auto at = it == byName.end() ? found.end() : std::find(found.begin(), found.end(), it->second);
+    if (at != found.end()) _rootBone = static_cast<int>(at - found.begin());
+    else Log::Warning("animator on " + name() + ": root bone " + root + " is not animated here");
+  }
+  BindMasks(found);
+  BindHumanBones(byName);
+  std::vector<SkinnedMeshRenderer*> renderers;
+  object().GetComponentsInChildren(renderers, true);
+  _renderers.assign(renderers.begin(), renderers.end());
+  _pose.Bind(*_controller, std::move(trackBones), _rootBone, found.size());
+  ResetState();
+  _bound = true;
+  return true;
+}
+
+// For every track of every clip, the bone it moves (an index into found), or -1.
+std::vector<std::vector<int>> Animator::BindTracks(const std::unordered_map<std::string_view, SceneObject*>& byName,
+                                                   std::vector<SceneObject*>& found) {
   std::unordered_map<SceneObject*, int> index;
   std::vector<std::vector<int>> trackBones;
   for (const auto& clip : _controller->clips()) {
@@ -112,26 +138,7 @@ bool Animator::Bind() {
     }
     trackBones.push_back(std::move(bones));
   }
-  BindBones(found);
-  for (size_t c = 0; c < trackBones.size(); ++c)
-    for (size_t k = 0; k < trackBones[c].size(); ++k)
-      if (int b = trackBones[c][k]; b >= 0 && _controller->clips()[c]->tracks()[k].scale >= 0) _writesScale[b] = 1;
-  _rootBone = -1;
-  if (!_controller->rootBone().empty()) {
-    auto it = byName.find(_controller->rootBone());
-    auto at = it == byName.end() ? index.end() : index.find(it->second);
-    if (at != index.end()) _rootBone = at->second;
-    else Log::Warning("animator on " + name() + ": root bone " + _controller->rootBone() + " is not animated here");
-  }
-  BindMasks(found);
-  BindHumanBones();
-  std::vector<SkinnedMeshRenderer*> renderers;
-  object().GetComponentsInChildren(renderers, true);
-  _renderers.assign(renderers.begin(), renderers.end());
-  _pose.Bind(*_controller, std::move(trackBones), _rootBone, found.size());
-  ResetState();
-  _bound = true;
-  return true;
+  return trackBones;
 }
 
 // Bones keep the pose they had when first bound as their rest pose, through later rebinds.
@@ -179,8 +186,7 @@ void Animator::BindMasks(const std::vector<SceneObject*>& found) {
   }
 }
 
-void Animator::BindHumanBones() {
-  auto byName = ObjectsByName(object());
+void Animator::BindHumanBones(const std::unordered_map<std::string_view, SceneObject*>& byName) {
   for (int h = 0; h < HumanBones::count; ++h) {
     auto bone = static_cast<HumanBone>(h);
     std::string n = _avatar ? _avatar->BoneName(bone) : std::string(HumanBones::Name(bone));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/AnimatorController.h"
@@ -144,9 +145,11 @@ class Animator : public Component {
   static std::vector<Animator*>& Registry();
 
   bool Bind();
+  std::vector<std::vector<int>> BindTracks(const std::unordered_map<std::string_view, SceneObject*>& byName,
+                                           std::vector<SceneObject*>& found);
   void BindBones(const std::vector<SceneObject*>& found);
   void BindMasks(const std::vector<SceneObject*>& found);
-  void BindHumanBones();
+  void BindHumanBones(const std::unordered_map<std::string_view, SceneObject*>& byName);
   void RestoreDefaults();
   void ResetState();
   void Evaluate();

@@ -213,24 +213,39 @@ int AnimatorControllerParser::ParseMotion(const Json& node, Layer& layer, int de
   return ParseBlend(node, layer, depth);
 }
 
-int AnimatorControllerParser::ParseBlend(const Json& node, Layer& layer, int depth) {
-  Controller::Motion blend;
+void AnimatorControllerParser::SortByThreshold(AnimatorController::Motion& blend) {
+  std::vector<size_t> order(blend.children.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return blend.positions[a].x < blend.positions[b].x; });
+  AnimatorController::Motion sorted = blend;
+  for (size_t i = 0; i < order.size(); ++i) {
+    sorted.children[i] = blend.children[order[i]];
+    sorted.positions[i] = blend.positions[order[i]];
+  }
+  blend = std::move(sorted);
+}
+
+bool AnimatorControllerParser::ParseBlendParameters(const Json& node, AnimatorController::Motion& blend) {
   std::string kind = Text(node, "blend");
   if (kind == "1D") {
     blend.kind = Controller::MotionKind::Blend1D;
     blend.parameterX = node.contains("parameter") ? FloatParameter(node["parameter"]) : -1;
-    if (blend.parameterX < 0) return Fail("a 1D blend needs a float \"parameter\""), -1;
-  } else if (kind == "2D") {
-    blend.kind = Controller::MotionKind::Blend2D;
-    const Json* names = List(node, "parameters");
-    if (names && names->size() == 2) {
-      blend.parameterX = FloatParameter((*names)[0]);
-      blend.parameterY = FloatParameter((*names)[1]);
-    }
-    if (blend.parameterX < 0 || blend.parameterY < 0) return Fail("a 2D blend needs two float \"parameters\""), -1;
-  } else {
-    return Fail("\"blend\" is neither 1D nor 2D"), -1;
+    return blend.parameterX >= 0 || Fail("a 1D blend needs a float \"parameter\"");
   }
+  if (kind != "2D") return Fail("\"blend\" is neither 1D nor 2D");
+  blend.kind = Controller::MotionKind::Blend2D;
+  const Json* names = List(node, "parameters");
+  if (names && names->size() == 2) {
+    blend.parameterX = FloatParameter((*names)[0]);
+    blend.parameterY = FloatParameter((*names)[1]);
+  }
+  return (blend.parameterX >= 0 && blend.parameterY >= 0) || Fail("a 2D blend needs two float \"parameters\"");
+}
+
+int AnimatorControllerParser::ParseBlend(const Json& node, Layer& layer, int depth) {
+  Controller::Motion blend;
+  if (!ParseBlendParameters(node, blend)) return -1;
   const Json* children = List(node, "children");
   if (!children || children->empty() || children->size() > static_cast<size_t>(Controller::kMaxBlendChildren))
     return Fail("a blend tree needs 1 to 32 children"), -1;
@@ -250,17 +265,7 @@ int AnimatorControllerParser::ParseBlend(const Json& node, Layer& layer, int dep
     blend.children.push_back(m);
     blend.positions.push_back(at);
   }
-  if (blend.kind == Controller::MotionKind::Blend1D) {
-    std::vector<size_t> order(blend.children.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return blend.positions[a].x < blend.positions[b].x; });
-    Controller::Motion sorted = blend;
-    for (size_t i = 0; i < order.size(); ++i) {
-      sorted.children[i] = blend.children[order[i]];
-      sorted.positions[i] = blend.positions[order[i]];
-    }
-    blend = std::move(sorted);
-  }
+  if (blend.kind == Controller::MotionKind::Blend1D) SortByThreshold(blend);
   layer.motions.push_back(std::move(blend));
   return static_cast<int>(layer.motions.size()) - 1;
 }

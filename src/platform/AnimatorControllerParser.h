@@ -27,6 +27,8 @@ class AnimatorControllerParser {
   // Appends the motion to the layer; its index, or -1 on a fault.
   int ParseMotion(const Json& node, Layer& layer, int depth);
   int ParseBlend(const Json& node, Layer& layer, int depth);
+  bool ParseBlendParameters(const Json& node, AnimatorController::Motion& blend);
+  static void SortByThreshold(AnimatorController::Motion& blend);
   bool ParseTransition(const Json& node, Layer& layer);
   bool ParseCondition(const Json& node, AnimatorController::Condition& condition);
   bool ParseMask(const Json& node, const char* key, std::vector<std::string>& out);

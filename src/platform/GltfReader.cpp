@@ -381,7 +381,7 @@ bool GltfReader::ReadStaticMesh(int mesh, Model::Node& node) {
   return true;
 }
 
-bool GltfReader::ReadSkinnedMesh(int mesh, int skinIndex, Model::Node& node) {
+bool GltfReader::ReadSkin(int mesh, int skinIndex, Model::Node& node) const {
   const tinygltf::Skin& skin = _source.skins[skinIndex];
   size_t bones = skin.joints.size();
   if (bones == 0 || bones > static_cast<size_t>(SkinnedMesh::kMaxBones))
@@ -398,61 +398,73 @@ bool GltfReader::ReadSkinnedMesh(int mesh, int skinIndex, Model::Node& node) {
     if (IsTriangles(mesh, static_cast<int>(p))) node.slotMaterials.push_back(primitives[p].material);
   for (int m : node.slotMaterials)
     if (m >= static_cast<int>(_target._materials.size())) return Fail("material out of range");
+  return true;
+}
+
+bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) const {
+  const tinygltf::Skin& skin = _source.skins[skinIndex];
+  size_t bones = skin.joints.size();
+  out.bindposes.assign(bones, Matrix4(1));
+  if (skin.inverseBindMatrices < 0) return true;
+  std::vector<float> f;
+  if (!ReadFloats(skin.inverseBindMatrices, 16, f, "inverse bind matrices") || f.size() < bones * 16)
+    return Fail("skin " + skin.name + " has fewer inverse bind matrices than joints");
+  for (size_t b = 0; b < bones; ++b)
+    for (int i = 0; i < 16; ++i) out.bindposes[b][i / 4][i % 4] = f[b * 16 + i];
+  return true;
+}
+
+bool GltfReader::AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) const {
+  std::vector<Vector3> positions, normals;
+  std::vector<Vector2> uvs;
+  std::vector<Color> colors;
+  std::vector<std::uint32_t> indices;
+  if (!ReadPrimitive(mesh, primitive, positions, normals, uvs, colors, indices)) return false;
+  size_t n = positions.size(), base = out.positions.size();
+  std::vector<float> joints(n * 4, 0.0f), weights(n * 4, 0.0f);
+  int ja = Attribute(mesh, primitive, "JOINTS_0"), wa = Attribute(mesh, primitive, "WEIGHTS_0");
+  if (ja >= 0 || wa >= 0) {
+    if (ja < 0 || wa < 0 || !ReadFloats(ja, 4, joints, "joints") || !ReadFloats(wa, 4, weights, "weights") ||
+        joints.size() != n * 4 || weights.size() != n * 4)
+      return Fail("joints and weights do not match the positions");
+  } else {
+    for (size_t i = 0; i < n; ++i) weights[i * 4] = 1;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    glm::u8vec4 b(0);
+    for (int k = 0; k < 4; ++k) {
+      if (joints[i * 4 + k] >= static_cast<float>(out.boneCount())) return Fail("a vertex names a joint the skin lacks");
+      b[k] = static_cast<std::uint8_t>(joints[i * 4 + k]);
+    }
+    out.boneIndices.push_back(b);
+    out.boneWeights.push_back({weights[i * 4], weights[i * 4 + 1], weights[i * 4 + 2], weights[i * 4 + 3]});
+  }
+  allNormals = allNormals && !normals.empty();
+  out.positions.insert(out.positions.end(), positions.begin(), positions.end());
+  out.normals.insert(out.normals.end(), normals.begin(), normals.end());
+  if (uvs.empty()) uvs.assign(n, Vector2(0));
+  out.uvs.insert(out.uvs.end(), uvs.begin(), uvs.end());
+  if (colors.empty()) colors.assign(n, Color::White());
+  out.colors.insert(out.colors.end(), colors.begin(), colors.end());
+  for (auto& i : indices) i += static_cast<std::uint32_t>(base);
+  out.submeshes.push_back(std::move(indices));
+  return out.positions.size() <= kMaxElements || Fail("a skinned mesh with too many vertices");
+}
+
+bool GltfReader::ReadSkinnedMesh(int mesh, int skinIndex, Model::Node& node) {
+  if (!ReadSkin(mesh, skinIndex, node)) return false;
   auto cached = _skinnedMeshes.find({mesh, skinIndex});
   if (cached != _skinnedMeshes.end()) {
     node.skinnedMesh = cached->second;
     return true;
   }
   auto out = std::make_shared<SkinnedMesh>();
-  std::vector<float> f;
-  out->bindposes.assign(bones, Matrix4(1));
-  if (skin.inverseBindMatrices >= 0) {
-    if (!ReadFloats(skin.inverseBindMatrices, 16, f, "inverse bind matrices") || f.size() < bones * 16)
-      return Fail("skin " + skin.name + " has fewer inverse bind matrices than joints");
-    for (size_t b = 0; b < bones; ++b)
-      for (int i = 0; i < 16; ++i) out->bindposes[b][i / 4][i % 4] = f[b * 16 + i];
-  }
-  bool anyNormals = true;
-  for (size_t p = 0; p < primitives.size(); ++p) {
-    if (!IsTriangles(mesh, static_cast<int>(p))) continue;
-    std::vector<Vector3> positions, normals;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-    if (!ReadPrimitive(mesh, static_cast<int>(p), positions, normals, uvs, colors, indices)) return false;
-    size_t n = positions.size(), base = out->positions.size();
-    std::vector<float> joints(n * 4, 0.0f), weights(n * 4, 0.0f);
-    int ja = Attribute(mesh, static_cast<int>(p), "JOINTS_0"), wa = Attribute(mesh, static_cast<int>(p), "WEIGHTS_0");
-    if (ja >= 0 || wa >= 0) {
-      if (ja < 0 || wa < 0 || !ReadFloats(ja, 4, joints, "joints") || !ReadFloats(wa, 4, weights, "weights") ||
-          joints.size() != n * 4 || weights.size() != n * 4)
-        return Fail("joints and weights do not match the positions");
-    } else {
-      for (size_t i = 0; i < n; ++i) weights[i * 4] = 1;
-    }
-    for (size_t i = 0; i < n; ++i) {
-      glm::u8vec4 b(0);
-      for (int k = 0; k < 4; ++k) {
-        if (joints[i * 4 + k] >= static_cast<float>(bones)) return Fail("a vertex names a joint the skin lacks");
-        b[k] = static_cast<std::uint8_t>(joints[i * 4 + k]);
-      }
-      out->boneIndices.push_back(b);
-      out->boneWeights.push_back({weights[i * 4], weights[i * 4 + 1], weights[i * 4 + 2], weights[i * 4 + 3]});
-    }
-    anyNormals = anyNormals && !normals.empty();
-    out->positions.insert(out->positions.end(), positions.begin(), positions.end());
-    if (!normals.empty()) out->normals.insert(out->normals.end(), normals.begin(), normals.end());
-    out->uvs.resize(base, Vector2(0));
-    if (uvs.empty()) uvs.assign(n, Vector2(0));
-    out->uvs.insert(out->uvs.end(), uvs.begin(), uvs.end());
-    out->colors.resize(base, Color::White());
-    if (colors.empty()) colors.assign(n, Color::White());
-    out->colors.insert(out->colors.end(), colors.begin(), colors.end());
-    for (auto& i : indices) i += static_cast<std::uint32_t>(base);
-    out->submeshes.push_back(std::move(indices));
-  }
-  if (out->positions.size() > kMaxElements) return Fail("a skinned mesh with too many vertices");
-  if (!anyNormals) out->RecalculateNormals();
+  if (!ReadBindposes(skinIndex, *out)) return false;
+  bool allNormals = true;
+  for (size_t p = 0; p < _source.meshes[mesh].primitives.size(); ++p)
+    if (IsTriangles(mesh, static_cast<int>(p)) && !AppendSkinnedPrimitive(mesh, static_cast<int>(p), *out, allNormals))
+      return false;
+  if (!allNormals) out->RecalculateNormals();
   out->NormalizeWeights();
   out->RecalculateBoneBounds();
   if (!out->Validate()) return Fail("skinned mesh " + _source.meshes[mesh].name + " does not hold together");
@@ -469,6 +481,27 @@ bool GltfReader::ReadMeshes() {
     if (n.skin >= static_cast<int>(_source.skins.size())) return Fail("node skin out of range");
     Model::Node& node = _target._nodes[i];
     if (!(n.skin >= 0 ? ReadSkinnedMesh(n.mesh, n.skin, node) : ReadStaticMesh(n.mesh, node))) return false;
+  }
+  return true;
+}
+
+bool GltfReader::ReadClipExtras(const std::string& text, AnimationClip& clip, const std::string& where) const {
+  if (text.empty()) return true;
+  Json extras = Json::parse(text, nullptr, false);
+  if (!extras.is_object()) return true;
+  if (extras.contains("loop") && extras["loop"].is_boolean()) clip.loop = extras["loop"].get<bool>();
+  if (!extras.contains("events") || !extras["events"].is_array()) return true;
+  for (const Json& e : extras["events"]) {
+    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") || !e["name"].is_string())
+      return Fail(where + ": an event needs a time and a name");
+    AnimationClip::Event event;
+    event.time = e["time"].get<float>();
+    event.name = e["name"].get<std::string>();
+    if (e.contains("int") && e["int"].is_number_integer()) event.intParameter = e["int"].get<int>();
+    if (e.contains("float") && e["float"].is_number()) event.floatParameter = e["float"].get<float>();
+    if (e.contains("string") && e["string"].is_string()) event.stringParameter = e["string"].get<std::string>();
+    if (!std::isfinite(event.time)) return Fail(where + ": an event time is not finite");
+    clip.AddEvent(std::move(event));
   }
   return true;
 }
@@ -507,26 +540,7 @@ bool GltfReader::ReadAnimation(int index) {
                         std::move(values)))
       return Fail(where + ": a broken curve");
   }
-  if (!a.extras_json_string.empty()) {
-    Json extras = Json::parse(a.extras_json_string, nullptr, false);
-    if (extras.is_object()) {
-      if (extras.contains("loop") && extras["loop"].is_boolean()) clip->loop = extras["loop"].get<bool>();
-      if (extras.contains("events") && extras["events"].is_array())
-        for (const Json& e : extras["events"]) {
-          if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
-              !e["name"].is_string())
-            return Fail(where + ": an event needs a time and a name");
-          AnimationClip::Event event;
-          event.time = e["time"].get<float>();
-          event.name = e["name"].get<std::string>();
-          if (e.contains("int") && e["int"].is_number_integer()) event.intParameter = e["int"].get<int>();
-          if (e.contains("float") && e["float"].is_number()) event.floatParameter = e["float"].get<float>();
-          if (e.contains("string") && e["string"].is_string()) event.stringParameter = e["string"].get<std::string>();
-          if (!std::isfinite(event.time)) return Fail(where + ": an event time is not finite");
-          clip->AddEvent(std::move(event));
-        }
-    }
-  }
+  if (!ReadClipExtras(a.extras_json_string, *clip, where)) return false;
   _target._clips.push_back(std::move(clip));
   return true;
 }

@@ -32,8 +32,13 @@ class GltfReader {
   bool ReadMeshes();
   bool ReadStaticMesh(int mesh, Model::Node& node);
   bool ReadSkinnedMesh(int mesh, int skin, Model::Node& node);
+  bool ReadSkin(int mesh, int skin, Model::Node& node) const;
+  bool ReadBindposes(int skin, SkinnedMesh& out) const;
+  bool AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) const;
   bool ReadAnimations();
   bool ReadAnimation(int index);
+  // "loop" and "events" of an animation's extras.
+  bool ReadClipExtras(const std::string& json, AnimationClip& clip, const std::string& where) const;
 
   // Reads an accessor of the given type (1 scalar, 2 to 4 vectors, 16 a matrix) as floats,
   // normalised integers scaled to 0..1 (or -1..1); nothing is read past the buffer's end.
