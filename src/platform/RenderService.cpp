@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -67,6 +68,10 @@ void RenderService::DrawCameras() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Matrix4 vp = cam->viewProjectionMatrix();
     for (MeshRenderer* r : MeshRenderer::all()) {
+      r->Draw(vp);
+      ++_drawCalls;
+    }
+    for (SkinnedMeshRenderer* r : SkinnedMeshRenderer::all()) {
       r->Draw(vp);
       ++_drawCalls;
     }
