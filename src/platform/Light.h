@@ -5,11 +5,16 @@
 
 namespace platform {
 
-// A directional light shining along its object's forward (+z).
+enum class LightShadows { None, Hard, Soft };
+enum class ShadowResolution { Low, Medium, High, VeryHigh };
+
+// A directional light shining along its object's forward (+z), and the shadows it should cast.
 class Light : public Component {
  public:
   Color color = Color::White();
   float intensity = 1;
+  LightShadows shadows = LightShadows::None;
+  ShadowResolution shadowResolution = ShadowResolution::Low;
 
   // The enabled light with the highest intensity, or nullptr.
   static Light* Strongest();

@@ -33,8 +33,9 @@ class Material {
   void SetVector(const std::string& n, Vector4 v) { _properties.SetVector(n, v); }
   void SetTexture(const std::string& n, std::shared_ptr<Texture> t) { _properties.SetTexture(n, std::move(t)); }
 
-  // Makes the shader current with the defaults, the material's values, then overrides.
-  bool Use(const MaterialProperties* overrides = nullptr) const;
+  // Makes the shader current with the defaults, the material's values, then overrides. variant
+  // stands in for the material's shader (its SKINNED variant, say).
+  bool Use(const MaterialProperties* overrides = nullptr, Shader* variant = nullptr) const;
 
  private:
   std::shared_ptr<Shader> _shader;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/AnimationService.h"
+#include "platform/Animator.h"
 #include "platform/AudioListener.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
@@ -9,18 +11,25 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
+#include "platform/ClipPlayer.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ModelInstance.h"
 #include "platform/Outline.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/RawImage.h"
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderService.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 #include "platform/WindowService.h"
 
 namespace platform {
@@ -30,6 +39,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Light>("Light");
   registry.Add<MeshRenderer>("MeshRenderer");
+  registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.Add<ModelInstance>("ModelInstance");
   registry.Add<RectTransform>("RectTransform");
   registry.Add<Canvas>("Canvas");
   registry.Add<CanvasGroup>("CanvasGroup");
@@ -39,6 +50,14 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Text>("Text");
   registry.Add<Outline>("Outline");
   registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<ToggleGroup>("ToggleGroup");
+  registry.Add<Slider>("Slider");
+  registry.Add<InputField>("InputField");
+
+  // Animation.
+  registry.Add<Animator>("Animator");
+  registry.Add<ClipPlayer>("ClipPlayer");
 
   // Audio.
   registry.Add<AudioSource>("AudioSource");
@@ -49,6 +68,7 @@ void AddPlatformServices(Engine& engine) {
   // Window and input open each frame; rendering draws after all game code.
   engine.AddService(std::make_unique<WindowService>(engine));
   engine.AddService(std::make_unique<PointerDispatcher>());
+  engine.AddService(std::make_unique<AnimationService>());
   if (engine.options().graphics) engine.AddService(std::make_unique<RenderService>(engine));
 
   // Audio.

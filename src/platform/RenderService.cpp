@@ -1,5 +1,7 @@
 #include "platform/RenderService.h"
 
+#include "platform/ImmediateDraw.h"
+
 #include <GLES3/gl3.h>
 
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -68,6 +71,10 @@ void RenderService::DrawCameras() {
       r->Draw(vp);
       ++_drawCalls;
     }
+    for (SkinnedMeshRenderer* r : SkinnedMeshRenderer::all()) {
+      r->Draw(vp);
+      ++_drawCalls;
+    }
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
   }
@@ -84,12 +91,23 @@ void RenderService::Render(Engine& engine) {
   auto layers = CanvasSystem::Collect(engine, Screen::width(), Screen::height());
   CanvasSystem::Draw(layers, _batcher, Screen::width(), Screen::height());
   _drawCalls += _batcher.drawCalls();
+  DrawImmediatePass();
   if (!engine.isSplashFinished()) _splash.Draw(_batcher, Time::realtimeSinceStartup(), engine.splashDuration());
   // Off-screen nothing presents the frame, so hand it to the driver here: otherwise its queue
   // of frames grows without end.
   if (_headless) glFlush();
   const EngineOptions& o = engine.options();
   if (!o.screenshot.empty() && o.frames > 0 && Time::frameCount() >= o.frames) SaveScreenshot(o.screenshot);
+}
+
+void RenderService::DrawImmediatePass() {
+  if (!ImmediateDraw::hasDrawers()) return;
+  _batcher.Begin(Screen::width(), Screen::height());
+  ImmediateDraw::RunPass(Screen::height(), [this](const std::vector<UIVertex>& triangles,
+                                                  const std::shared_ptr<Texture>& texture) {
+    _batcher.Add(triangles, texture, false, {});
+  });
+  _batcher.End();
 }
 
 std::shared_ptr<Texture> RenderService::CaptureFrame() {

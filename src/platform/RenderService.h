@@ -30,6 +30,8 @@ class RenderService : public EngineService {
  private:
   bool BindScreen();
   void DrawCameras();
+  // Lines and textures drawn in code over the interface (charts).
+  void DrawImmediatePass();
 
   bool _available = false;
   bool _headless = false;

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 #include "platform/GraphicsContext.h"
 #include "platform/Log.h"
 #include "platform/ShaderSources.h"
@@ -59,11 +61,23 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   return s;
 }
 
+const std::shared_ptr<Shader>& Shader::Variant(const std::string& define) {
+  auto& v = _variants[define];
+  if (!v) {
+    auto defines = _defines;
+    defines.push_back(define);
+    v = std::make_shared<Shader>(_name + "+" + define, _vertex, _fragment, std::move(defines));
+  }
+  return v;
+}
+
 bool Shader::Compile() {
   std::string header = "#version 300 es\nprecision highp float;\n";
   for (auto& d : _defines) header += "#define " + d + " 1\n";
   std::string error;
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, header + _vertex, _name, error);
+  bool skinned = std::find(_defines.begin(), _defines.end(), "SKINNED") != _defines.end();
+  std::string vertex = header + (skinned ? ShaderSources::skinningVertex : "") + _vertex;
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, _name, error);
   GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, header + _fragment, _name, error) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
@@ -79,6 +93,8 @@ bool Shader::Compile() {
   glBindAttribLocation(p, VertexColor, "aColor");
   glBindAttribLocation(p, Local, "aLocal");
   glBindAttribLocation(p, Shape, "aShape");
+  glBindAttribLocation(p, BoneIndices, "aBoneIndices");
+  glBindAttribLocation(p, BoneWeights, "aBoneWeights");
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -135,6 +151,9 @@ void Shader::SetFloat(const char* uniform, float v) {
 }
 void Shader::SetInt(const char* uniform, int v) {
   if (int l = Location(uniform); l >= 0) glUniform1i(l, v);
+}
+void Shader::SetVectorArray(const char* uniform, const Vector4* values, int count) {
+  if (int l = Location(uniform); l >= 0 && count > 0) glUniform4fv(l, count, glm::value_ptr(values[0]));
 }
 
 }  // namespace platform

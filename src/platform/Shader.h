@@ -13,7 +13,9 @@ namespace platform {
 // prepended to both stages, so one source can serve variants (lighting, later shadows, skinning).
 class Shader {
  public:
-  enum Attribute : int { Position = 0, Normal = 1, TexCoord = 2, VertexColor = 3, Local = 4, Shape = 5 };
+  enum Attribute : int {
+    Position = 0, Normal = 1, TexCoord = 2, VertexColor = 3, Local = 4, Shape = 5, BoneIndices = 6, BoneWeights = 7
+  };
 
   Shader(std::string name, std::string vertex, std::string fragment, std::vector<std::string> defines = {});
   ~Shader();
@@ -24,6 +26,8 @@ class Shader {
   static std::shared_ptr<Shader> Find(const std::string& name);
 
   const std::string& name() const { return _name; }
+  // The same sources with one more define ("SKINNED"), made once and kept with this shader.
+  const std::shared_ptr<Shader>& Variant(const std::string& define);
   // Makes the program current; false (logged once) when it does not compile.
   bool Use();
   void SetMatrix(const char* uniform, const Matrix4& m);
@@ -32,6 +36,7 @@ class Shader {
   void SetColor(const char* uniform, const Color& c) { SetVector(uniform, {c.r, c.g, c.b, c.a}); }
   void SetFloat(const char* uniform, float v);
   void SetInt(const char* uniform, int v);
+  void SetVectorArray(const char* uniform, const Vector4* values, int count);
   bool HasUniform(const char* uniform);
 
  private:
@@ -44,6 +49,7 @@ class Shader {
   unsigned _generation = 0;
   bool _failed = false;
   std::map<std::string, int> _locations;
+  std::map<std::string, std::shared_ptr<Shader>> _variants;
 };
 
 }  // namespace platform

@@ -17,11 +17,42 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = mat3(uNormalMatrix) * aNormal;
+  vec3 position = aPosition;
+  vec3 normal = aNormal;
+#ifdef SKINNED
+  SkinVertex(position, normal);
+#endif
+  vec4 world = uModel * vec4(position, 1.0);
+  vNormal = mat3(uNormalMatrix) * normal;
   vUV = aTexCoord * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor;
   gl_Position = uViewProjection * world;
+}
+)";
+
+  // Prepended to the vertex stage of SKINNED variants. Each bone is three rows of its
+  // mesh-to-world matrix; uSkinBones (1, 2 or 4) is how many of a vertex's influences count,
+  // heaviest first.
+  static constexpr const char* skinningVertex = R"(
+in vec4 aBoneIndices;
+in vec4 aBoneWeights;
+uniform vec4 uBones[192];
+uniform int uSkinBones;
+void SkinVertex(inout vec3 position, inout vec3 normal) {
+  vec4 w = aBoneWeights;
+  if (uSkinBones < 4) w.zw = vec2(0.0);
+  if (uSkinBones < 2) w.y = 0.0;
+  w /= max(w.x + w.y + w.z + w.w, 1e-5);
+  vec4 r0 = vec4(0.0), r1 = vec4(0.0), r2 = vec4(0.0);
+  for (int i = 0; i < 4; ++i) {
+    int b = int(aBoneIndices[i]) * 3;
+    r0 += uBones[b] * w[i];
+    r1 += uBones[b + 1] * w[i];
+    r2 += uBones[b + 2] * w[i];
+  }
+  vec4 p = vec4(position, 1.0);
+  position = vec3(dot(r0, p), dot(r1, p), dot(r2, p));
+  normal = vec3(dot(r0.xyz, normal), dot(r1.xyz, normal), dot(r2.xyz, normal));
 }
 )";
 

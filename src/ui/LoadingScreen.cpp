@@ -86,7 +86,8 @@ Routine LoadingScreen::DoDelayedLoad(float time) {
 Routine LoadingScreen::DoWatchLoad() {
   for (;;) {
     Scene* active = Engine::current->scenes().activeScene();
-    bool done = (_load && _load->isDone()) || (!_async && active && active->name() == _scene);
+    // A load that failed never brings its scene: the overlay stays until someone stops it.
+    bool done = (_load && _load->isDone() && !_load->failed()) || (!_async && active && active->name() == _scene);
     if (!canvas || !canvas->enabled() || done) {
       Stop();
       co_return;

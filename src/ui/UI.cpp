@@ -11,12 +11,15 @@
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Outline.h"
 #include "platform/RawImage.h"
 #include "platform/RectTransform.h"
+#include "platform/Slider.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Texture.h"
+#include "platform/Toggle.h"
 
 using namespace platform;
 
@@ -64,6 +67,9 @@ Image* UI::FindImage(const Component* p, const std::string& path) { return Find<
 RawImage* UI::FindRawImage(const Component* p, const std::string& path) { return Find<RawImage>(p, path); }
 Text* UI::FindText(const Component* p, const std::string& path) { return Find<Text>(p, path); }
 Button* UI::FindButton(const Component* p, const std::string& path) { return Find<Button>(p, path); }
+InputField* UI::FindInput(const Component* p, const std::string& path) { return Find<InputField>(p, path); }
+Toggle* UI::FindToggle(const Component* p, const std::string& path) { return Find<Toggle>(p, path); }
+Slider* UI::FindSlider(const Component* p, const std::string& path) { return Find<Slider>(p, path); }
 
 void UI::SetValue(const Component* parent, const std::string& childPath, const UIValue& value) {
   SetValue(parent ? &parent->transform() : nullptr, childPath, value);

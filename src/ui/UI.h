@@ -16,9 +16,12 @@ class Button;
 class CanvasGroup;
 class Graphic;
 class Image;
+class InputField;
 class RawImage;
 class RectTransform;
+class Slider;
 class Text;
+class Toggle;
 }  // namespace platform
 
 // The interface's toolbox: fills children found by path, sets layout values, plays the click
@@ -51,6 +54,9 @@ class UI : public platform::Component {
   static platform::RawImage* FindRawImage(const platform::Component* parent, const std::string& childPath);
   static platform::Text* FindText(const platform::Component* parent, const std::string& childPath);
   static platform::Button* FindButton(const platform::Component* parent, const std::string& childPath);
+  static platform::InputField* FindInput(const platform::Component* parent, const std::string& childPath);
+  static platform::Toggle* FindToggle(const platform::Component* parent, const std::string& childPath);
+  static platform::Slider* FindSlider(const platform::Component* parent, const std::string& childPath);
 
   static void SetValue(const platform::Component* parent, const std::string& childPath, const UIValue& value);
   static void SetValue(platform::Transform* parent, const std::string& childPath, const UIValue& value);
