@@ -13,9 +13,10 @@ struct KitColor {
   // nullopt for anything but six hex digits.
   static std::optional<KitColor> Parse(std::string_view hex);
   std::string Hex() const;
-  // The CIE76 distance in CIELab (D65), as the game compares kit colours.
+  // The distance the game compares kit colours by (ColorX::Distance).
   static float Distance(KitColor a, KitColor b);
   KitColor Mix(KitColor other, float t) const;
+  // How far from black (0 for black, about 100 for white).
   float Lightness() const;
 
   bool operator==(const KitColor&) const = default;

@@ -84,7 +84,7 @@ void KitMaker::DressClub(TeamData& team, WorldRandom& random) {
 }
 
 void KitMaker::DressNational(TeamData& team, const Country& country, WorldRandom& random) {
-  const auto& masks = KitMasks::National();
+  const auto& masks = KitMasks::Club();
   KitColor home1 = KitColor::FromHex(country.kit1);
   KitColor home2 = KitColor::FromHex(country.kit2);
   if (KitColor::Distance(home1, home2) < kMinPatternDistance) home2 = PickFar(home1, kMinPatternDistance, random);

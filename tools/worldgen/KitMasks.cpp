@@ -18,11 +18,7 @@ const std::vector<std::string>& KitMasks::Goalkeeper() {
   return masks;
 }
 
-const std::vector<std::string>& KitMasks::For(TeamType type) {
-  return type == TeamType::National ? National() : Club();
-}
-
-bool KitMasks::Knows(TeamType type, std::string_view name) {
-  const auto& masks = For(type);
+bool KitMasks::Knows(std::string_view name) {
+  const auto& masks = Club();
   return std::find(masks.begin(), masks.end(), name) != masks.end();
 }

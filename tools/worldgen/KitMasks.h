@@ -3,16 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TeamType.h"
-
-// The kit mask names the player-model loader knows: club masks (the first is the default
-// mask), national-team masks and goalkeeper masks. Team records name their kits by these.
+// The kit masks of the player-model loader, named after their files: club masks (the first is
+// the default mask), national-team masks and goalkeeper masks. A team record names its home
+// and away kits by club masks, the only ones the loader looks up by name; the national and
+// goalkeeper masks are drawn at random for the user's third kit and for goalkeepers.
 class KitMasks {
  public:
   static const std::vector<std::string>& Club();
   static const std::vector<std::string>& National();
   static const std::vector<std::string>& Goalkeeper();
-  // The masks a team of that type may wear.
-  static const std::vector<std::string>& For(TeamType type);
-  static bool Knows(TeamType type, std::string_view name);
+  // Whether a team record may name this mask for a kit.
+  static bool Knows(std::string_view name);
 };

@@ -6,31 +6,9 @@
 
 #include "Looks.h"
 #include "NamePools.h"
+#include "data/players/PlayerPos.h"
 
 namespace {
-MainPos MainOf(FieldPos p) {
-  switch (p) {
-    case FieldPos::GK:
-      return MainPos::GK;
-    case FieldPos::CB:
-    case FieldPos::LB:
-    case FieldPos::RB:
-      return MainPos::DF;
-    case FieldPos::DM:
-    case FieldPos::CM:
-    case FieldPos::LM:
-    case FieldPos::RM:
-    case FieldPos::AM:
-      return MainPos::MF;
-    case FieldPos::LW:
-    case FieldPos::RW:
-    case FieldPos::CF:
-      return MainPos::FW;
-    default:
-      return MainPos::None;
-  }
-}
-
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
@@ -43,7 +21,7 @@ Ref<PlayerData> PlayerMaker::Make(FieldPos fieldPos, const Country& country, int
   p->name1 = _names.PersonName(*pool, random);
   p->name2 = NameMaker::ShortForm(p->name1);
   p->fieldPos = fieldPos;
-  p->mainPos = MainOf(fieldPos);
+  p->mainPos = PlayerPos::GetMainPos(fieldPos);
   p->foot = PickFoot(fieldPos, random);
   SetLooks(*p, country, random);
   SetBuild(*p, random);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Countries.h"
+#include "FormationFill.h"
 #include "KitColor.h"
 #include "KitMaker.h"
 #include "KitMasks.h"
@@ -13,8 +14,8 @@
 #include "OrgIdTable.h"
 #include "QualifyingPlaces.h"
 #include "RealNames.h"
-#include "SquadCut.h"
 #include "TacticsBoard.h"
+#include "data/players/PlayerPos.h"
 
 namespace {
 using Report = WorldChecks::Report;
@@ -302,12 +303,25 @@ void CheckGoalkeepers(const World& world, const Context&, Report& report) {
   }
 }
 
+// The game cuts squads from its shipped player list; the world's players stand in for it.
+class ShippedList {
+ public:
+  explicit ShippedList(const Players& players) : _saved(std::move(PlayerData::_players)) {
+    PlayerData::_players = players;
+  }
+  ~ShippedList() { PlayerData::_players = std::move(_saved); }
+  ShippedList(const ShippedList&) = delete;
+  ShippedList& operator=(const ShippedList&) = delete;
+
+ private:
+  Players _saved;
+};
+
 void CheckFormations(const World& world, const Context&, Report& report) {
-  Index index(world);
+  ShippedList shipped(world.players);
   for (const auto& t : world.teams) {
-    Players all = index.PlayersOf(*t);
     for (int size : {16, 28}) {
-      std::string gap = SquadCut::UnfilledPoint(SquadCut::Cut(all, size, 2));
+      std::string gap = FormationFill::UnfilledPoint(PlayerData::GetPlayers(*t, size, 2));
       if (!gap.empty()) {
         Add(report, Describe(*t), "in its squad of " + std::to_string(size) + ", " + gap);
         break;
@@ -353,12 +367,9 @@ void CheckCaptains(const World& world, const Context&, Report& report) {
 }
 
 void CheckPositions(const World& world, const Context&, Report& report) {
-  static const MainPos mains[] = {MainPos::None, MainPos::GK, MainPos::DF, MainPos::DF, MainPos::DF,
-                                  MainPos::MF,   MainPos::MF, MainPos::MF, MainPos::MF, MainPos::MF,
-                                  MainPos::FW,   MainPos::FW, MainPos::FW};
   for (const auto& p : world.players) {
     int f = static_cast<int>(p->fieldPos);
-    if (f < 1 || f > 12 || p->mainPos != mains[f])
+    if (f < 1 || f > 12 || p->mainPos != PlayerPos::GetMainPos(p->fieldPos))
       Add(report, Describe(*p),
           "main position " + std::to_string(static_cast<int>(p->mainPos)) + " does not go with field position " +
               std::to_string(f));
@@ -436,8 +447,7 @@ void CheckKitColours(const World& world, const Context&, Report& report) {
 void CheckKitMasks(const World& world, const Context&, Report& report) {
   for (const auto& t : world.teams)
     for (const std::string* mask : {&t->j1_name, &t->j2_name})
-      if (!KitMasks::Knows(t->type, *mask))
-        Add(report, Describe(*t), "the player models have no kit mask " + Quote(*mask));
+      if (!KitMasks::Knows(*mask)) Add(report, Describe(*t), "the player models have no club kit mask " + Quote(*mask));
 }
 
 void CheckHiddenPools(const World& world, const Context&, Report& report) {

@@ -10,14 +10,11 @@
 #include "CrestPainter.h"
 #include "FlagPainter.h"
 #include "GlyphSet.h"
-#include "JsonExport.h"
 #include "LogoPainter.h"
 #include "NumberPainter.h"
-#include "ShippedNames.h"
-#include "data/OrgDataList.h"
-#include "data/TeamDataList.h"
-#include "data/players/PlayerDataList.h"
-#include "foundation/Records.h"
+#include "data/DBConverter.h"
+#include "foundation/JsonConverter.h"
+#include "platform/Content.h"
 
 namespace fs = std::filesystem;
 
@@ -55,17 +52,27 @@ void WorldWriter::Clear(const std::string& folder) const {
     if (entry.path().extension() == ".png") fs::remove(entry.path(), ec);
 }
 
+// The record files are what the data converter makes of the JSON lists, the names table
+// included (built from the new lists, so the content folder is the converter's while it runs).
 void WorldWriter::WriteData(const World& world) const {
-  Save("database/orgs.json", JsonExport::Orgs(world.orgs));
-  Save("database/teams.json", JsonExport::Teams(world.teams));
-  Save("database/players.json", JsonExport::Players(world.players));
-  OrgDataList orgs{world.orgs};
-  TeamDataList teams{world.teams};
-  PlayerDataList players{world.players};
-  Save("resources/Data/orgs.bytes", Records::Write(orgs));
-  Save("resources/Data/teams.bytes", Records::Write(teams));
-  Save("resources/Data/players.bytes", Records::Write(players));
-  Save("resources/Data/ndb.bytes", Records::Write(*ShippedNames::Build(world)));
+  Save("database/orgs.json", JsonConverter::ConvertJson(world.orgs));
+  Save("database/teams.json", JsonConverter::ConvertJson(world.teams));
+  Save("database/players.json", JsonConverter::ConvertJson(world.players));
+  DBConverter converter;
+  converter.dataLoadPath = (_content / "database").string() + "/";
+  converter.dataSavePath = (_content / "resources/Data").string() + "/";
+  converter.log = [](const std::string&) {};
+  std::error_code ec;
+  fs::create_directories(_content / "resources/Data", ec);
+  std::string root = platform::Content::root();
+  platform::Content::SetRoot(_content.string());
+  try {
+    converter.Run();
+  } catch (...) {
+    platform::Content::SetRoot(root);
+    throw;
+  }
+  platform::Content::SetRoot(root);
 }
 
 void WorldWriter::WriteImages(const World& world) const {

@@ -4,20 +4,26 @@
 #include <ostream>
 #include <sstream>
 
-#include "JsonExport.h"
 #include "WorldBuilder.h"
 #include "WorldChecks.h"
 #include "WorldWriter.h"
+#include "foundation/JsonConverter.h"
 
 namespace {
 constexpr const char* kUsage = "usage: touchline-worldgen --out CONTENT_DIR [--check]\n";
 
+// The organisation ids by code of the lists written before; none when there are none.
 std::map<std::string, int> PreviousOrgIds(const std::string& content) {
   std::ifstream in(content + "/database/orgs.json", std::ios::binary);
   if (!in) return {};
   std::stringstream text;
   text << in.rdbuf();
-  return JsonExport::OrgIds(text.str());
+  auto orgs = JsonConverter::ConvertDataList<OrgData>(text.str());
+  std::map<std::string, int> ids;
+  if (orgs)
+    for (const auto& o : *orgs)
+      if (o) ids[o->code] = o->id;
+  return ids;
 }
 }  // namespace
 

@@ -38,7 +38,7 @@ class MiniWorld {
     t->org1_id = org1;
     t->strength = strength;
     t->name1 = t->name2 = type == TeamType::Club ? "Redford Town " + std::to_string(id) : country + " Nation";
-    t->j1_name = t->j2_name = type == TeamType::Club ? "plain" : "national_plain";
+    t->j1_name = t->j2_name = "plain";
     t->j1_c1 = t->j1_c3 = "C8102E";
     t->j1_c2 = t->j1_c4 = "F2F2F2";
     t->j2_c1 = t->j2_c3 = "1D4FA3";

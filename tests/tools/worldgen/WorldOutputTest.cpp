@@ -8,9 +8,9 @@
 #include <map>
 #include <sstream>
 
-#include "../../../tools/worldgen/ShippedNames.h"
 #include "../../../tools/worldgen/WorldBuilder.h"
 #include "../../../tools/worldgen/WorldgenApp.h"
+#include "data/DBConverter.h"
 #include "data/NameDB.h"
 #include "data/OrgDataList.h"
 #include "data/TeamDataList.h"
@@ -121,29 +121,16 @@ TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedTeamsAndPlayers) {
   }
 }
 
-// The shipped names table leaves out Germany's players and everyone of its teams, as the data
-// converter does.
-TEST(WorldOutputTest, TheShippedNamesLeaveOutGermanPlayersAndTeams) {
-  World world;
-  auto german = std::make_shared<TeamData>();
-  german->id = 1, german->country = "DE";
-  auto other = std::make_shared<TeamData>();
-  other->id = 2, other->country = "EN";
-  world.teams = {german, other};
-  auto player = [&](int id, const char* country, int club, int nation) {
-    auto p = std::make_shared<PlayerData>();
-    p->id = id, p->country = country, p->ct_id = club, p->nt_id = nation, p->name1 = "Name " + std::to_string(id);
-    world.players.push_back(p);
-  };
-  player(1, "DE", 2, 0);
-  player(2, "EN", 1, 0);
-  player(3, "EN", 0, 1);
-  player(4, "EN", 2, 0);
-  auto db = ShippedNames::Build(world);
-  ASSERT_EQ(db->names.size(), 1u);
-  EXPECT_EQ(db->names[0]->id, 4);
-  EXPECT_EQ(db->names[0]->type, DataType::Player);
-  EXPECT_EQ(db->names[0]->name, "Name 4");
+// The record files are exactly what the data converter makes of the committed JSON lists.
+TEST(WorldOutputTest, TheRecordFilesAreTheConvertersOfTheCommittedLists) {
+  TempDir out;
+  DBConverter converter;
+  converter.dataLoadPath = platform::Content::root() + "/database/";
+  converter.dataSavePath = out.str() + "/";
+  converter.log = [](const std::string&) {};
+  converter.Run();
+  for (const char* file : {"orgs.bytes", "teams.bytes", "players.bytes", "ndb.bytes"})
+    EXPECT_TRUE(Committed(std::string("resources/Data/") + file) == Files(out.path())[file]) << file;
 }
 
 TEST(WorldOutputTest, NoFamousRealNameIsShipped) {
