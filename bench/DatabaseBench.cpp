@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "data/NameDB.h"
-#include "data/OrgDataList.h"
-#include "data/TeamDataList.h"
+#include "data/OrgData.h"
+#include "data/TeamData.h"
 #include "data/players/PlayerData.h"
 #include "foundation/ResourcesManager.h"
 
@@ -19,27 +19,27 @@ void BM_InitializeShippedPlayers(benchmark::State& state) {
 }
 BENCHMARK(BM_InitializeShippedPlayers)->Unit(benchmark::kMillisecond);
 
-void BM_LoadShippedOrgs(benchmark::State& state) {
+void BM_GetShippedOrgs(benchmark::State& state) {
   std::size_t count = 0;
   for (auto _ : state) {
-    auto list = ResourcesManager::LoadData<OrgDataList>("Data/orgs");
-    count = list ? list->orgs.size() : 0;
-    benchmark::DoNotOptimize(list.get());
+    auto orgs = OrgData::GetOrgs();
+    count = orgs.size();
+    benchmark::DoNotOptimize(orgs.data());
   }
   state.counters["orgs"] = static_cast<double>(count);
 }
-BENCHMARK(BM_LoadShippedOrgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetShippedOrgs)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadShippedTeams(benchmark::State& state) {
+void BM_GetShippedTeams(benchmark::State& state) {
   std::size_t count = 0;
   for (auto _ : state) {
-    auto list = ResourcesManager::LoadData<TeamDataList>("Data/teams");
-    count = list ? list->teams.size() : 0;
-    benchmark::DoNotOptimize(list.get());
+    auto teams = TeamData::GetTeams();
+    count = teams.size();
+    benchmark::DoNotOptimize(teams.data());
   }
   state.counters["teams"] = static_cast<double>(count);
 }
-BENCHMARK(BM_LoadShippedTeams)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetShippedTeams)->Unit(benchmark::kMicrosecond);
 
 // The shipped names table, read once at start-up on a first run.
 void BM_LoadShippedNames(benchmark::State& state) {

@@ -12,9 +12,9 @@
 #include "../../../tools/worldgen/WorldgenApp.h"
 #include "data/DBConverter.h"
 #include "data/NameDB.h"
-#include "data/OrgDataList.h"
-#include "data/TeamDataList.h"
-#include "data/players/PlayerDataList.h"
+#include "data/OrgData.h"
+#include "data/RegionInfo.h"
+#include "data/TeamData.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "foundation/RecordTestSupport.h"
@@ -73,17 +73,40 @@ TEST(WorldOutputTest, TheCommittedOrganisationIdsAreKeptAndBadArgumentsAreRefuse
   EXPECT_EQ(WorldgenApp::Run({"--out", platform::Content::root(), "--fast"}, log, errors), 2);
 }
 
+// A build whose organisation ids differ from those written before names the rule and the
+// organisation, and writes nothing.
+TEST(WorldOutputTest, ABrokenRuleStopsTheRunBeforeAnythingIsWritten) {
+  TempDir out;
+  out.Write("database/orgs.json", R"({"list": [{"code": "ENL1", "id": 5}]})");
+  std::ostringstream log, errors;
+  EXPECT_EQ(WorldgenApp::Run({"--out", out.str()}, log, errors), 1);
+  EXPECT_NE(errors.str().find("rule stable-org-ids: org 1 \"England First Division\" (ENL1)"), std::string::npos)
+      << errors.str();
+  EXPECT_FALSE(fs::exists(out.path() / "resources"));
+}
+
 TEST(WorldOutputTest, TheGameReadsTheShippedResources) {
-  auto orgs = ResourcesManager::LoadData<OrgDataList>("Data/orgs");
-  auto teams = ResourcesManager::LoadData<TeamDataList>("Data/teams");
-  ASSERT_TRUE(orgs && teams);
-  EXPECT_EQ(orgs->orgs.size(), 77u);
-  EXPECT_EQ(teams->teams.size(), 625u);
-  EXPECT_TRUE(std::none_of(orgs->orgs.begin(), orgs->orgs.end(), [](const auto& o) { return o->id == 100; }));
+  auto orgs = OrgData::GetOrgs();
+  auto teams = TeamData::GetTeams();
+  EXPECT_EQ(orgs.size(), 77u);
+  EXPECT_EQ(teams.size(), 625u);
+  EXPECT_FALSE(OrgData::GetOrg(100));
+  for (const char* code : {"ENL1", "IDL3", "BRNC", "EUSL", "EUML", "AMSL", "ASSL", "AFNL", "EUCP", "WOCP"})
+    EXPECT_TRUE(OrgData::GetOrg(code)) << code;
+  auto stars = OrgData::GetOrg("EUSL");
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(static_cast<int>(TeamData::GetTeams(*stars).size()), stars->teamCount);
   PlayerData::Initialize();
-  EXPECT_GT(PlayerData::_players.size(), 11000u);
-  for (const char* logo : {"Logos/org_1", "Logos/team_75", "Flags/en", "Flags/reg_europe", "Flags/nn", "Numbers/099"})
-    EXPECT_TRUE(ResourcesManager::Find(logo, {".png"}).size()) << logo;
+  EXPECT_EQ(PlayerData::_players.size(), 11620u);
+  auto first = TeamData::GetTeam(75);
+  ASSERT_TRUE(first);
+  EXPECT_GE(PlayerData::GetPlayers(*first, 16, 2).size(), 16u);
+
+  RegionInfo::Initialize();
+  ASSERT_EQ(RegionInfo::regions.size(), 21u);
+  for (const RegionInfo& row : RegionInfo::regions) EXPECT_TRUE(row.icon) << row.name;
+  for (const char* image : {"Logos/org_1", "Logos/team_625", "Flags/bj", "Numbers/099"})
+    EXPECT_TRUE(ResourcesManager::LoadTexture(image)) << image;
   EXPECT_EQ(ResourcesManager::LoadTextures("Numbers").size(), 99u);
 
   TestStorage storage;
