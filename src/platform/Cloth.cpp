@@ -1,0 +1,234 @@
+#include "platform/Cloth.h"
+
+#include <BulletSoftBody/btSoftBody.h>
+#include <BulletSoftBody/btSoftBodyHelpers.h>
+
+#include <map>
+#include <tuple>
+
+#include "platform/BulletConvert.h"
+#include "platform/ClothCollider.h"
+#include "platform/ContentReader.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Physics.h"
+#include "platform/PhysicsWorld.h"
+
+namespace platform {
+
+namespace {
+constexpr int kMaxSubsteps = 8;
+
+Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
+  Vector3 ab = b - a;
+  float len2 = glm::dot(ab, ab);
+  float t = len2 > 1e-12f ? Mathf::Clamp01(glm::dot(p - a, ab) / len2) : 0.0f;
+  return a + ab * t;
+}
+
+struct Capsule {
+  Vector3 a, b;
+  float r;
+};
+}  // namespace
+
+struct Cloth::Impl {
+  btSoftBodyWorldInfo info;
+  std::unique_ptr<btSoftBody> body;
+  std::vector<int> nodeOfVertex;      // mesh vertex -> particle
+  std::vector<Vector3> restLocal;     // particle -> object-space place in the mesh
+  std::vector<int> pinnedNodes;
+  unsigned placedVersion = ~0u;
+};
+
+Cloth::Cloth() = default;
+
+Cloth::~Cloth() {
+  if (PhysicsWorld* w = world()) w->Remove(*this);
+}
+
+PhysicsWorld* Cloth::world() const { return _worldAlive.expired() ? nullptr : _world; }
+
+void Cloth::SetWorld(PhysicsWorld* w) {
+  _world = w;
+  _worldAlive = w ? w->aliveToken() : std::weak_ptr<const void>();
+}
+
+void Cloth::SetSubsteps(int n) { _substeps = std::clamp(n, 1, kMaxSubsteps); }
+
+void Cloth::SetPinnedVertices(std::vector<int> vertices) {
+  _pinned = std::move(vertices);
+  _impl.reset();
+}
+
+void Cloth::OnEnable() {
+  if (!_impl && !Build()) return;
+  if (Scene* s = object().scene()) PhysicsWorld::For(*s).Add(*this);
+}
+
+void Cloth::OnDisable() {
+  if (PhysicsWorld* w = world()) w->Remove(*this);
+}
+
+bool Cloth::Build() {
+  auto* renderer = GetComponent<MeshRenderer>();
+  if (!renderer || !renderer->mesh || !renderer->mesh->Validate() || renderer->mesh->indices.empty()) {
+    Log::Warning("cloth on " + name() + " has no mesh to simulate");
+    return false;
+  }
+  if (!_mesh || renderer->mesh != _mesh) {
+    const Mesh& src = *renderer->mesh;
+    _mesh = std::make_shared<Mesh>();
+    _mesh->positions = src.positions;
+    _mesh->normals = src.normals;
+    _mesh->uvs = src.uvs;
+    _mesh->colors = src.colors;
+    _mesh->indices = src.indices;
+    renderer->mesh = _mesh;
+  }
+  auto impl = std::make_unique<Impl>();
+  // Seams repeat a vertex for its texture coordinates: one particle per place.
+  std::map<std::tuple<float, float, float>, int> byPlace;
+  for (const Vector3& p : _mesh->positions) {
+    auto [it, added] = byPlace.try_emplace({p.x, p.y, p.z}, static_cast<int>(impl->restLocal.size()));
+    if (added) impl->restLocal.push_back(p);
+    impl->nodeOfVertex.push_back(it->second);
+  }
+  std::vector<btScalar> xyz;
+  for (const Vector3& p : impl->restLocal) {
+    Vector3 w = transform().TransformPoint(p);
+    xyz.insert(xyz.end(), {w.x, w.y, w.z});
+  }
+  std::vector<int> triangles;
+  for (size_t t = 0; t + 2 < _mesh->indices.size(); t += 3) {
+    int a = impl->nodeOfVertex[_mesh->indices[t]], b = impl->nodeOfVertex[_mesh->indices[t + 1]],
+        c = impl->nodeOfVertex[_mesh->indices[t + 2]];
+    if (a != b && b != c && a != c) triangles.insert(triangles.end(), {a, b, c});
+  }
+  if (triangles.empty()) {
+    Log::Warning("cloth on " + name() + " has no triangles");
+    return false;
+  }
+  impl->body.reset(btSoftBodyHelpers::CreateFromTriMesh(impl->info, xyz.data(), triangles.data(),
+                                                         static_cast<int>(triangles.size() / 3), false));
+  btSoftBody& sb = *impl->body;
+  sb.m_materials[0]->m_kLST = Mathf::Clamp(stretchingStiffness, 0.01f, 1.0f);
+  if (bendingStiffness > 0) {
+    btSoftBody::Material* bend = sb.appendMaterial();
+    bend->m_kLST = Mathf::Clamp(bendingStiffness, 0.01f, 1.0f);
+    sb.generateBendingConstraints(2, bend);
+  }
+  sb.m_cfg.kDP = Mathf::Clamp(damping, 0.0f, 1.0f);
+  sb.m_cfg.piterations = std::clamp(iterations, 1, 32);
+  sb.setTotalMass(std::max(mass, 1e-4f), false);
+  for (int v : _pinned) {
+    if (v < 0 || v >= static_cast<int>(impl->nodeOfVertex.size())) {
+      Log::Warning("cloth on " + name() + ": pinned vertex " + std::to_string(v) + " is not in the mesh");
+      continue;
+    }
+    int node = impl->nodeOfVertex[v];
+    sb.setMass(node, 0);
+    impl->pinnedNodes.push_back(node);
+  }
+  // Rest lengths from the mesh as it is now.
+  sb.updateConstants();
+  impl->placedVersion = transform().version();
+  _impl = std::move(impl);
+  return true;
+}
+
+void Cloth::ResetForces() {
+  if (!_impl) return;
+  for (int i = 0; i < _impl->body->m_nodes.size(); ++i) {
+    _impl->body->m_nodes[i].m_v.setZero();
+    _impl->body->m_nodes[i].m_f.setZero();
+  }
+}
+
+void Cloth::ResetPose() {
+  if (!_impl) return;
+  auto& nodes = _impl->body->m_nodes;
+  for (int i = 0; i < nodes.size(); ++i) {
+    nodes[i].m_x = nodes[i].m_q = ToBt(transform().TransformPoint(_impl->restLocal[i]));
+    nodes[i].m_v.setZero();
+    nodes[i].m_f.setZero();
+  }
+  UpdateMesh();
+}
+
+Vector3 Cloth::VertexPosition(int vertex) const {
+  if (!_mesh || vertex < 0 || vertex >= static_cast<int>(_mesh->positions.size()))
+    return transform().position();
+  if (!_impl) return transform().TransformPoint(_mesh->positions[vertex]);
+  return FromBt(_impl->body->m_nodes[_impl->nodeOfVertex[vertex]].m_x);
+}
+
+Vector3 Cloth::VertexVelocity(int vertex) const {
+  if (!_impl || vertex < 0 || vertex >= static_cast<int>(_impl->nodeOfVertex.size())) return Vector3(0);
+  return FromBt(_impl->body->m_nodes[_impl->nodeOfVertex[vertex]].m_v);
+}
+
+size_t Cloth::particleCount() const { return _impl ? static_cast<size_t>(_impl->body->m_nodes.size()) : 0; }
+
+void Cloth::Step(float dt, const std::vector<ClothCollider*>& colliders) {
+  if (!_impl || !(dt > 0)) return;
+  btSoftBody& sb = *_impl->body;
+  _impl->info.m_gravity = useGravity ? ToBt(Physics::gravity()) : btVector3(0, 0, 0);
+  if (transform().version() != _impl->placedVersion) {
+    for (int node : _impl->pinnedNodes) sb.m_nodes[node].m_x = ToBt(transform().TransformPoint(_impl->restLocal[node]));
+    _impl->placedVersion = transform().version();
+  }
+  std::vector<Capsule> capsules;
+  for (ClothCollider* c : colliders) {
+    if (!c->isActiveAndEnabled()) continue;
+    Capsule k;
+    c->Segment(k.a, k.b, k.r);
+    if (k.r > 0) capsules.push_back(k);
+  }
+  float h = dt / _substeps;
+  for (int s = 0; s < _substeps; ++s) {
+    sb.predictMotion(h);
+    sb.solveConstraints();
+    // Particles inside a collider go to its surface and move on with the collider's push.
+    for (int i = 0; i < sb.m_nodes.size(); ++i) {
+      btSoftBody::Node& n = sb.m_nodes[i];
+      if (n.m_im <= 0) continue;
+      for (const Capsule& k : capsules) {
+        Vector3 x = FromBt(n.m_x), c = ClosestOnSegment(x, k.a, k.b);
+        Vector3 d = x - c;
+        float dist2 = glm::dot(d, d);
+        if (dist2 >= k.r * k.r) continue;
+        float dist = std::sqrt(dist2);
+        Vector3 normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
+        n.m_x = ToBt(c + normal * k.r);
+        n.m_v = (n.m_x - n.m_q) / h;
+      }
+    }
+    sb.integrateMotion();
+  }
+  UpdateMesh();
+}
+
+void Cloth::UpdateMesh() {
+  if (!_impl || !_mesh) return;
+  Matrix4 toLocal = transform().worldToLocalMatrix();
+  const auto& nodes = _impl->body->m_nodes;
+  for (size_t v = 0; v < _mesh->positions.size(); ++v)
+    _mesh->positions[v] = Vector3(toLocal * Vector4(FromBt(nodes[_impl->nodeOfVertex[v]].m_x), 1));
+  _mesh->RecalculateNormals();
+}
+
+void Cloth::Read(const ContentReader& r) {
+  r.Get("mass", mass);
+  r.Get("stretchingStiffness", stretchingStiffness);
+  r.Get("bendingStiffness", bendingStiffness);
+  r.Get("damping", damping);
+  r.Get("useGravity", useGravity);
+  r.Get("iterations", iterations);
+  int substeps = _substeps;
+  r.Get("substeps", substeps);
+  SetSubsteps(substeps);
+  r.Get("pinned", _pinned);
+}
+
+}  // namespace platform
