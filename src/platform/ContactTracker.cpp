@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Collider.h"
-#include "platform/CollisionHandler.h"
+#include "platform/ContactHandler.h"
 #include "platform/Log.h"
 #include "platform/PhysicsBody.h"
 #include "platform/Rigidbody.h"
@@ -35,24 +35,24 @@ void ForEachHandler(Collider& c, const char* hook, F&& f) {
     if (!o) continue;
     for (size_t i = 0; i < o->components().size(); ++i) {
       Component* comp = o->components()[i].get();
-      auto* h = dynamic_cast<CollisionHandler*>(comp);
+      auto* h = dynamic_cast<ContactHandler*>(comp);
       if (h && comp->isActiveAndEnabled()) Guarded(*comp, hook, [&] { f(*h); });
     }
   }
 }
 
-Collision Mirror(const Collision& c) {
-  Collision m;
+Contact Mirror(const Contact& c) {
+  Contact m;
   m.collider = c.thisCollider;
   m.thisCollider = c.collider;
   m.rigidbody = c.thisCollider ? c.thisCollider->attachedRigidbody() : nullptr;
   m.relativeVelocity = -c.relativeVelocity;
   m.impulse = -c.impulse;
-  m.contacts.reserve(c.contacts.size());
-  for (ContactPoint p : c.contacts) {
+  m.points.reserve(c.points.size());
+  for (ContactPoint p : c.points) {
     p.normal = -p.normal;
     std::swap(p.thisCollider, p.otherCollider);
-    m.contacts.push_back(p);
+    m.points.push_back(p);
   }
   return m;
 }
@@ -107,31 +107,31 @@ void ContactTracker::Deliver(Phase phase, const Pair& p) {
   Collider* b = p.b.get();
   if (!a || !b || !a->world() || !b->world()) return;
   if (p.key.trigger) {
-    auto call = [phase](CollisionHandler& h, Collider& other) {
-      if (phase == Phase::Enter) h.OnTriggerEnter(other);
+    auto call = [phase](ContactHandler& h, Collider& other) {
+      if (phase == Phase::Enter) h.OnTriggerBegin(other);
       else if (phase == Phase::Stay) h.OnTriggerStay(other);
-      else h.OnTriggerExit(other);
+      else h.OnTriggerEnd(other);
     };
-    ForEachHandler(*a, "trigger call", [&](CollisionHandler& h) { call(h, *b); });
-    if (p.b.get() && p.a.get()) ForEachHandler(*b, "trigger call", [&](CollisionHandler& h) { call(h, *a); });
+    ForEachHandler(*a, "trigger call", [&](ContactHandler& h) { call(h, *b); });
+    if (p.b.get() && p.a.get()) ForEachHandler(*b, "trigger call", [&](ContactHandler& h) { call(h, *a); });
     return;
   }
-  Collision seenByA;
+  Contact seenByA;
   seenByA.collider = b;
   seenByA.thisCollider = a;
   seenByA.rigidbody = b->attachedRigidbody();
   seenByA.relativeVelocity = p.relativeVelocity;
   seenByA.impulse = p.impulse;
-  seenByA.contacts = p.points;
-  auto call = [phase](CollisionHandler& h, const Collision& c) {
-    if (phase == Phase::Enter) h.OnCollisionEnter(c);
-    else if (phase == Phase::Stay) h.OnCollisionStay(c);
-    else h.OnCollisionExit(c);
+  seenByA.points = p.points;
+  auto call = [phase](ContactHandler& h, const Contact& c) {
+    if (phase == Phase::Enter) h.OnContactBegin(c);
+    else if (phase == Phase::Stay) h.OnContactStay(c);
+    else h.OnContactEnd(c);
   };
-  ForEachHandler(*a, "collision call", [&](CollisionHandler& h) { call(h, seenByA); });
+  ForEachHandler(*a, "collision call", [&](ContactHandler& h) { call(h, seenByA); });
   if (!p.a.get() || !p.b.get()) return;
-  Collision seenByB = Mirror(seenByA);
-  ForEachHandler(*b, "collision call", [&](CollisionHandler& h) { call(h, seenByB); });
+  Contact seenByB = Mirror(seenByA);
+  ForEachHandler(*b, "collision call", [&](ContactHandler& h) { call(h, seenByB); });
 }
 
 void ContactTracker::Dispatch() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Collision.h"
+#include "platform/Contact.h"
 #include "platform/Weak.h"
 
 class btDispatcher;

@@ -13,9 +13,9 @@ void Physics::ResetSettings() {
   _settings.matrixVersion = version + 1;
 }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+void Physics::SetLayersCollide(int layerA, int layerB, bool collide) {
   int a = ClampLayer(layerA), b = ClampLayer(layerB);
-  if (ignore) {
+  if (!collide) {
     _settings.masks[a] &= ~(1 << b);
     _settings.masks[b] &= ~(1 << a);
   } else {
@@ -25,8 +25,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   ++_settings.matrixVersion;
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
-  return (_settings.masks[ClampLayer(layerA)] & (1 << ClampLayer(layerB))) == 0;
+bool Physics::LayersCollide(int layerA, int layerB) {
+  return (_settings.masks[ClampLayer(layerA)] & (1 << ClampLayer(layerB))) != 0;
 }
 
 int Physics::LayerCollisionMask(int layer) { return _settings.masks[ClampLayer(layer)]; }

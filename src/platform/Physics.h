@@ -29,8 +29,8 @@ class Physics {
   static Vector3 gravity() { return _settings.gravity; }
   static void SetGravity(Vector3 g) { _settings.gravity = g; }
 
-  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-  static bool GetIgnoreLayerCollision(int layerA, int layerB);
+  static void SetLayersCollide(int layerA, int layerB, bool collide);
+  static bool LayersCollide(int layerA, int layerB);
   // The layers a layer collides with, as a mask.
   static int LayerCollisionMask(int layer);
   // Bumped whenever the collision matrix changes.

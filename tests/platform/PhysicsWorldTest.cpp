@@ -9,7 +9,7 @@
 #include "platform/BoxCollider.h"
 #include "platform/CapsuleCollider.h"
 #include "platform/Collider.h"
-#include "platform/CollisionHandler.h"
+#include "platform/ContactHandler.h"
 #include "platform/Physics.h"
 #include "platform/PhysicsService.h"
 #include "platform/PhysicsWorld.h"
@@ -72,7 +72,7 @@ class PhysicsTest : public ::testing::Test {
 };
 
 // What a collision handler was told, in order.
-class ContactLog : public Component, public CollisionHandler {
+class ContactLog : public Component, public ContactHandler {
  public:
   struct Entry {
     std::string what, other, root;
@@ -81,12 +81,12 @@ class ContactLog : public Component, public CollisionHandler {
   };
   std::vector<Entry> entries;
 
-  void OnCollisionEnter(const Collision& c) override { Add("enter", c); }
-  void OnCollisionStay(const Collision& c) override { Add("stay", c); }
-  void OnCollisionExit(const Collision& c) override { Add("exit", c); }
-  void OnTriggerEnter(Collider& o) override { AddTrigger("trigger enter", o); }
+  void OnContactBegin(const Contact& c) override { Add("begin", c); }
+  void OnContactStay(const Contact& c) override { Add("stay", c); }
+  void OnContactEnd(const Contact& c) override { Add("end", c); }
+  void OnTriggerBegin(Collider& o) override { AddTrigger("trigger begin", o); }
   void OnTriggerStay(Collider& o) override { AddTrigger("trigger stay", o); }
-  void OnTriggerExit(Collider& o) override { AddTrigger("trigger exit", o); }
+  void OnTriggerEnd(Collider& o) override { AddTrigger("trigger end", o); }
 
   int Count(const std::string& what) const {
     int n = 0;
@@ -104,9 +104,9 @@ class ContactLog : public Component, public CollisionHandler {
     auto* rb = GetComponent<Rigidbody>();
     return rb ? rb->velocity() : Vector3(0);
   }
-  void Add(const char* what, const Collision& c) {
+  void Add(const char* what, const Contact& c) {
     entries.push_back({what, c.object().name(), c.root().object().name(), c.object().layer(), OwnVelocity(),
-                       c.relativeVelocity, c.contacts.empty() ? Vector3(0) : c.contacts.front().normal});
+                       c.relativeVelocity, c.points.empty() ? Vector3(0) : c.points.front().normal});
   }
   void AddTrigger(const char* what, Collider& o) {
     entries.push_back({what, o.name(), o.transform().root().object().name(), o.object().layer(), OwnVelocity(),
@@ -229,7 +229,7 @@ TEST_F(PhysicsTest, ContactCallsCarryTheOtherObjectAndSeeTheVelocityAfterTheSolv
 
   ASSERT_GE(log.entries.size(), 3u);
   const ContactLog::Entry& first = log.entries.front();
-  EXPECT_EQ(first.what, "enter");
+  EXPECT_EQ(first.what, "begin");
   EXPECT_EQ(first.other, "ground");
   EXPECT_EQ(first.layer, 11);
   EXPECT_EQ(first.root, "stadium");
@@ -242,18 +242,18 @@ TEST_F(PhysicsTest, ContactCallsCarryTheOtherObjectAndSeeTheVelocityAfterTheSolv
       if (log.entries[i].what == what && nth-- == 0) return static_cast<int>(i);
     return -1;
   };
-  EXPECT_LT(at("exit", 0), at("enter", 1));
-  EXPECT_GE(at("exit", 0), 0);
+  EXPECT_LT(at("end", 0), at("begin", 1));
+  EXPECT_GE(at("end", 0), 0);
   EXPECT_EQ(log.entries.back().what, "stay");
-  EXPECT_GT(log.Count("enter"), 1);
-  EXPECT_EQ(log.Count("enter"), log.Count("exit") + 1);
+  EXPECT_GT(log.Count("begin"), 1);
+  EXPECT_EQ(log.Count("begin"), log.Count("end") + 1);
 
   // The ground hears the same contacts from its side.
   ASSERT_FALSE(groundLog.entries.empty());
   EXPECT_EQ(groundLog.entries.front().other, "ball");
   EXPECT_EQ(groundLog.entries.front().layer, 8);
   EXPECT_NEAR(groundLog.entries.front().normal.y, -1, 1e-3f);
-  EXPECT_EQ(groundLog.Count("enter"), log.Count("enter"));
+  EXPECT_EQ(groundLog.Count("begin"), log.Count("begin"));
 }
 
 TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToBothSidesWithoutPushing) {
@@ -265,15 +265,15 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitToBothSidesWithoutPushing) {
   ContactLog& log = ball.object().AddComponent<ContactLog>();
   Steps(60);
   EXPECT_LT(ball.position().y, 2);  // fell straight through
-  EXPECT_EQ(log.Count("trigger enter"), 1);
+  EXPECT_EQ(log.Count("trigger begin"), 1);
   EXPECT_GT(log.Count("trigger stay"), 0);
-  EXPECT_EQ(log.Count("trigger exit"), 1);
-  EXPECT_EQ(log.Count("enter"), 0);
-  ASSERT_NE(log.First("trigger enter"), nullptr);
-  EXPECT_EQ(log.First("trigger enter")->other, "box");
-  EXPECT_EQ(boxLog.Count("trigger enter"), 1);
-  EXPECT_EQ(boxLog.First("trigger enter")->other, "ball");
-  EXPECT_EQ(boxLog.Count("trigger exit"), 1);
+  EXPECT_EQ(log.Count("trigger end"), 1);
+  EXPECT_EQ(log.Count("begin"), 0);
+  ASSERT_NE(log.First("trigger begin"), nullptr);
+  EXPECT_EQ(log.First("trigger begin")->other, "box");
+  EXPECT_EQ(boxLog.Count("trigger begin"), 1);
+  EXPECT_EQ(boxLog.First("trigger begin")->other, "ball");
+  EXPECT_EQ(boxLog.Count("trigger end"), 1);
 }
 
 TEST_F(PhysicsTest, DisabledColliderLeavesItsPairsWithoutAnExit) {
@@ -281,11 +281,11 @@ TEST_F(PhysicsTest, DisabledColliderLeavesItsPairsWithoutAnExit) {
   Rigidbody& ball = Ball({0, 0.11f, 0}, 0.11f);
   ContactLog& log = ball.object().AddComponent<ContactLog>();
   Steps(5);
-  ASSERT_EQ(log.Count("enter"), 1);
+  ASSERT_EQ(log.Count("begin"), 1);
   ball.GetComponent<Collider>()->SetEnabled(false);
   ball.SetIsKinematic(true);
   Steps(5);
-  EXPECT_EQ(log.Count("exit"), 0);
+  EXPECT_EQ(log.Count("end"), 0);
 }
 
 TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichLayersCollide) {
@@ -301,7 +301,7 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhichLayersCollide) {
   };
   for (const Case& c : cases) {
     Physics::ResetSettings();
-    if (c.ignore) Physics::IgnoreLayerCollision(c.ballLayer == 9 ? 8 : c.ballLayer, c.groundLayer);
+    if (c.ignore) Physics::SetLayersCollide(c.ballLayer == 9 ? 8 : c.ballLayer, c.groundLayer, false);
     BoxCollider& ground = Ground();
     ground.object().SetLayer(c.groundLayer);
     Rigidbody& ball = Ball({0, 1, 0}, 0.11f, 0, c.ballLayer);
@@ -317,10 +317,10 @@ TEST_F(PhysicsTest, ChangingTheMatrixOrALayerTakesEffectAtTheNextStep) {
   Rigidbody& ball = Ball({0, 0.11f, 0}, 0.11f);
   Steps(10);
   ASSERT_NEAR(ball.position().y, 0.11f, 0.01f);
-  Physics::IgnoreLayerCollision(8, 11);
+  Physics::SetLayersCollide(8, 11, false);
   Steps(10);
   EXPECT_LT(ball.position().y, 0);
-  Physics::IgnoreLayerCollision(8, 11, false);
+  Physics::SetLayersCollide(8, 11, true);
   ball.SetPosition({0, 0.5f, 0});
   ball.SetVelocity({0, 0, 0});
   ball.object().SetLayer(2);
@@ -440,13 +440,13 @@ TEST_F(PhysicsTest, ATriggerForOneStepLetsABallOutOfAnotherColliderThenIsSolidAg
   auto [ball, log] = shoot(true);
   EXPECT_EQ(ball->velocity(), Vector3(10, 0, 0));
   EXPECT_NEAR(ball->position().x, 0.35f, 1e-4f);
-  ASSERT_NE(log->First("trigger enter"), nullptr);
-  EXPECT_EQ(log->First("trigger enter")->other, "foot");
+  ASSERT_NE(log->First("trigger begin"), nullptr);
+  EXPECT_EQ(log->First("trigger begin")->other, "foot");
   Steps(40);
   EXPECT_LT(ball->velocity().x, -4);  // solid again: it bounced off the wall
-  EXPECT_EQ(log->Count("enter"), 1);
-  EXPECT_EQ(log->First("enter")->other, "wall");
-  EXPECT_EQ(log->Count("trigger exit"), 1);
+  EXPECT_EQ(log->Count("begin"), 1);
+  EXPECT_EQ(log->First("begin")->other, "wall");
+  EXPECT_EQ(log->Count("trigger end"), 1);
 }
 
 TEST_F(PhysicsTest, InterpolatedBodiesAreDrawnBetweenTheirLastTwoSteps) {

@@ -22,7 +22,7 @@ struct ContactPoint {
 
 // A contact between two colliders as one of them receives it. Delivered after the physics
 // step, so the bodies' velocities are those after the contact was solved.
-struct Collision {
+struct Contact {
   Collider* collider = nullptr;       // the other collider
   Collider* thisCollider = nullptr;
   Rigidbody* rigidbody = nullptr;     // the other collider's body, if it has one
@@ -30,7 +30,7 @@ struct Collision {
   Vector3 relativeVelocity{0};
   // The impulse the solver applied on this side during the step.
   Vector3 impulse{0};
-  std::vector<ContactPoint> contacts;
+  std::vector<ContactPoint> points;
 
   SceneObject& object() const;    // the other collider's object (its name, layer)
   Transform& transform() const;
