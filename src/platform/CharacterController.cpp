@@ -58,11 +58,13 @@ unsigned CharacterController::Move(Vector3 motion) {
       float length = glm::length(remaining);
       Vector3 dir = remaining / length;
       at += dir * std::max(hit.distance - skinWidth, 0.0f);
-      _flags |= hit.normal.y >= groundY ? CollisionFlags::Below
-                : hit.normal.y <= -groundY ? CollisionFlags::Above
-                                           : CollisionFlags::Sides;
+      Vector3 n = hit.normal;
+      unsigned side = n.y >= groundY ? CollisionFlags::Below : n.y <= -groundY ? CollisionFlags::Above : CollisionFlags::Sides;
+      // Walls count as upright, so sliding along one never lifts or sinks the character.
+      if (side == CollisionFlags::Sides) n = Vectors::Normalized(Vector3(n.x, 0, n.z));
+      _flags |= side;
       remaining = dir * (length - hit.distance);
-      remaining -= hit.normal * glm::dot(remaining, hit.normal);
+      remaining -= n * glm::dot(remaining, n);
     }
     // Standing on something counts as grounded even when the motion did not press into it.
     RaycastHit ground;

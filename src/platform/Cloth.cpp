@@ -29,6 +29,13 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
 struct Capsule {
   Vector3 a, b;
   float r;
+  Capsule Lerp(const Capsule& to, float t) const { return {glm::mix(a, to.a, t), glm::mix(b, to.b, t), glm::mix(r, to.r, t)}; }
+};
+
+// A collider's shape at the end of the last step and now.
+struct Sweep {
+  const ClothCollider* collider;
+  Capsule from, to;
 };
 }  // namespace
 
@@ -39,6 +46,46 @@ struct Cloth::Impl {
   std::vector<Vector3> restLocal;     // particle -> object-space place in the mesh
   std::vector<int> pinnedNodes;
   unsigned placedVersion = ~0u;
+  std::vector<Sweep> sweeps;
+
+  // Colliders move through the substeps from where the last step left them.
+  void UpdateSweeps(const std::vector<ClothCollider*>& colliders) {
+    std::vector<Sweep> next;
+    for (ClothCollider* c : colliders) {
+      if (!c->isActiveAndEnabled()) continue;
+      Capsule now;
+      c->Segment(now.a, now.b, now.r);
+      if (!(now.r > 0)) continue;
+      Capsule before = now;
+      for (const Sweep& s : sweeps)
+        if (s.collider == c) before = s.to;
+      next.push_back({c, before, now});
+    }
+    sweeps = std::move(next);
+  }
+
+  // Particles inside a collider are carried along with it (a ball drags the net it meets
+  // rather than slipping past) and then put on its surface.
+  void Collide(float from, float to, float h) {
+    for (const Sweep& s : sweeps) {
+      Capsule k = s.from.Lerp(s.to, to), last = s.from.Lerp(s.to, from);
+      Vector3 carry = (k.a + k.b - last.a - last.b) * 0.5f;
+      for (int i = 0; i < body->m_nodes.size(); ++i) {
+        btSoftBody::Node& n = body->m_nodes[i];
+        if (n.m_im <= 0) continue;
+        Vector3 x = FromBt(n.m_x);
+        Vector3 d = x - ClosestOnSegment(x, k.a, k.b);
+        if (glm::dot(d, d) >= k.r * k.r) continue;
+        x += carry;
+        Vector3 c = ClosestOnSegment(x, k.a, k.b);
+        d = x - c;
+        float dist = glm::length(d);
+        if (dist < k.r) x = c + (dist > 1e-6f ? d / dist : Vector3(0, 1, 0)) * k.r;
+        n.m_x = ToBt(x);
+        n.m_v = (n.m_x - n.m_q) / h;
+      }
+    }
+  }
 };
 
 Cloth::Cloth() = default;
@@ -178,32 +225,12 @@ void Cloth::Step(float dt, const std::vector<ClothCollider*>& colliders) {
     for (int node : _impl->pinnedNodes) sb.m_nodes[node].m_x = ToBt(transform().TransformPoint(_impl->restLocal[node]));
     _impl->placedVersion = transform().version();
   }
-  std::vector<Capsule> capsules;
-  for (ClothCollider* c : colliders) {
-    if (!c->isActiveAndEnabled()) continue;
-    Capsule k;
-    c->Segment(k.a, k.b, k.r);
-    if (k.r > 0) capsules.push_back(k);
-  }
+  _impl->UpdateSweeps(colliders);
   float h = dt / _substeps;
   for (int s = 0; s < _substeps; ++s) {
     sb.predictMotion(h);
     sb.solveConstraints();
-    // Particles inside a collider go to its surface and move on with the collider's push.
-    for (int i = 0; i < sb.m_nodes.size(); ++i) {
-      btSoftBody::Node& n = sb.m_nodes[i];
-      if (n.m_im <= 0) continue;
-      for (const Capsule& k : capsules) {
-        Vector3 x = FromBt(n.m_x), c = ClosestOnSegment(x, k.a, k.b);
-        Vector3 d = x - c;
-        float dist2 = glm::dot(d, d);
-        if (dist2 >= k.r * k.r) continue;
-        float dist = std::sqrt(dist2);
-        Vector3 normal = dist > 1e-6f ? d / dist : Vector3(0, 1, 0);
-        n.m_x = ToBt(c + normal * k.r);
-        n.m_v = (n.m_x - n.m_q) / h;
-      }
-    }
+    _impl->Collide(static_cast<float>(s) / _substeps, static_cast<float>(s + 1) / _substeps, h);
     sb.integrateMotion();
   }
   UpdateMesh();
