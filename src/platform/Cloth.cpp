@@ -243,6 +243,7 @@ void Cloth::UpdateMesh() {
   for (size_t v = 0; v < _mesh->positions.size(); ++v)
     _mesh->positions[v] = Vector3(toLocal * Vector4(FromBt(nodes[_impl->nodeOfVertex[v]].m_x), 1));
   _mesh->RecalculateNormals();
+  if (auto* r = GetComponent<MeshRenderer>()) r->RecalculateBounds();
 }
 
 void Cloth::Read(const ContentReader& r) {

@@ -44,7 +44,10 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   std::shared_ptr<Shader> s;
   if (name == "Lit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
-                                 std::vector<std::string>{"LIT"});
+                                 std::vector<std::string>{"LIT", "SHADOWS"});
+  else if (name == "Kit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"LIT", "SHADOWS", "KIT"});
   else if (name == "Unlit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment);
   else if (name == "UI")
@@ -57,6 +60,15 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   }
   shaders[name] = s;
   return s;
+}
+
+Shader& Shader::ShadowCaster() {
+  if (!_caster) {
+    std::vector<std::string> defines = _defines;
+    defines.push_back("SHADOW_CASTER");
+    _caster = std::make_unique<Shader>(_name + " shadow caster", _vertex, ShaderSources::shadowCasterFragment, defines);
+  }
+  return *_caster;
 }
 
 bool Shader::Compile() {
