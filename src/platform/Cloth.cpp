@@ -230,8 +230,9 @@ void Cloth::Step(float dt, const std::vector<ClothCollider*>& colliders) {
   for (int s = 0; s < _substeps; ++s) {
     sb.predictMotion(h);
     sb.solveConstraints();
+    // The library's own normals serve only its air and contact models, which we do not use;
+    // the drawn mesh gets its normals from UpdateMesh.
     _impl->Collide(static_cast<float>(s) / _substeps, static_cast<float>(s + 1) / _substeps, h);
-    sb.integrateMotion();
   }
   UpdateMesh();
 }

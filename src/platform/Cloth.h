@@ -23,10 +23,10 @@ class Cloth : public Component {
 
   float mass = 1;                  // of the whole cloth, kg
   float stretchingStiffness = 1;   // 0 to 1
-  float bendingStiffness = 0.2f;   // 0 to 1; 0 folds freely
+  float bendingStiffness = 0;      // 0 to 1; 0 folds freely, like a net
   float damping = 0.05f;           // share of velocity lost per step, 0 to 1
   bool useGravity = true;
-  int iterations = 4;              // solver passes per substep
+  int iterations = 2;              // solver passes per substep: more is stiffer and dearer
 
   int substeps() const { return _substeps; }
   void SetSubsteps(int n);
