@@ -11,7 +11,8 @@ namespace {
 // A triangle-mesh shape that owns its copy of the triangles.
 class OwnedMeshShape : public btBvhTriangleMeshShape {
  public:
-  explicit OwnedMeshShape(btTriangleMesh* triangles) : btBvhTriangleMeshShape(triangles, true), _triangles(triangles) {}
+  explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> triangles)
+      : btBvhTriangleMeshShape(triangles.get(), true), _triangles(std::move(triangles)) {}
 
  private:
   std::unique_ptr<btTriangleMesh> _triangles;
@@ -45,7 +46,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) const
     Log::Warning("mesh collider on " + name() + " has no triangles");
     return nullptr;
   }
-  return std::make_unique<OwnedMeshShape>(triangles.release());
+  return std::make_unique<OwnedMeshShape>(std::move(triangles));
 }
 
 void MeshCollider::Read(const ContentReader& r) {

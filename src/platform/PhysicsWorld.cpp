@@ -1,6 +1,8 @@
 #include "platform/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/BulletConvert.h"
 #include "platform/Cloth.h"
@@ -10,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PhysicsBody.h"
+#include "platform/PhysicsQueries.h"
 #include "platform/Rigidbody.h"
 #include "platform/SceneObject.h"
 
@@ -75,82 +78,18 @@ void AddOnce(std::vector<T*>& v, T* x) {
 
 Vector3 Scale(const Transform& t) { return glm::abs(t.lossyScale()); }
 
-// Whether a query looks at a proxy: its layer is in the mask, and it is not a trigger unless
-// asked for, nor a body without colliders.
-bool QueryWants(const btBroadphaseProxy* p, int layerMask, bool hitTriggers) {
-  const PhysicsBody* b = PhysicsBody::Of(static_cast<const btCollisionObject*>(p->m_clientObject));
-  if (!b || b->shapeless || (b->trigger && !hitTriggers)) return false;
-  return (p->m_collisionFilterGroup & layerMask) != 0;
+bool IsFinite(const btTransform& p) {
+  const btVector3& o = p.getOrigin();
+  const btQuaternion& q = p.getRotation();
+  return std::isfinite(o.x() + o.y() + o.z()) && std::isfinite(q.x() + q.y() + q.z() + q.w());
 }
 
-int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : 0; }
-
-struct RayCallback : btCollisionWorld::RayResultCallback {
-  struct Hit {
-    const btCollisionObject* object;
-    int child;
-    btVector3 normal;
-    btScalar fraction;
-  };
-  int layerMask;
-  bool hitTriggers, all;
-  std::vector<Hit> hits;
-
-  RayCallback(int mask, bool triggers, bool everyHit) : layerMask(mask), hitTriggers(triggers), all(everyHit) {}
-  bool needsCollision(btBroadphaseProxy* p) const override { return QueryWants(p, layerMask, hitTriggers); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    Hit h{r.m_collisionObject, ChildIndex(r.m_localShapeInfo), n, r.m_hitFraction};
-    m_collisionObject = r.m_collisionObject;
-    if (all) {
-      hits.push_back(h);
-      return m_closestHitFraction;
-    }
-    hits.assign(1, h);
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
-  }
-};
-
-struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  const btCollisionObject* self;
-  btVector3 direction;
-  int child = 0;
-
-  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* me)
-      : ClosestConvexResultCallback(from, to), self(me), direction((to - from).normalized()) {}
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    return p->m_clientObject != self && QueryWants(p, m_collisionFilterMask, false);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    // Touching something while moving away from it or along it does not stop the motion.
-    if (n.dot(direction) >= -1e-4f) return 1;
-    child = ChildIndex(r.m_localShapeInfo);
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-  }
-};
-
-struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  const btCollisionObject* probe;
-  int layerMask;
-  bool hitTriggers;
-  std::vector<Collider*> found;
-
-  OverlapCallback(const btCollisionObject* p, int mask, bool triggers) : probe(p), layerMask(mask), hitTriggers(triggers) {}
-  bool needsCollision(btBroadphaseProxy* p) const override { return QueryWants(p, layerMask, hitTriggers); }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    bool firstIsProbe = w0->getCollisionObject() == probe;
-    const PhysicsBody* b = PhysicsBody::Of((firstIsProbe ? w1 : w0)->getCollisionObject());
-    Collider* c = b ? b->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
-    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-    return 0;
-  }
-};
+// A body is never made at a place that is not finite: it starts at the origin instead.
+btTransform Placeable(const btTransform& p, const SceneObject& o) {
+  if (IsFinite(p)) return p;
+  Log::Warning(o.name() + " is not at a finite place; its body starts at the origin");
+  return btTransform::getIdentity();
+}
 
 }  // namespace
 
@@ -237,6 +176,9 @@ struct PhysicsWorld::Impl {
     bodies.push_back(std::make_unique<PhysicsBody>(kind, poseObject));
     PhysicsBody& b = *bodies.back();
     b.layer = Physics::ClampLayer(poseObject.layer());
+    if (b.layer != poseObject.layer())
+      Log::Warning("layer " + std::to_string(poseObject.layer()) + " of " + poseObject.name() +
+                   " is not a physics layer (0 to 31); layer 0 is used");
     b.syncedVersion = poseObject.transform().version();
     b.scale = Scale(poseObject.transform());
     return b;
@@ -253,7 +195,7 @@ struct PhysicsWorld::Impl {
     b.shape = std::move(shape);
     b.object = std::make_unique<btCollisionObject>();
     b.object->setCollisionShape(b.shape.get());
-    b.object->setWorldTransform(b.TargetPose());
+    b.object->setWorldTransform(Placeable(b.TargetPose(), c.object()));
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK |
                 (rider ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
     if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -308,56 +250,59 @@ struct PhysicsWorld::Impl {
     b.shapeless = true;
   }
 
-  void RebuildRigid(Rigidbody& rb) {
-    PhysicsBody* old = rb.physicsBody();
-    Transform& t = rb.transform();
-    Vector3 velocity = rb.pendingVelocity(), angular = rb.pendingAngularVelocity();
-    btTransform pose = ToBt(t.position(), t.rotation());
-    bool hadOld = old && old->rigid();
+  // What a rebuilt body keeps of the one it replaces.
+  struct Carried {
+    Vector3 velocity{0}, angular{0};
+    btTransform pose;
     Vector3 previousPosition{0};
     Quaternion previousRotation{1, 0, 0, 0};
-    if (hadOld) {
-      // A kinematic body's velocity only describes how it was moved: a body let go keeps the
-      // velocity the game gave it.
-      if (old->dynamic) {
-        velocity = FromBt(old->rigid()->getLinearVelocity());
-        angular = FromBt(old->rigid()->getAngularVelocity());
-      }
-      if (t.version() == old->syncedVersion) pose = old->rigid()->getWorldTransform();
-      previousPosition = old->previousPosition;
-      previousRotation = old->previousRotation;
-    }
-    DestroyBodiesOf(rb);
+    bool fromOld = false;
+  };
 
-    std::vector<Collider*> all = CollidersOf(rb), solid, triggers;
-    for (Collider* c : all) {
+  Carried CarryFrom(Rigidbody& rb) const {
+    Carried c;
+    Transform& t = rb.transform();
+    c.velocity = rb.pendingVelocity();
+    c.angular = rb.pendingAngularVelocity();
+    c.pose = Placeable(ToBt(t.position(), t.rotation()), rb.object());
+    PhysicsBody* old = rb.physicsBody();
+    if (!old || !old->rigid()) return c;
+    // A kinematic body's velocity only tells how it was moved: a body let go keeps the
+    // velocity the game gave it.
+    if (old->dynamic) {
+      c.velocity = FromBt(old->rigid()->getLinearVelocity());
+      c.angular = FromBt(old->rigid()->getAngularVelocity());
+    }
+    if (t.version() == old->syncedVersion) c.pose = old->rigid()->getWorldTransform();
+    c.previousPosition = old->previousPosition;
+    c.previousRotation = old->previousRotation;
+    c.fromOld = true;
+    return c;
+  }
+
+  void SplitColliders(Rigidbody& rb, std::vector<Collider*>& solid, std::vector<Collider*>& triggers) {
+    for (Collider* c : CollidersOf(rb)) {
       if (c->staticOnly() && !rb.isKinematic()) {
         Log::Warning("collider on " + c->name() + " can only be static or kinematic; left out of the body");
         continue;
       }
       (c->isTrigger() ? triggers : solid).push_back(c);
     }
-    bool allTriggers = solid.empty() && !triggers.empty();
-    PhysicsBody& b = NewBody(PhysicsBody::Kind::Rigid, rb.object());
-    b.rigidbody = &rb;
-    b.trigger = allTriggers;
-    b.dynamic = !rb.isKinematic();
-    BuildShape(b, allTriggers ? triggers : solid);
+  }
 
+  std::unique_ptr<btRigidBody> CreateRigidObject(PhysicsBody& b, Rigidbody& rb, const Carried& carried) {
     btScalar mass = b.dynamic ? rb.mass() : 0;
     btVector3 inertia(0, 0, 0);
-    if (b.dynamic) {
-      if (b.shapeless)
-        inertia = btVector3(1, 1, 1) * (mass * 0.1f);
-      else
-        b.shape->calculateLocalInertia(mass, inertia);
-    }
+    if (b.dynamic && b.shapeless)
+      inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+    else if (b.dynamic)
+      b.shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.shape.get(), inertia);
-    info.m_linearDamping = 0;
+    info.m_linearDamping = 0;  // drag is ours, applied before each step
     info.m_angularDamping = 0;
     auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(pose);
-    body->setInterpolationWorldTransform(pose);
+    body->setWorldTransform(carried.pose);
+    body->setInterpolationWorldTransform(carried.pose);
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (!b.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.trigger || b.shapeless) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -366,14 +311,28 @@ struct PhysicsWorld::Impl {
     body->setUserPointer(&b);
     rb.ApplySettings(*body);
     if (b.dynamic) {
-      body->setLinearVelocity(ToBt(velocity));
-      body->setAngularVelocity(ToBt(angular));
+      body->setLinearVelocity(ToBt(carried.velocity));
+      body->setAngularVelocity(ToBt(carried.angular));
     }
-    b.object = std::move(body);
-    b.currentPosition = FromBt(pose.getOrigin());
-    b.currentRotation = FromBt(pose.getRotation());
-    b.previousPosition = hadOld ? previousPosition : b.currentPosition;
-    b.previousRotation = hadOld ? previousRotation : b.currentRotation;
+    return body;
+  }
+
+  void RebuildRigid(Rigidbody& rb) {
+    Carried carried = CarryFrom(rb);
+    DestroyBodiesOf(rb);
+    std::vector<Collider*> solid, triggers;
+    SplitColliders(rb, solid, triggers);
+    bool allTriggers = solid.empty() && !triggers.empty();
+    PhysicsBody& b = NewBody(PhysicsBody::Kind::Rigid, rb.object());
+    b.rigidbody = &rb;
+    b.trigger = allTriggers;
+    b.dynamic = !rb.isKinematic();
+    BuildShape(b, allTriggers ? triggers : solid);
+    b.object = CreateRigidObject(b, rb, carried);
+    b.currentPosition = FromBt(carried.pose.getOrigin());
+    b.currentRotation = FromBt(carried.pose.getRotation());
+    b.previousPosition = carried.fromOld ? carried.previousPosition : b.currentPosition;
+    b.previousRotation = carried.fromOld ? carried.previousRotation : b.currentRotation;
     rb.SetPhysicsBody(&b);
     for (Collider* c : b.colliders) c->SetPhysicsBody(&b);
     AddToWorld(b);
@@ -439,6 +398,11 @@ struct PhysicsWorld::Impl {
         continue;
       }
       bool moved = t.version() != b.syncedVersion;
+      if (moved && !IsFinite(b.TargetPose())) {
+        Log::Warning(b.poseObject.name() + " was moved to a place that is not finite; its body stays");
+        b.syncedVersion = t.version();
+        continue;
+      }
       if (moved) {
         if (Scene* s = b.poseObject.scene(); s && &PhysicsWorld::For(*s) != &owner) {
           leaving.push_back(&b.poseObject);
@@ -664,86 +628,25 @@ void PhysicsWorld::Interpolate(float fraction) {
   }
 }
 
-namespace {
-bool RayEnds(const Ray& ray, float maxDistance, btVector3& from, btVector3& to, float& length) {
-  Vector3 dir = Vectors::Normalized(ray.direction);
-  if (dir == Vector3(0) || !(maxDistance > 0)) return false;
-  length = std::min(maxDistance, 1e6f);
-  from = ToBt(ray.origin);
-  to = ToBt(ray.origin + dir * length);
-  return true;
-}
-
-RaycastHit MakeHit(const btVector3& from, const btVector3& to, float length, const btCollisionObject* o, int child,
-                   const btVector3& normal, btScalar fraction) {
-  RaycastHit h;
-  btVector3 p;
-  p.setInterpolate3(from, to, fraction);
-  h.point = FromBt(p);
-  h.normal = Vectors::Normalized(FromBt(normal));
-  h.distance = fraction * length;
-  const PhysicsBody* b = PhysicsBody::Of(o);
-  h.collider = b ? b->ColliderAt(child) : nullptr;
-  return h;
-}
-}  // namespace
-
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) {
-  btVector3 from, to;
-  float length;
-  if (!RayEnds(ray, maxDistance, from, to, length)) return false;
   _impl->SyncFromObjects();
-  RayCallback cb(layerMask, hitTriggers, false);
-  _impl->world->rayTest(from, to, cb);
-  if (cb.hits.empty()) return false;
-  const auto& h = cb.hits.front();
-  hit = MakeHit(from, to, length, h.object, h.child, h.normal, h.fraction);
-  return hit.collider != nullptr;
+  return PhysicsQueries::Raycast(*_impl->world, ray, hit, maxDistance, layerMask, hitTriggers);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
-  std::vector<RaycastHit> out;
-  btVector3 from, to;
-  float length;
-  if (!RayEnds(ray, maxDistance, from, to, length)) return out;
   _impl->SyncFromObjects();
-  RayCallback cb(layerMask, hitTriggers, true);
-  _impl->world->rayTest(from, to, cb);
-  for (const auto& h : cb.hits) {
-    RaycastHit r = MakeHit(from, to, length, h.object, h.child, h.normal, h.fraction);
-    if (r.collider) out.push_back(r);
-  }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return out;
+  return PhysicsQueries::RaycastAll(*_impl->world, ray, maxDistance, layerMask, hitTriggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool hitTriggers) {
-  if (!(radius > 0)) return {};
   _impl->SyncFromObjects();
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-  OverlapCallback cb(&probe, layerMask, hitTriggers);
-  _impl->world->contactTest(&probe, cb);
-  return cb.found;
+  return PhysicsQueries::OverlapSphere(*_impl->world, center, radius, layerMask, hitTriggers);
 }
 
 bool PhysicsWorld::SweepCollider(Collider& c, Vector3 fromCenter, Vector3 motion, RaycastHit& hit) {
   Refresh();
   PhysicsBody* b = c.physicsBody();
-  float length = glm::length(motion);
-  if (!b || b->compound || b->shapeless || !b->shape->isConvex() || length < 1e-7f) return false;
-  btQuaternion rotation = b->object->getWorldTransform().getRotation();
-  btTransform start(rotation, ToBt(fromCenter)), end(rotation, ToBt(fromCenter + motion));
-  SweepCallback cb(start.getOrigin(), end.getOrigin(), b->object.get());
-  cb.m_collisionFilterMask = Physics::LayerCollisionMask(b->layer);
-  _impl->world->convexSweepTest(static_cast<const btConvexShape*>(b->shape.get()), start, end, cb);
-  if (!cb.hasHit()) return false;
-  hit = MakeHit(start.getOrigin(), end.getOrigin(), length, cb.m_hitCollisionObject, cb.child, cb.m_hitNormalWorld,
-                cb.m_closestHitFraction);
-  hit.point = FromBt(cb.m_hitPointWorld);
-  return true;
+  return b && PhysicsQueries::Sweep(*_impl->world, *b, fromCenter, motion, hit);
 }
 
 void PhysicsWorld::PlaceStatic(Collider& c) {

@@ -4,10 +4,20 @@
 
 #include "platform/Collider.h"
 #include "platform/ContentReader.h"
+#include "platform/Log.h"
 #include "platform/PhysicsBody.h"
 #include "platform/PhysicsWorld.h"
 
 namespace platform {
+
+namespace {
+// A NaN or an infinity would spread through the whole world: refused with a message.
+bool Finite(Vector3 v, const char* what, const Rigidbody& rb) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Warning(std::string(what) + " of " + rb.name() + " is not a finite vector; ignored");
+  return false;
+}
+}  // namespace
 
 Rigidbody::~Rigidbody() {
   if (PhysicsWorld* w = world()) w->Remove(*this);
@@ -25,7 +35,8 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-  if (btRigidBody* b = Body()) {
+  // The body as it is: no rebuild for a body on its way out.
+  if (btRigidBody* b = world() && _body ? _body->rigid() : nullptr) {
     _velocity = FromBt(b->getLinearVelocity());
     _angularVelocity = FromBt(b->getAngularVelocity());
   }
@@ -118,6 +129,7 @@ Vector3 Rigidbody::velocity() {
 }
 
 void Rigidbody::SetVelocity(Vector3 v) {
+  if (!Finite(v, "velocity", *this)) return;
   _velocity = v;
   btRigidBody* b = Body();
   if (!b || _isKinematic) return;
@@ -131,6 +143,7 @@ Vector3 Rigidbody::angularVelocity() {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
+  if (!Finite(w, "angular velocity", *this)) return;
   _angularVelocity = w;
   btRigidBody* b = Body();
   if (!b || _isKinematic) return;
@@ -157,11 +170,14 @@ Quaternion Rigidbody::rotation() {
   return FromBt(b->getWorldTransform().getRotation());
 }
 
-void Rigidbody::SetPosition(Vector3 p) { transform().SetPosition(p); }
+void Rigidbody::SetPosition(Vector3 p) {
+  if (Finite(p, "position", *this)) transform().SetPosition(p);
+}
 
 void Rigidbody::SetRotation(Quaternion q) { transform().SetRotation(q); }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+  if (!Finite(force, "force", *this)) return;
   btRigidBody* b = Body();
   if (!b || _isKinematic) return;
   btVector3 f = ToBt(force);
@@ -175,6 +191,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+  if (!Finite(force, "force", *this) || !Finite(worldPoint, "force point", *this)) return;
   btRigidBody* b = Body();
   if (!b || _isKinematic) return;
   btVector3 f = ToBt(force), at = ToBt(worldPoint) - b->getWorldTransform().getOrigin();
@@ -188,6 +205,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+  if (!Finite(torque, "torque", *this)) return;
   btRigidBody* b = Body();
   if (!b || _isKinematic) return;
   btVector3 t = ToBt(torque);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -508,6 +509,68 @@ TEST_F(PhysicsTest, ColliderUnderABodyMovesWithItAndStaticOnesStayPut) {
   EXPECT_EQ(part.GetComponent<Collider>()->attachedRigidbody(), &rb);
   rb.SetEnabled(false);
   EXPECT_EQ(part.GetComponent<Collider>()->attachedRigidbody(), nullptr);
+}
+
+TEST_F(PhysicsTest, AuthoredBodiesAndCollidersReadTheirFields) {
+  t.content.Write("templates/ball.json", R"({
+    "name": "ball", "layer": 8, "position": [0, 3, 0],
+    "components": [
+      {"type": "SphereCollider", "radius": 0.11, "material": {"bounciness": 0.8, "bounceCombine": "Maximum"}},
+      {"type": "Rigidbody", "mass": 0.43, "drag": 0.2, "collisionDetection": "Continuous",
+       "interpolation": "Interpolate", "velocity": [1, 0, 0], "sleepThreshold": 0}
+    ]})");
+  t.content.Write("templates/box.json", R"({
+    "name": "box", "components": [{"type": "BoxCollider", "size": [1, 2, 3], "center": [0, 1, 0], "isTrigger": true}]})");
+  Ground();
+  SceneObject* ball = t->Instantiate("ball");
+  SceneObject* box = t->Instantiate("box");
+  ASSERT_TRUE(ball && box);
+  auto* rb = ball->GetComponent<Rigidbody>();
+  auto* sphere = ball->GetComponent<SphereCollider>();
+  ASSERT_TRUE(rb && sphere);
+  EXPECT_FLOAT_EQ(sphere->radius(), 0.11f);
+  EXPECT_FLOAT_EQ(sphere->usedMaterial().bounciness, 0.8f);
+  EXPECT_FLOAT_EQ(rb->mass(), 0.43f);
+  EXPECT_FLOAT_EQ(rb->drag(), 0.2f);
+  EXPECT_EQ(rb->collisionDetectionMode(), CollisionDetectionMode::Continuous);
+  EXPECT_EQ(rb->interpolation(), RigidbodyInterpolation::Interpolate);
+  EXPECT_EQ(rb->velocity(), Vector3(1, 0, 0));
+  auto* b = box->GetComponent<BoxCollider>();
+  EXPECT_TRUE(b->isTrigger());
+  EXPECT_NEAR(b->bounds().size().z, 3, 1e-4f);
+  EXPECT_NEAR(b->bounds().center.y, 1, 1e-4f);
+  // With the ground's bounciness 0 the ball's Maximum rule still bounces it high.
+  float apex = 0;
+  bool rising = false;
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    rising = rising || rb->velocity().y > 0;
+    if (rising) apex = std::max(apex, rb->position().y);
+  }
+  EXPECT_GT(apex, 1.5f);
+}
+
+TEST_F(PhysicsTest, BadValuesAreRefusedWithoutHarmingTheWorld) {
+  Ground();
+  float nan = std::nanf("");
+  Rigidbody& lost = Ball({nan, 1, 0}, 0.11f);
+  Rigidbody& ball = Ball({3, 1, 0}, 0.11f);
+  Steps(1);
+  EXPECT_TRUE(std::isfinite(lost.position().x));
+  ball.SetVelocity({nan, 0, 0});
+  ball.AddForce({0, std::numeric_limits<float>::infinity(), 0});
+  ball.SetPosition({nan, nan, nan});
+  ball.transform().SetPosition({3, nan, 0});
+  Steps(50);
+  EXPECT_NEAR(ball.position().y, 0.11f, 0.01f);
+  EXPECT_TRUE(std::isfinite(ball.velocity().x));
+  // A sphere of no size has no shape: the body falls but touches nothing.
+  ball.GetComponent<SphereCollider>()->SetRadius(-1);
+  Steps(20);
+  EXPECT_LT(ball.position().y, 0);
+  Rigidbody& stray = Ball({6, 1, 0}, 0.11f, 0, 77);  // not a physics layer: layer 0
+  Steps(50);
+  EXPECT_NEAR(stray.position().y, 0.11f, 0.01f);
 }
 
 }  // namespace
