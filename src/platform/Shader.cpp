@@ -48,6 +48,9 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   else if (name == "Kit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
                                  std::vector<std::string>{"LIT", "SHADOWS", "KIT"});
+  else if (name == "KitUnlit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"KIT"});
   else if (name == "Unlit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment);
   else if (name == "UI")

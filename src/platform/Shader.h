@@ -21,7 +21,8 @@ class Shader {
   Shader& operator=(const Shader&) = delete;
 
   // The built-in shaders: "Lit" (one directional light and ambient, with its shadows), "Kit"
-  // (lit, a mask tinting the picture with four colours), "Unlit", "UI", "Blit".
+  // (lit, a mask tinting the picture with four colours), "KitUnlit" (the same kit unlit, for
+  // compositing kit pictures into render textures), "Unlit", "UI", "Blit".
   static std::shared_ptr<Shader> Find(const std::string& name);
   // The same vertex stage (with its defines, so skinned meshes stay skinned) drawing depth only,
   // for the light's shadow map; made on first use.

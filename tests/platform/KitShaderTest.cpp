@@ -91,6 +91,15 @@ TEST_F(KitShaderTest, MaskChannelsChooseTheFourColours) {
   for (int i = 0; i < 4; ++i) ExpectColor(At(f, kQuarters[i]), kColors[i], where[i]);
 }
 
+TEST_F(KitShaderTest, TheUnlitKitComposesTheSameColoursWithoutALight) {
+  material->SetShader(Shader::Find("KitUnlit"));
+  material->SetTexture("_MaskTex", Mask(255));
+  Quad({0, 0, 0}, 4);
+  for (Light* l = Light::Strongest(); l; l = Light::Strongest()) l->SetEnabled(false);
+  auto f = Frame();
+  for (int i = 0; i < 4; ++i) ExpectColor(At(f, kQuarters[i]), kColors[i], "unlit");
+}
+
 TEST_F(KitShaderTest, WithoutAMaskOrWhereItIsClearThePictureShowsAsItIs) {
   auto picture = Texture::FromPixels(2, 2, {200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255, 200, 100, 50, 255});
   material->SetMainTexture(picture);
