@@ -80,10 +80,9 @@ class PhysicsWorld : public Scene::Extension {
   size_t bodyCount() const;
   // Expires when the world is destroyed.
   std::weak_ptr<const void> aliveToken() const { return _alive; }
-  struct Impl;
-  Impl& impl() { return *_impl; }
 
  private:
+  struct Impl;
   std::unique_ptr<Impl> _impl;
   std::shared_ptr<const void> _alive = std::make_shared<char>();
 };

@@ -573,4 +573,33 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithoutHarmingTheWorld) {
   EXPECT_NEAR(stray.position().y, 0.11f, 0.01f);
 }
 
+TEST_F(PhysicsTest, ForcesAtAPointTurnTheBodyUnlessItsAxesAreFrozen) {
+  Rigidbody& free = Ball({0, 10, 0}, 0.5f);
+  Rigidbody& frozen = Ball({5, 10, 0}, 0.5f);
+  frozen.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+  for (Rigidbody* rb : {&free, &frozen})
+    rb->AddForceAtPosition({1, 0, 0}, rb->position() + Vector3(0, 0.5f, 0), ForceMode::Impulse);
+  Steps(10);
+  EXPECT_NEAR(free.velocity().x, 1 / 0.43f, 1e-3f);  // impulse / mass
+  EXPECT_GT(glm::length(free.angularVelocity()), 1);
+  EXPECT_LT(free.position().y, 9.9f);  // falling
+  EXPECT_NEAR(frozen.velocity().x, 1 / 0.43f, 1e-3f);
+  EXPECT_EQ(frozen.angularVelocity(), Vector3(0));
+  EXPECT_FLOAT_EQ(frozen.position().y, 10);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestFallsAsleepUnlessItsThresholdIsZero) {
+  Ground();
+  Rigidbody& sleeper = Ball({0, 0.11f, 0}, 0.11f);
+  Rigidbody& awake = Ball({3, 0.11f, 0}, 0.11f);
+  awake.SetSleepThreshold(0);
+  Steps(150);  // three seconds at rest
+  EXPECT_TRUE(sleeper.IsSleeping());
+  EXPECT_FALSE(awake.IsSleeping());
+  sleeper.SetVelocity({0, 3, 0});
+  EXPECT_FALSE(sleeper.IsSleeping());
+  Steps(5);
+  EXPECT_GT(sleeper.position().y, 0.2f);
+}
+
 }  // namespace
