@@ -106,6 +106,7 @@ void Cloth::SetSubsteps(int n) { _substeps = std::clamp(n, 1, kMaxSubsteps); }
 void Cloth::SetPinnedVertices(std::vector<int> vertices) {
   _pinned = std::move(vertices);
   _impl.reset();
+  if (isActiveAndEnabled()) Build();
 }
 
 void Cloth::OnEnable() {

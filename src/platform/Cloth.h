@@ -11,11 +11,12 @@ namespace platform {
 class ClothCollider;
 class PhysicsWorld;
 
-// A cloth over its object's renderer mesh (a goal net): vertices at the same place become one
-// particle, triangle edges keep their length, pinned vertices stay where the object puts them,
-// and the world's ClothColliders push it. Simulated in world space each physics step while the
-// component is enabled; disabled, it keeps its shape and costs nothing (solvers switched on in
-// bursts). The renderer draws a copy of the mesh that follows the particles.
+// A cloth over its object's renderer mesh (a goal net; the renderer and its mesh come first):
+// vertices at the same place become one particle, triangle edges keep their length, pinned
+// vertices stay where the object puts them, and the world's ClothColliders push it. Simulated
+// in world space each physics step while the component is enabled; disabled, it keeps its shape
+// and costs nothing, so its solver can run in bursts. The renderer draws a copy of the mesh
+// that follows the particles.
 class Cloth : public Component {
  public:
   Cloth();
@@ -31,7 +32,7 @@ class Cloth : public Component {
   int substeps() const { return _substeps; }
   void SetSubsteps(int n);
   const std::vector<int>& pinnedVertices() const { return _pinned; }
-  // Mesh vertex indices held in place; takes effect when the cloth is next built.
+  // Mesh vertex indices held in place. The cloth is built again from the mesh's rest shape.
   void SetPinnedVertices(std::vector<int> vertices);
 
   // Stops every particle where it is (forces and velocities to zero).

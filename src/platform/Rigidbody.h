@@ -19,8 +19,8 @@ enum class CollisionDetectionMode { Discrete, Continuous };
 namespace RigidbodyConstraints {
 enum : unsigned {
   None = 0,
-  FreezePositionX = 1 << 1, FreezePositionY = 1 << 2, FreezePositionZ = 1 << 3,
-  FreezeRotationX = 1 << 4, FreezeRotationY = 1 << 5, FreezeRotationZ = 1 << 6,
+  FreezePositionX = 1, FreezePositionY = 2, FreezePositionZ = 4,
+  FreezeRotationX = 8, FreezeRotationY = 16, FreezeRotationZ = 32,
   FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
   FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
   FreezeAll = FreezePosition | FreezeRotation
@@ -49,7 +49,8 @@ class Rigidbody : public Component {
   RigidbodyInterpolation interpolation() const { return _interpolation; }
   void SetInterpolation(RigidbodyInterpolation i) { _interpolation = i; }
   // Continuous: a body moving more than about half its size in one step is swept along its
-  // path, so it stops at the first collider in the way instead of passing through it.
+  // path, so it stops at the first collider in the way instead of passing through it. Only a
+  // body whose one collider sits at its origin (a ball) is swept.
   CollisionDetectionMode collisionDetectionMode() const { return _collisionDetection; }
   void SetCollisionDetectionMode(CollisionDetectionMode m);
   // Kinetic energy per kilogram (m²/s²) below which a body may fall asleep; 0 never sleeps.
