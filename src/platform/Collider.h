@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Physics.h"
 #include "platform/PhysicsMaterial.h"
 #include "platform/RaycastHit.h"
 
@@ -36,7 +37,7 @@ class Collider : public Component {
   // World-space box around the shape; empty (zero extents at the object) while not simulated.
   Bounds bounds();
   // A ray against this collider alone.
-  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f);
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Physics::kInfinity);
 
   // Authored: "isTrigger", "center", "material" (see PhysicsMaterial::FromJson).
   void Read(const ContentReader& r) override;
