@@ -1,2 +1,0 @@
-// The generator is a tool of its own; the test runner compiles its sources in.
-#include "../../../../tools/worldgen/Shapes.cpp"
