@@ -5,6 +5,9 @@
 #include <iostream>
 
 #include "BodyModel.h"
+#include "ClipBook.h"
+#include "ClipFiles.h"
+#include "Manifest.h"
 #include "BodyTextures.h"
 #include "HeadModel.h"
 #include "KitLayout.h"
@@ -20,6 +23,13 @@ Generator::Files Generator::Generate() {
   f["models/head1.glb"] = HeadModel::Build(HeadModel::Face::Narrow);
   f["models/head2.glb"] = HeadModel::Build(HeadModel::Face::Broad);
   AddTextures(f);
+  for (const auto& file : ClipBook::Files()) {
+    std::vector<const Clip*> clips;
+    for (const auto& c : ClipBook::All())
+      if (c.file == file) clips.push_back(&c);
+    f["models/" + file + ".glb"] = ClipFiles::Write(clips);
+  }
+  f["models/clips.json"] = Text(Manifest::Build());
   return f;
 }
 

@@ -169,10 +169,10 @@ std::vector<std::uint8_t> HeadModel::Build(Face face) {
   doc.SetMesh(lids, doc.AddMesh("eyelids", EyelidMesh(face).Primitives({0}, {skinMat}, false)));
   // The blink closes and opens the lids; it also holds the head's own turn at rest, so that the
   // menu model's after-animation turn by the head rotation starts from the same place each frame.
-  std::vector<float> times{0, 0.05f, 0.1f, 0.16f};
+  std::vector<float> times{0, 0.05f, 0.1f, kBlinkLength};
   GltfDocument::Channel scale{lids, "scale", {1, 0.05f, 1, 1, 1, 1, 1, 1, 1, 1, 0.05f, 1}};
   GltfDocument::Channel turn{head, "rotation", {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
-  doc.AddAnimation("blink", times, {scale, turn}, {{"length", 0.16}, {"loop", false}});
+  doc.AddAnimation("blink", times, {scale, turn}, {{"length", kBlinkLength}, {"loop", false}});
   return doc.Glb();
 }
 

@@ -15,6 +15,7 @@ class HeadModel {
  public:
   enum class Face { Narrow, Broad };
   static constexpr int kHairStyles = 15;
+  static constexpr float kBlinkLength = 0.16f;
 
   static std::vector<std::uint8_t> Build(Face face);
   // A point of the head's surface in the head bone's space (y up, facing +z), by the texture

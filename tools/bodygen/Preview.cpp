@@ -192,6 +192,37 @@ std::vector<Figure> Line() {
   }
   return f;
 }
+// One still a clip at a time, in a grid: the clip at its contact or middle, seen from the front
+// and a little to his right.
+bool Sheet(Scene& scene, const std::vector<std::pair<std::string, float>>& shots, const std::filesystem::path& path) {
+  const int cell = 200, columns = 6, rows = static_cast<int>((shots.size() + columns - 1) / columns);
+  Pixels sheet{cell * columns, cell * rows, std::vector<std::uint8_t>(static_cast<size_t>(cell) * columns * cell * rows * 4, 0)};
+  Figure f = Line()[0];
+  f.at = Vector3(0);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    const Clip* clip = ClipBook::Find(shots[i].first);
+    if (!clip) {
+      std::cerr << "bodygen: no clip " << shots[i].first << "\n";
+      return false;
+    }
+    Rasterizer r(cell, cell, Color(0.12f, 0.14f, 0.2f));
+    r.LookAt({1.6f, 1.4f, 3.6f}, {0, 0.8f, 0}, 40);
+    f.pose = ClipSampler::Interpolate(*clip, std::min(clip->length, shots[i].second));
+    f.pose.root.y = 0;
+    f.pose.root = Vector3(f.pose.root.x, 0, 0) * 0.5f;
+    scene.Draw(r, f);
+    auto px = r.Pixels();
+    int cx = static_cast<int>(i % columns), cy = rows - 1 - static_cast<int>(i / columns);
+    for (int y = 0; y < cell; ++y)
+      std::copy_n(&px[static_cast<size_t>(y) * cell * 4], cell * 4,
+                  &sheet.rgba[(static_cast<size_t>(cy * cell + y) * cell * columns + cx * cell) * 4]);
+  }
+  auto png = platform::ImageCodec::EncodePNG(sheet);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::cout << "bodygen: preview " << path.string() << "\n";
+  return static_cast<bool>(out);
+}
 }  // namespace
 
 bool Preview::Render(const Generator::Files& files, const std::string& folder) {
@@ -231,6 +262,19 @@ bool Preview::Render(const Generator::Files& files, const std::string& folder) {
   }
   (void)Pitch;
   ok = Save(match, std::filesystem::path(folder) / "match.png") && ok;
+  ok = Sheet(scene,
+             {{"Loco_Walk", 0.1f},      {"Loco_Sprint", 0.2f},  {"Loco_JogBack", 0.2f},   {"Loco_JogRight", 0.2f},
+              {"Loco_TurnLeft", 0.3f},  {"Dribble_Run", 0.1f},  {"Shot_1_R", 0.0f},       {"Shot_1_R", 0.13f},
+              {"Shot_1_R", 0.3f},       {"Pass_5_L", 0.13f},    {"Shot_4_R", 0.16f},      {"Kick_1_R", 0.5f},
+              {"Head_1", 0.06f},        {"ThrowIn", 0.2f},      {"Hand_2", 0.6f},         {"Hand_3", 0.8f},
+              {"Control_2", 0.1f},      {"Control_4", 0.1f},    {"Skill_3", 0.4f},        {"Stumble", 0.4f},
+              {"Fall", 0.8f},           {"Slide", 0.4f},        {"Steal_2", 0.35f},       {"Sadness_1", 1.5f},
+              {"Sadness_4", 1.5f},      {"WallPos_0", 0.5f},    {"Posture_1", 0.5f},      {"Warm_1", 0.5f},
+              {"Jump_1", 0.5f},         {"Jump_2", 0.55f},      {"Ready", 0.2f},          {"TakeBall3Left", 0.7f},
+              {"BlockOn3Right", 0.35f}, {"JumpB2_1Left", 0.55f}, {"JumpB3Right", 0.6f},   {"GetUpL", 0.5f},
+              {"StealBall", 0.7f},      {"Ref_Card", 1.0f},     {"Ref_Whistle2", 0.8f},   {"Flag_Middle3", 1.2f},
+              {"Flag_Side2_L", 1.0f},   {"ReadyHome", 0.5f}},
+             std::filesystem::path(folder) / "poses.png") && ok;
   return ok;
 }
 
