@@ -11,7 +11,7 @@ constexpr float kPi = 3.14159265358979f;
 
 Pose Lying(float roll, bool faceDown) {
   Pose p = Stance();
-  p.B("Hips", {faceDown ? 85.0f : -85.0f, 0, roll}).Hips({0, -0.84f, faceDown ? 0.5f : -0.5f});
+  p.B("Hips", {faceDown ? 85.0f : -85.0f, 0, roll}).Hips({0, faceDown ? -0.8f : -0.84f, faceDown ? 0.5f : -0.5f});
   p.Both("UpperArm", {0, -60, 20}).Both("LowerArm", {0, -30, 0}).Both("UpperLeg", {-5, 0, 6}).Both("LowerLeg", {15, 0, 0});
   p.B("Neck", {-25, 0, 0}).B("Head", {-20, 0, 0});
   return p;

@@ -111,7 +111,7 @@ void KeeperClips::Add(std::vector<Clip>& clips) {
     clips.push_back(left);
   }
   Pose smother = Ready();
-  smother.B("Hips", {70, 0, 30}).Hips({0, -0.75f, 0.3f}).Both("UpperArm", {0, -80, 0}).Both("LowerArm", {0, -40, 0});
+  smother.B("Hips", {70, 0, 30}).Hips({0, -0.7f, 0.3f}).Both("UpperArm", {0, -80, 0}).Both("LowerArm", {0, -40, 0});
   Clip steal = ClipMaker::Make("StealBall", kFile, 1.5f, {{0, Ready()}, {0.25f, Reach(0, 0)}, {0.5f, smother}, {1.0f, smother}, {1.5f, Gathered()}});
   steal.rootMotion = true;
   for (auto& k : steal.keys) k.pose.root = Vector3(0, 0, std::min(1.0f, k.time * 2));
