@@ -50,12 +50,6 @@ const std::vector<std::vector<Vector2>>& Digit(int d) {
   return digits[d];
 }
 
-float DigitDistance(int d, Vector2 p) {
-  float best = 1e9f;
-  for (const auto& line : Digit(d))
-    for (size_t i = 0; i + 1 < line.size(); ++i) best = std::min(best, Segment(p, line[i], line[i + 1]));
-  return best;
-}
 }  // namespace
 
 const std::vector<Color>& BodyTextures::SkinTones() {
@@ -84,7 +78,7 @@ Canvas BodyTextures::Skin(int tone) {
   c.Fill([&](Vector2 uv) {
     float k = 0.96f + 0.06f * Canvas::Noise(uv, 16, tone) + 0.02f * Canvas::Noise(uv, 64, tone + 7);
     return Shade(base, k);
-  });
+  }, 1);
   return c;
 }
 
@@ -120,7 +114,7 @@ Canvas BodyTextures::Head(int tone) {
     for (float ear : {0.25f, 0.75f})
       col = Canvas::Mix(col, Shade(skin, 0.8f), 0.5f * std::exp(-Ellipse(uv, {ear, 0.52f}, {0.012f, 0.04f})));
     return col;
-  });
+  }, 1);
   return c;
 }
 
@@ -131,7 +125,7 @@ Canvas BodyTextures::Hair() {
     float fine = 0.9f + 0.1f * Canvas::Hash(static_cast<int>(uv.x * 256), static_cast<int>(uv.y * 24), 4);
     float k = strands * fine;
     return Color(k, k, k, 1);
-  });
+  }, 1);
   return c;
 }
 
@@ -156,7 +150,7 @@ Canvas BodyTextures::Knit() {
     float rib = 0.5f + 0.5f * std::sin(uv.x * 2 * kPi * 32);
     float k = 0.86f + 0.1f * rib * rib + 0.04f * Canvas::Noise(uv, 32, 5);
     return Color(k, k, k, 1);
-  });
+  }, 1);
   return c;
 }
 
@@ -165,7 +159,7 @@ Canvas BodyTextures::Shadow() {
   c.Fill([](Vector2 uv) {
     float d = glm::length(uv - Vector2(0.5f)) * 2;
     return Color(0, 0, 0, 0.55f * Smooth(1.0f, 0.25f, d));
-  });
+  }, 1);
   return c;
 }
 
@@ -176,20 +170,35 @@ Canvas BodyTextures::Clear() {
 }
 
 Canvas BodyTextures::Number(int number) {
-  Canvas c(128, 128);
+  constexpr int kSide = 128;
+  constexpr float kStroke = 0.054f;  // half the stroke's width, in texture units
   std::vector<int> digits;
   for (int n = number; n > 0; n /= 10) digits.insert(digits.begin(), n % 10);
   float width = digits.size() == 1 ? 0.5f : 0.44f;
-  float start = 0.5f - width * digits.size() / 2;
+  float start = 0.5f - width * static_cast<float>(digits.size()) / 2;
+  // Each stroke only touches the pixels near it.
+  std::vector<float> distance(kSide * kSide, 1e9f);
+  for (size_t i = 0; i < digits.size(); ++i)
+    for (const auto& line : Digit(digits[i]))
+      for (size_t s = 0; s + 1 < line.size(); ++s) {
+        auto place = [&](Vector2 p) { return Vector2(start + width * (static_cast<float>(i) + p.x), 0.1f + 0.8f * p.y); };
+        Vector2 a = place(line[s]), b = place(line[s + 1]);
+        int x0 = std::max(0, static_cast<int>((std::min(a.x, b.x) - 2 * kStroke) * kSide));
+        int x1 = std::min(kSide - 1, static_cast<int>((std::max(a.x, b.x) + 2 * kStroke) * kSide));
+        int y0 = std::max(0, static_cast<int>((std::min(a.y, b.y) - 2 * kStroke) * kSide));
+        int y1 = std::min(kSide - 1, static_cast<int>((std::max(a.y, b.y) + 2 * kStroke) * kSide));
+        for (int y = y0; y <= y1; ++y)
+          for (int x = x0; x <= x1; ++x) {
+            Vector2 p((x + 0.5f) / kSide, (y + 0.5f) / kSide);
+            float& d = distance[static_cast<size_t>(y) * kSide + x];
+            d = std::min(d, Segment(p, a, b));
+          }
+      }
+  Canvas c(kSide, kSide);
   c.Fill([&](Vector2 uv) {
-    float best = 1e9f;
-    for (size_t i = 0; i < digits.size(); ++i) {
-      Vector2 box((uv.x - (start + width * i)) / width, (uv.y - 0.1f) / 0.8f);
-      best = std::min(best, DigitDistance(digits[i], box) * width);
-    }
-    float a = Smooth(0.058f, 0.05f, best);
-    return Color(1, 1, 1, a);
-  });
+    int x = std::min(kSide - 1, static_cast<int>(uv.x * kSide)), y = std::min(kSide - 1, static_cast<int>(uv.y * kSide));
+    return Color(1, 1, 1, Smooth(kStroke + 0.5f / kSide, kStroke - 0.5f / kSide, distance[static_cast<size_t>(y) * kSide + x]));
+  }, 1);
   return c;
 }
 

@@ -7,7 +7,8 @@
 
 namespace bodygen {
 
-Color Canvas::Sampled(const Paint& paint, int x, int y) const {
+Color Canvas::Sampled(const Paint& paint, int x, int y, int samples) const {
+  if (samples == 1) return paint({(x + 0.5f) / _width, (y + 0.5f) / _height});
   Color sum(0, 0, 0, 0);
   static const float offsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
   for (const auto& o : offsets) {
@@ -18,16 +19,16 @@ Color Canvas::Sampled(const Paint& paint, int x, int y) const {
   return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4};
 }
 
-void Canvas::Fill(const Paint& paint) {
+void Canvas::Fill(const Paint& paint, int samples) {
   for (int y = 0; y < _height; ++y)
-    for (int x = 0; x < _width; ++x) _pixels[static_cast<size_t>(y) * _width + x] = Sampled(paint, x, y);
+    for (int x = 0; x < _width; ++x) _pixels[static_cast<size_t>(y) * _width + x] = Sampled(paint, x, y, samples);
 }
 
 void Canvas::Over(const Paint& paint) {
   for (int y = 0; y < _height; ++y)
     for (int x = 0; x < _width; ++x) {
       Color& d = _pixels[static_cast<size_t>(y) * _width + x];
-      Color s = Sampled(paint, x, y);
+      Color s = Sampled(paint, x, y, 4);
       float a = s.a + d.a * (1 - s.a);
       if (a <= 0) continue;
       d = {(s.r * s.a + d.r * d.a * (1 - s.a)) / a, (s.g * s.a + d.g * d.a * (1 - s.a)) / a,

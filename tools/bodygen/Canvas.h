@@ -17,7 +17,8 @@ class Canvas {
   using Paint = std::function<Color(Vector2 uv)>;
   Canvas(int width, int height) : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height) {}
 
-  void Fill(const Paint& paint);
+  // samples 4 smooths the edges of hard shapes; 1 is for paint that smooths its own edges.
+  void Fill(const Paint& paint, int samples = 4);
   // Paint over what is there, blended by the painted colour's alpha.
   void Over(const Paint& paint);
   Color At(Vector2 uv) const;
@@ -33,7 +34,7 @@ class Canvas {
   static Color Hex(std::uint32_t rgb);
 
  private:
-  Color Sampled(const Paint& paint, int x, int y) const;
+  Color Sampled(const Paint& paint, int x, int y, int samples) const;
   int _width, _height;
   std::vector<Color> _pixels;
 };

@@ -38,8 +38,7 @@ std::vector<std::uint8_t> ClipFiles::Write(const std::vector<const Clip*>& clips
     for (int b = 0; b < s.Count(); ++b) channels.push_back({nodes[b], "rotation", {}});
     GltfDocument::Channel rootMove{nodes[rootBone], "translation", {}}, hipsMove{nodes[hips], "translation", {}};
     GltfDocument::Channel ballMove{ball, "translation", {}};
-    for (float t : times) {
-      ClipSampler::Frame f = ClipSampler::Sample(*clip, t);
+    for (const ClipSampler::Frame& f : ClipSampler::SampleAll(*clip)) {
       for (int b = 0; b < s.Count(); ++b) Put(channels[b].values, f.rotations[b]);
       Put(rootMove.values, f.root);
       Put(hipsMove.values, f.hips);

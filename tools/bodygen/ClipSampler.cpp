@@ -4,11 +4,9 @@
 
 namespace bodygen {
 
+using Point = ClipSampler::Point;
+
 namespace {
-struct Point {
-  float time;
-  std::vector<float> values;
-};
 
 // The key poses with one extra key on each side: the neighbouring cycles for a loop, copies of
 // the end keys (so the motion eases in and out) otherwise.
@@ -59,8 +57,16 @@ float ClipSampler::Hermite(float p0, float p1, float m0, float m1, float t, floa
   return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * dt * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * dt * m1;
 }
 
-Pose ClipSampler::Interpolate(const Clip& clip, float time) {
+Pose ClipSampler::Interpolate(const Clip& clip, float time) { return At(clip, Points(clip), time); }
+
+std::vector<ClipSampler::Frame> ClipSampler::SampleAll(const Clip& clip) {
   std::vector<Point> pts = Points(clip);
+  std::vector<Frame> frames;
+  for (float t : Times(clip)) frames.push_back(Evaluate(At(clip, pts, t)));
+  return frames;
+}
+
+Pose ClipSampler::At(const Clip& clip, const std::vector<Point>& pts, float time) {
   size_t first = clip.loop ? 0 : 1, last = pts.size() - (clip.loop ? 1 : 2);
   if (time <= pts[first].time) return Pose::FromValues(pts[first].values);
   if (time >= pts[last].time) return Pose::FromValues(pts[last].values);

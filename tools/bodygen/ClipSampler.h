@@ -24,8 +24,16 @@ class ClipSampler {
   // The interpolated key pose itself, before it is turned into bone rotations.
   static Pose Interpolate(const Clip& clip, float time);
   static Frame Evaluate(const Pose& pose);
+  // Every frame of the clip, at Times().
+  static std::vector<Frame> SampleAll(const Clip& clip);
+
+  struct Point {
+    float time;
+    std::vector<float> values;
+  };
 
  private:
+  static Pose At(const Clip& clip, const std::vector<Point>& points, float time);
   static float Hermite(float p0, float p1, float m0, float m1, float t, float dt);
 };
 

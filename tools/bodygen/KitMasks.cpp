@@ -95,7 +95,7 @@ Canvas KitMasks::Paint(const Design& design) {
       if (In(*shorts, uv, u, v)) return v < 0.1f ? kPattern : kShorts;
     if (In(KitLayout::shorts, uv, u, v)) return v > 0.9f ? kPattern : kShorts;
     return kShorts;
-  });
+  }, 1);
   return c;
 }
 
@@ -117,7 +117,7 @@ Canvas KitMasks::Cloth() {
       shade -= 0.05f * std::pow(std::sin(uv.y * 2 * kPi * 40), 2.0f) * 0.5f;  // ribbed socks and cuffs
     }
     return Color(shade, shade, shade, 1);
-  });
+  }, 1);
   return c;
 }
 

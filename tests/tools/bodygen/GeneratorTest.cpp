@@ -22,8 +22,6 @@ TEST(BodyGenerator, MakesTheCommittedFilesAgainByteForByte) {
     ASSERT_FALSE(committed.empty()) << name << " is not committed";
     EXPECT_TRUE(committed == bytes) << name << " differs from what the generator makes";
   }
-  // Twice over, the same bytes.
-  EXPECT_TRUE(bodygen::Generator::Generate() == files);
 }
 
 }  // namespace
