@@ -43,6 +43,12 @@ struct Figure {
   float yaw = 0;
 };
 
+std::string NumberName(int n) {
+  char name[40];
+  std::snprintf(name, sizeof name, "textures/Numbers/num%02d.png", std::clamp(n, 1, 99));
+  return name;
+}
+
 class Scene {
  public:
   explicit Scene(const Generator::Files& files) : _files(files) {}
@@ -101,12 +107,6 @@ class Scene {
   }
 
  private:
-  static std::string NumberName(int n) {
-    char name[40];
-    std::snprintf(name, sizeof name, "textures/Numbers/num%02d.png", std::clamp(n, 1, 99));
-    return name;
-  }
-
   void DrawSkinned(Rasterizer& r, const GltfDocument::Primitive& p, const std::vector<Matrix4>& skinning,
                    const Rasterizer::Shader& shader) {
     std::vector<Rasterizer::Vertex> v(p.positions.size());
@@ -223,6 +223,20 @@ bool Sheet(Scene& scene, const std::vector<std::pair<std::string, float>>& shots
   std::cout << "bodygen: preview " << path.string() << "\n";
   return static_cast<bool>(out);
 }
+// The squad numbers on the shirt colour, ten a row.
+bool Numbers(Scene& scene, const std::filesystem::path& path) {
+  Rasterizer r(640, 640, Color(0.1f, 0.2f, 0.6f));
+  r.LookAt({0, 0, -1}, {0, 0, 0}, 90);
+  for (int n = 1; n <= 99; ++n) {
+    Texture t = scene.Load(NumberName(n));
+    float x = static_cast<float>(n % 10) / 10 * 2 - 1, y = 1 - static_cast<float>(n / 10) / 10 * 2;
+    auto v = [&](float dx, float dy) { return Rasterizer::Vertex{{x + dx * 0.2f, y - 0.2f + dy * 0.2f, 0}, {0, 0, -1}, {dx, dy}}; };
+    auto shade = [&](Vector2 uv) { return t.At(uv).a > 0.5f ? Color(1, 1, 1) : Color(0, 0, 0, 0); };
+    r.Triangle(v(0, 0), v(1, 0), v(1, 1), shade);
+    r.Triangle(v(0, 0), v(1, 1), v(0, 1), shade);
+  }
+  return Save(r, path);
+}
 }  // namespace
 
 bool Preview::Render(const Generator::Files& files, const std::string& folder) {
@@ -262,6 +276,7 @@ bool Preview::Render(const Generator::Files& files, const std::string& folder) {
   }
   (void)Pitch;
   ok = Save(match, std::filesystem::path(folder) / "match.png") && ok;
+  ok = Numbers(scene, std::filesystem::path(folder) / "numbers.png") && ok;
   ok = Sheet(scene,
              {{"Loco_Walk", 0.1f},      {"Loco_Sprint", 0.2f},  {"Loco_JogBack", 0.2f},   {"Loco_JogRight", 0.2f},
               {"Loco_TurnLeft", 0.3f},  {"Dribble_Run", 0.1f},  {"Shot_1_R", 0.0f},       {"Shot_1_R", 0.13f},
