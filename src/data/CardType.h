@@ -11,3 +11,14 @@ enum class CardType : std::int32_t {
 };
 
 constexpr std::string_view RecordName(CardType) { return "CardType"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(CardType value) {
+  switch (value) {
+    case CardType::None: return "None";
+    case CardType::Yellow: return "Yellow";
+    case CardType::SYellow: return "SYellow";
+    case CardType::Red: return "Red";
+  }
+  return "";
+}

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Math.h"
+
 template <class T>
 class RecordSchema;
 
@@ -14,6 +16,9 @@ class ControlObj {
 
   ControlObj() = default;
   ControlObj(std::string controlName, float x, float y) : name(std::move(controlName)), posX(x), posY(y) {}
+  ControlObj(std::string controlName, platform::Vector2 pos) : ControlObj(std::move(controlName), pos.x, pos.y) {}
+
+  platform::Vector2 position() const { return {posX, posY}; }
 
   bool operator==(const ControlObj&) const = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class DataType : std::int32_t {
@@ -10,3 +11,18 @@ enum class DataType : std::int32_t {
 };
 
 constexpr std::string_view RecordName(DataType) { return "DataType"; }
+
+// The value's name as the interface shows it; a number outside the enumeration as digits.
+inline std::string ToString(DataType value) {
+  switch (value) {
+    case DataType::None:
+      return "None";
+    case DataType::Org:
+      return "Org";
+    case DataType::Team:
+      return "Team";
+    case DataType::Player:
+      return "Player";
+  }
+  return std::to_string(static_cast<std::int32_t>(value));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class Difficulty : std::int32_t {
@@ -9,3 +10,16 @@ enum class Difficulty : std::int32_t {
 };
 
 constexpr std::string_view RecordName(Difficulty) { return "Difficulty"; }
+
+// The value's name as the interface shows it; a number outside the enumeration as digits.
+inline std::string ToString(Difficulty value) {
+  switch (value) {
+    case Difficulty::Amateur:
+      return "Amateur";
+    case Difficulty::SemiPro:
+      return "SemiPro";
+    case Difficulty::Professional:
+      return "Professional";
+  }
+  return std::to_string(static_cast<std::int32_t>(value));
+}

@@ -26,6 +26,17 @@ class GameInfo {
   // Not saved: the looked-up organisation and team.
   Ref<OrgData> _org;
   Ref<TeamData> _team;
+  // Not saved: after the career was started again, the files of the earlier start that are
+  // still on disk; they go once every competition of the new start is saved.
+  List<std::string> _oldFiles;
 
   static void Describe(RecordSchema<GameInfo>& schema);
+
+  // The shipped organisation and team, looked up once; every access forgets their cached names
+  // and images, so that renames and new logos show. Null when the shipped lists lack them.
+  const Ref<OrgData>& org();
+  const Ref<TeamData>& team();
+  void DataChanged();
+  // The main competition's status text for the load screen.
+  std::string GetStatus();
 };

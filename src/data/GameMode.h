@@ -12,3 +12,15 @@ enum class GameMode : std::int32_t {
 };
 
 constexpr std::string_view RecordName(GameMode) { return "GameMode"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(GameMode value) {
+  switch (value) {
+    case GameMode::None: return "None";
+    case GameMode::Match: return "Match";
+    case GameMode::AttackAndDefend: return "AttackAndDefend";
+    case GameMode::Penalties: return "Penalties";
+    case GameMode::FreeKicks: return "FreeKicks";
+  }
+  return "";
+}

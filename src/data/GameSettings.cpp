@@ -1,12 +1,23 @@
 #include "data/GameSettings.h"
 
+#include <algorithm>
+
+#include "foundation/DataVersion.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "foundation/RecordCodec.h"
+#include "menus/SettingsPanel.h"
 #include "platform/AudioListener.h"
+#include "platform/Light.h"
 #include "platform/Log.h"
 
+using platform::QualitySettings;
+
 Ref<GameSettings> GameSettings::data;
+
+namespace {
+const char* const kFile = "settings";
+}
 
 void GameSettings::Describe(RecordSchema<GameSettings>& schema) {
   schema.Name("GameSettings");
@@ -84,7 +95,7 @@ void GameSettings::Create() {
 
 void GameSettings::Save() {
   data->dataVersion = std::string(validDataVersion);
-  FileManager::SaveData(FilePath::Data(), "settings", *data);
+  FileManager::SaveData(FilePath::Data(), kFile, *data);
 }
 
 void GameSettings::OnDataVersionChanged() {
@@ -106,31 +117,127 @@ void SaveAtStartUp() {
     platform::Log::Error(std::string("settings not saved: ") + e.what());
   }
 }
+
+template <class E>
+bool Within(E& value, E last, E fallback) {
+  auto n = static_cast<std::int32_t>(value);
+  if (n >= 0 && n <= static_cast<std::int32_t>(last)) return false;
+  value = fallback;
+  return true;
+}
 }  // namespace
 
+bool GameSettings::RepairChoices() {
+  bool repaired = false;
+  repaired |= Within(difficulty, Difficulty::Professional, Difficulty::Amateur);
+  repaired |= Within(controlMode, ControlMode::AutomaticTouch, ControlMode::Manual);
+  repaired |= Within(viewMode, ViewMode::D2, ViewMode::D3);
+  repaired |= Within(weather, Weather::Random, Weather::Clear);
+  repaired |= Within(replayMode, ReplayMode::Shots, ReplayMode::Goals);
+  repaired |= Within(cameraType, CameraType::Vertical, CameraType::Tele);
+  repaired |= Within(joystickMode, JoystickMode::Fixed, JoystickMode::Free);
+  return repaired;
+}
+
 void GameSettings::Initialize() {
-  data = FileManager::LoadData<GameSettings>(FilePath::Data(), "settings");
+  data = FileManager::LoadData<GameSettings>(FilePath::Data(), kFile);
   if (!data) {
+    FileManager::KeepAside(FilePath::Data(), kFile);
     Create();
     SaveAtStartUp();
-  } else {
-    if (data->dataVersion != validDataVersion) {
-      data->OnDataVersionChanged();
-      SaveAtStartUp();
-    }
-    if (data->cameraHeights.size() != 3) {
-      data->cameraHeights = GetDefaultCamParams();
-      SaveAtStartUp();
-    }
-    if (data->controls.size() != 8) {
-      data->controls = GetDefaultControls();
-      SaveAtStartUp();
-    }
+    Apply();
+    return;
   }
+  // A newer game's record is used as it is read, mended only in memory.
+  bool isNewer = DataVersion::IsNewer(data->dataVersion, std::string(validDataVersion));
+  bool changed = false;
+  if (data->dataVersion != validDataVersion && !isNewer) {
+    data->OnDataVersionChanged();
+    changed = true;
+  }
+  if (data->cameraHeights.size() != 3) {
+    data->cameraHeights = GetDefaultCamParams();
+    changed = true;
+  }
+  if (data->controls.size() != 8) {
+    data->controls = GetDefaultControls();
+    changed = true;
+  }
+  changed |= data->RepairChoices();
+  if (changed && !isNewer) SaveAtStartUp();
   Apply();
 }
 
-void GameSettings::Apply() {
+void GameSettings::Apply(bool isMatchActive) {
   platform::AudioListener::SetPause(!data->soundActive);
   platform::AudioListener::SetVolume(data->soundVolume);
+  QualitySettings::SetSkinWeights(data->GetSkinWeights(isMatchActive));
+  QualitySettings::SetAntiAliasing(data->GetAntiAliasing());
+  QualitySettings::SetMasterTextureLimit(data->GetTextureLimit());
+  QualitySettings::SetAnisotropicFiltering(data->GetAnisotropic());
+}
+
+ControlObj GameSettings::GetControl(const std::string& name) const {
+  for (const ControlObj& control : controls)
+    if (control.name == name) return control;
+  return {};
+}
+
+std::int32_t GameSettings::GetMatchTime() const {
+  switch (matchTime) {
+    case 0:
+      return 4;
+    case 1:
+      return 6;
+    case 2:
+      return 8;
+    case 3:
+      return 10;
+    default:
+      return 12;
+  }
+}
+
+float GameSettings::GetCameraHeight(CameraType type) const {
+  const List<float> defaults = GetDefaultCamParams();
+  const List<float>& heights = cameraHeights.empty() ? defaults : cameraHeights;
+  auto index = std::clamp<std::int32_t>(static_cast<std::int32_t>(type), 0, static_cast<std::int32_t>(heights.size()) - 1);
+  return heights[static_cast<std::size_t>(index)];
+}
+
+float GameSettings::GetEffectSoundVolume(float value) const {
+  return std::clamp(value * GetEffectSoundRate(), 0.0f, 1.0f);
+}
+
+QualitySettings::SkinWeights GameSettings::GetSkinWeights(bool isMatchActive) const {
+  return objectDetail <= 0 && isMatchActive ? QualitySettings::SkinWeights::TwoBones
+                                            : QualitySettings::SkinWeights::FourBones;
+}
+
+std::int32_t GameSettings::GetAntiAliasing() const { return antiAliasing == 0 ? 0 : antiAliasing == 1 ? 2 : 4; }
+
+QualitySettings::AnisotropicFiltering GameSettings::GetAnisotropic() const {
+  return textureQuality < 2 ? QualitySettings::AnisotropicFiltering::Disable
+                            : QualitySettings::AnisotropicFiltering::ForceEnable;
+}
+
+void GameSettings::ApplyShadowSettings(platform::Light& light) const {
+  using platform::LightShadows;
+  using platform::ShadowResolution;
+  if (realtimeShadow == 0 || viewMode == ViewMode::D2) {
+    light.shadows = LightShadows::None;
+    light.shadowResolution = ShadowResolution::Low;
+    return;
+  }
+  if (realtimeShadow < 1 || realtimeShadow > 3) return;
+  const ShadowResolution resolutions[] = {ShadowResolution::Low, ShadowResolution::Medium, ShadowResolution::High};
+  light.shadows = LightShadows::Soft;
+  light.shadowResolution = resolutions[realtimeShadow - 1];
+}
+
+HUDColorInfo GameSettings::HUDColor(std::int32_t id) {
+  const SettingsPanel* panel = SettingsPanel::current;
+  if (!panel || panel->hudColors.empty()) return {};
+  auto index = std::clamp<std::int32_t>(id, 0, static_cast<std::int32_t>(panel->hudColors.size()) - 1);
+  return panel->hudColors[static_cast<std::size_t>(index)];
 }

@@ -1,8 +1,4 @@
 #pragma once
-#include <string>
-#include <string_view>
-
-#include "foundation/Ref.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,9 +12,15 @@
 #include "data/ViewMode.h"
 #include "data/Weather.h"
 #include "foundation/Ref.h"
+#include "menus/HUDColorInfo.h"
+#include "platform/QualitySettings.h"
 
 template <class T>
 class RecordSchema;
+
+namespace platform {
+class Light;
+}
 
 // The settings record. A new record's defaults come from its factory, not from here: a record
 // read from a file starts from zero and takes only what the file holds.
@@ -27,7 +29,7 @@ class GameSettings {
   static constexpr std::string_view validDataVersion = "1.5";
 
   std::string dataVersion;
-  std::int32_t matchTime = 0;
+  std::int32_t matchTime = 0;  // index of the match length, see GetMatchTime
   std::int32_t shootoutCount = 0;
   std::int32_t attackCount = 0;
   Difficulty difficulty{};
@@ -36,10 +38,10 @@ class GameSettings {
   Weather weather{};
   ReplayMode replayMode{};
   CameraType cameraType{};
-  List<float> cameraHeights;
+  List<float> cameraHeights;  // one per camera type
   JoystickMode joystickMode{};
   std::int32_t curveShotMode = 0;
-  List<ControlObj> controls;
+  List<ControlObj> controls;  // the eight on-screen controls
   std::int32_t textureQuality = 0;
   std::int32_t antiAliasing = 0;
   std::int32_t realtimeShadow = 0;
@@ -50,7 +52,7 @@ class GameSettings {
   bool showRadar = false;
   bool showPlayerName = false;
   bool showPlayerCircle = false;
-  std::int32_t userHUDColorId = 0;
+  std::int32_t userHUDColorId = 0;  // index into the settings panel's palette
   std::int32_t rivalHUDColorId = 0;
   bool soundActive = false;
   float soundVolume = 0;
@@ -65,11 +67,43 @@ class GameSettings {
   static void Initialize();
   // A new record with every default, stored as the current settings.
   static void Create();
+  // Writes the current settings at the current version. Throws when they cannot be written.
   static void Save();
-  // Sound and rendering quality.
-  static void Apply();
+  // Sound and rendering quality of the current settings; isMatchActive while a match runs.
+  static void Apply(bool isMatchActive = false);
   static List<ControlObj> GetDefaultControls();
   static List<float> GetDefaultCamParams();
 
+  // Fills the fields an older record lacked.
   void OnDataVersionChanged();
+
+  // The first control of that name; one with no name at (0, 0) when there is none.
+  ControlObj GetControl(const std::string& name) const;
+  // The match length in real minutes: 4, 6, 8, 10 for indices 0 to 3, else 12.
+  std::int32_t GetMatchTime() const;
+  float GetCameraHeight() const { return GetCameraHeight(cameraType); }
+  float GetCameraHeight(CameraType type) const;
+  float GetEffectSoundRate() const { return effectSoundVolume > 0 ? effectSoundVolume + 1 : 0; }
+  // The volume of an effect whose own volume is value, within [0, 1].
+  float GetEffectSoundVolume(float value) const;
+
+  // The quality rules of Apply, each by itself.
+  platform::QualitySettings::SkinWeights GetSkinWeights(bool isMatchActive) const;
+  std::int32_t GetAntiAliasing() const;
+  std::int32_t GetTextureLimit() const { return textureQuality <= 0 ? 1 : 0; }
+  platform::QualitySettings::AnisotropicFiltering GetAnisotropic() const;
+
+  bool isShadowActive() const { return realtimeShadow > 0 && viewMode == ViewMode::D3; }
+  // The stadium light's shadows; a shadow level outside 0 to 3 leaves the light as it is.
+  void ApplyShadowSettings(platform::Light& light) const;
+
+  // The user's and the rival's colours from the settings panel's palette; an id outside it is
+  // taken to the nearest entry, and without a palette the plain white and black set is used.
+  HUDColorInfo GetUserHUDColor() const { return HUDColor(userHUDColorId); }
+  HUDColorInfo GetRivalHUDColor() const { return HUDColor(rivalHUDColorId); }
+
+ private:
+  static HUDColorInfo HUDColor(std::int32_t id);
+  // Brings the enumerations back within their values; true when one was outside.
+  bool RepairChoices();
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class JerseyType : std::int32_t {
@@ -9,3 +10,16 @@ enum class JerseyType : std::int32_t {
 };
 
 constexpr std::string_view RecordName(JerseyType) { return "JerseyType"; }
+
+// The value's name as the interface shows it; a number outside the enumeration as digits.
+inline std::string ToString(JerseyType value) {
+  switch (value) {
+    case JerseyType::None:
+      return "None";
+    case JerseyType::Goalkeeper:
+      return "Goalkeeper";
+    case JerseyType::Player:
+      return "Player";
+  }
+  return std::to_string(static_cast<std::int32_t>(value));
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class TeamType : std::int32_t {
@@ -9,3 +10,16 @@ enum class TeamType : std::int32_t {
 };
 
 constexpr std::string_view RecordName(TeamType) { return "TeamType"; }
+
+// The value's name as the interface shows it; a number outside the enumeration as digits.
+inline std::string ToString(TeamType value) {
+  switch (value) {
+    case TeamType::None:
+      return "None";
+    case TeamType::Club:
+      return "Club";
+    case TeamType::National:
+      return "National";
+  }
+  return std::to_string(static_cast<std::int32_t>(value));
+}

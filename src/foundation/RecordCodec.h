@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "foundation/JsonConverter.h"
 #include "foundation/RecordFormat.h"
 #include "foundation/RecordReader.h"
 #include "foundation/RecordSchema.h"
@@ -168,7 +169,7 @@ struct RecordCodec<std::string> {
     out.clear();
     if (value.IsNull()) return true;
     const RecordObject* text = reader.StringObject(value);
-    if (!text) return false;
+    if (!text || !reader.SpendText(text->data.size())) return false;
     out = text->data;
     return true;
   }
@@ -377,7 +378,7 @@ struct RecordCodec<std::vector<E>> {
   static bool Read(RecordReader& reader, const RecordValue& value, std::vector<E>& out) {
     out.clear();
     if (value.IsNull()) return true;
-    const RecordObject* list = reader.ListObject(value, Element::TypeName());
+    const RecordObject* list = reader.ListObject(value, TypeName());
     if (!list || !reader.Enter(list->id)) return false;
     bool ok = ReadItems(reader, *list, out);
     reader.Leave();

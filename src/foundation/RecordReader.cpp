@@ -8,11 +8,17 @@ namespace {
 // (and a little slack for tiny files) is room enough.
 constexpr std::int64_t elementsPerByte = 2;
 constexpr std::int64_t elementSlack = 4096;
+// Equal strings are written once and referred to, so a string may be read many times over;
+// a game file repeats short texts (codes, versions) and stays far below this.
+constexpr std::int64_t textPerByte = 16;
+constexpr std::int64_t textSlack = 1 << 20;
 
 }  // namespace
 
 RecordReader::RecordReader(const RecordGraph& graph, std::size_t inputSize)
-    : _graph(graph), _budget(static_cast<std::int64_t>(inputSize) * elementsPerByte + elementSlack) {}
+    : _graph(graph),
+      _budget(static_cast<std::int64_t>(inputSize) * elementsPerByte + elementSlack),
+      _textBudget(static_cast<std::int64_t>(inputSize) * textPerByte + textSlack) {}
 
 bool RecordReader::Fail(const std::string& what) {
   if (_error.empty()) _error = what;
@@ -41,16 +47,23 @@ const RecordObject* RecordReader::ClassObject(const RecordValue& value, std::str
     Fail("object " + std::to_string(object->id) + " is not a " + std::string(className));
     return nullptr;
   }
+  const RecordClassInfo& info = *object->classInfo;
+  auto library = _graph.libraries.find(info.libraryId);
+  if (info.isSystem || library == _graph.libraries.end() || library->second != RecordFormat::libraryName) {
+    Fail("object " + std::to_string(object->id) + " is a " + std::string(className) + " of another library");
+    return nullptr;
+  }
   return object;
 }
 
-const RecordObject* RecordReader::ListObject(const RecordValue& value, std::string_view elementTypeName) {
+const RecordObject* RecordReader::ListObject(const RecordValue& value, std::string_view listTypeName) {
   const RecordObject* object = Object(value, "a list");
   if (!object) return nullptr;
-  bool isList = object->kind == RecordObject::Kind::Class &&
-                RecordFormat::ListElementName(object->classInfo->name) == elementTypeName;
+  bool isList = object->kind == RecordObject::Kind::Class && object->classInfo->isSystem &&
+                object->classInfo->name == listTypeName;
   if (!isList) {
-    Fail("object " + std::to_string(object->id) + " is not a list of " + std::string(elementTypeName));
+    Fail("object " + std::to_string(object->id) + " is not a list of " +
+         std::string(RecordFormat::ListElementName(listTypeName)));
     return nullptr;
   }
   return object;
@@ -94,6 +107,12 @@ bool RecordReader::Enter(std::int32_t id) {
 bool RecordReader::Spend(std::int64_t elements) {
   _budget -= elements;
   if (_budget < 0) return Fail("more list elements than the stream can hold");
+  return true;
+}
+
+bool RecordReader::SpendText(std::size_t bytes) {
+  _textBudget -= static_cast<std::int64_t>(bytes);
+  if (_textBudget < 0) return Fail("more text than the stream can hold");
   return true;
 }
 

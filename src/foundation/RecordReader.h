@@ -23,10 +23,11 @@ class RecordReader {
   // Puts where the kept error happened in front of it; returns false.
   bool Within(const std::string& where);
 
-  // The object a value stands for, checked to be a class of that name, a list of that element
-  // type (by the element's type name), an array or a string; null after failing otherwise.
+  // The object a value stands for, checked to be one of the game's classes of that name (a
+  // class of the game's library, not a system class), the system list type of that full name,
+  // an array or a string; null after failing otherwise.
   const RecordObject* ClassObject(const RecordValue& value, std::string_view className);
-  const RecordObject* ListObject(const RecordValue& value, std::string_view elementTypeName);
+  const RecordObject* ListObject(const RecordValue& value, std::string_view listTypeName);
   const RecordObject* ArrayObject(const RecordValue& value);
   const RecordObject* StringObject(const RecordValue& value);
   // A member of a class object by name; null when the stream has none.
@@ -36,8 +37,10 @@ class RecordReader {
   // and fails. Every successful Enter is matched by a Leave.
   bool Enter(std::int32_t id);
   void Leave() { _open.pop_back(); }
-  // Elements of lists and arrays are counted against what the input's size can hold.
+  // Elements of lists and arrays are counted against what the input's size can hold, and so
+  // are the bytes of text copied out of string objects, which many members may share.
   bool Spend(std::int64_t elements);
+  bool SpendText(std::size_t bytes);
 
   // The record already built from that object into found (null when none yet); fails when
   // it was built as another type.
@@ -89,6 +92,7 @@ class RecordReader {
 
   const RecordGraph& _graph;
   std::int64_t _budget;
+  std::int64_t _textBudget;
   std::string _error;
   std::vector<std::int32_t> _open;
   struct Slots {

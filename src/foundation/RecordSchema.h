@@ -9,6 +9,7 @@
 
 #include "foundation/RecordClassInfo.h"
 #include "foundation/RecordValue.h"
+#include "platform/Json.h"
 
 class RecordReader;
 class RecordWriter;
@@ -16,11 +17,14 @@ template <class M>
 struct RecordCodec;
 template <class E>
 struct RecordArrayCodec;
+class JsonReading;
+template <class M>
+struct JsonCodec;
 
 // The member table of one record or value type: its class name and its saved fields in
 // declaration order. A type gives it in `static void Describe(RecordSchema<T>&)`; fields left
 // out of the table are not saved. Including "foundation/RecordCodec.h" where Describe is
-// defined brings in the member codecs.
+// defined brings in the member codecs, for record files and for JSON (JsonConverter).
 template <class T>
 class RecordSchema {
  public:
@@ -29,6 +33,8 @@ class RecordSchema {
     RecordMemberType (*type)();
     std::function<void(RecordWriter&, const T&)> write;
     std::function<bool(RecordReader&, const RecordValue&, T&)> read;
+    std::function<platform::Json(const T&, int depth)> toJson;
+    std::function<bool(const platform::Json&, T&, JsonReading&)> fromJson;
   };
 
   static const RecordSchema& Get() {
@@ -93,6 +99,10 @@ class RecordSchema {
         [field](RecordWriter& writer, const T& record) { Codec::Write(writer, record.*field); },
         [field](RecordReader& reader, const RecordValue& value, T& record) {
           return Codec::Read(reader, value, record.*field);
+        },
+        [field](const T& record, int depth) { return JsonCodec<M>::Write(record.*field, depth); },
+        [field](const platform::Json& value, T& record, JsonReading& reading) {
+          return JsonCodec<M>::Read(value, record.*field, reading);
         },
     });
   }

@@ -1,58 +1,21 @@
 #pragma once
 #include "platform/ClickEvent.h"
-#include "platform/Component.h"
-#include "platform/PointerHandler.h"
+#include "platform/Widget.h"
 
 namespace platform {
 
-class Graphic;
-
 // A clickable interface element. While interactable (and every canvas group above allows
-// interaction) a click runs onClick; with the colour-tint transition its target graphic (its
-// own graphic unless another is set) is tinted for the normal, highlighted, pressed and
-// disabled states, fading over fadeDuration.
-class Button : public Component, public PointerHandler {
+// interaction) a click runs onClick; its target graphic is tinted as every widget's is.
+class Button : public Widget {
  public:
-  enum class Transition { None, ColorTint };
-
-  bool interactable = true;
-  Transition transition = Transition::ColorTint;
-  Graphic* targetGraphic = nullptr;
-  Color normalColor = Color::White();
-  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-  float colorMultiplier = 1;
-  float fadeDuration = 0.1f;
   ClickEvent onClick;
 
-  // interactable here and in every canvas group above.
-  bool IsInteractable() const;
-  bool isPressed() const { return _pressed; }
   // Runs the click as a pointer would.
   void Press();
 
-  unsigned pointerEvents() const override { return Down | Up | Click | Enter | Exit; }
-  void OnPointerDown(const PointerEventData&) override;
-  void OnPointerUp(const PointerEventData&) override;
+  unsigned pointerEvents() const override { return Widget::pointerEvents() | Click; }
   void OnPointerClick(const PointerEventData&) override;
-  void OnPointerEnter(const PointerEventData&) override;
-  void OnPointerExit(const PointerEventData&) override;
-
   void Read(const ContentReader& r) override;
-  void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnFrame() override;
-
- private:
-  Color StateColor() const;
-  void StartFade(bool instant);
-
-  bool _pressed = false, _hovered = false;
-  Color _from = Color::White(), _to = Color::White();
-  float _fadeTime = 0;
-  bool _fading = false;
 };
 
 }  // namespace platform

@@ -19,3 +19,23 @@ enum class FieldPos : std::int32_t {
 };
 
 constexpr std::string_view RecordName(FieldPos) { return "FieldPos"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(FieldPos value) {
+  switch (value) {
+    case FieldPos::None: return "None";
+    case FieldPos::GK: return "GK";
+    case FieldPos::CB: return "CB";
+    case FieldPos::LB: return "LB";
+    case FieldPos::RB: return "RB";
+    case FieldPos::DM: return "DM";
+    case FieldPos::CM: return "CM";
+    case FieldPos::LM: return "LM";
+    case FieldPos::RM: return "RM";
+    case FieldPos::AM: return "AM";
+    case FieldPos::LW: return "LW";
+    case FieldPos::RW: return "RW";
+    case FieldPos::CF: return "CF";
+  }
+  return "";
+}

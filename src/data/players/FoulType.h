@@ -9,3 +9,13 @@ enum class FoulType : std::int32_t {
 };
 
 constexpr std::string_view RecordName(FoulType) { return "FoulType"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(FoulType value) {
+  switch (value) {
+    case FoulType::Mild: return "Mild";
+    case FoulType::Normal: return "Normal";
+    case FoulType::Hard: return "Hard";
+  }
+  return "";
+}

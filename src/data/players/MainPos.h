@@ -11,3 +11,15 @@ enum class MainPos : std::int32_t {
 };
 
 constexpr std::string_view RecordName(MainPos) { return "MainPos"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(MainPos value) {
+  switch (value) {
+    case MainPos::None: return "None";
+    case MainPos::GK: return "GK";
+    case MainPos::DF: return "DF";
+    case MainPos::MF: return "MF";
+    case MainPos::FW: return "FW";
+  }
+  return "";
+}

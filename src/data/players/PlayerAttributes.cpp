@@ -1,5 +1,7 @@
 #include "data/players/PlayerAttributes.h"
 
+#include <algorithm>
+
 #include "foundation/RecordCodec.h"
 
 void PlayerAttributes::Describe(RecordSchema<PlayerAttributes>& schema) {
@@ -16,4 +18,17 @@ void PlayerAttributes::Describe(RecordSchema<PlayerAttributes>& schema) {
   schema.Field("condition", &PlayerAttributes::condition);
   schema.Field("morale", &PlayerAttributes::morale);
   schema.Field("aggression", &PlayerAttributes::aggression);
+}
+
+float PlayerAttributes::CappedRatio(std::int32_t attribute, float cap) {
+  return attribute > 0 ? std::min(150.0f / static_cast<float>(attribute), cap) : cap;
+}
+
+float PlayerAttributes::GetBallControlValue() const {
+  return std::max(static_cast<float>(ballControl) * 1.3f / 100, 0.8f);
+}
+
+float PlayerAttributes::GetDribblingValue(bool isSprint) const {
+  float m = isSprint ? 2.5f : 3.0f;
+  return std::max(m * static_cast<float>(dribbling) / 100, m * 0.5f);
 }

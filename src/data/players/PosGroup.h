@@ -9,3 +9,13 @@ enum class PosGroup : std::int32_t {
 };
 
 constexpr std::string_view RecordName(PosGroup) { return "PosGroup"; }
+
+// The value's name ("" for a number that names no value).
+constexpr std::string_view ToString(PosGroup value) {
+  switch (value) {
+    case PosGroup::None: return "None";
+    case PosGroup::Defender: return "Defender";
+    case PosGroup::Attacker: return "Attacker";
+  }
+  return "";
+}

@@ -1,8 +1,13 @@
 #include "foundation/util/Utils.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace {
 int ParseInt(const std::string& part, const std::string& whole) {
@@ -36,3 +41,17 @@ platform::DateTime Utils::StrToDate(const std::string& s) {
   if (!date) throw std::invalid_argument("not a date: \"" + s + "\": " + error);
   return *date;
 }
+
+int Utils::RandomResult(std::span<const int> rates) {
+  std::int64_t total = 0;
+  for (int rate : rates) total += std::max(rate, 0);
+  int r = platform::Random::Range(0, static_cast<int>(std::min<std::int64_t>(total, INT_MAX)));
+  std::int64_t running = 0;
+  for (size_t i = 0; i < rates.size(); ++i) {
+    running += std::max(rates[i], 0);
+    if (running > r) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Utils::ReportEmptyPick() { platform::Log::Warning("a random pick from an empty collection gives nothing"); }
