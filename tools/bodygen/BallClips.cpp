@@ -240,13 +240,11 @@ void BallClips::Add(std::vector<Clip>& clips) {
 
   for (int id = 1; id <= 3; ++id) clips.push_back(SkillClip(id));
   Clip stable = ClipMaker::Make("StableTurn", kFile, 0.9f, {{0, Stance()}, {0.9f, Stance()}});
-  stable.rootMotion = true;
   stable.keys.clear();
   for (int k = 0; k <= 4; ++k) {
     float t = k / 4.0f;
     Pose p = Gait::Shuffle(t, 10, 20);
     p.Both("UpperArm", {0, 0, -40}).Both("LowerArm", {0, -20, 0}).B("Spine", {14, 0, 0});
-    p.At(Vector3(0), 60 * t);
     stable.Keyed(0.9f * t, p);
   }
   clips.push_back(stable);

@@ -7,6 +7,7 @@
 #include "BodyModel.h"
 #include "ClipBook.h"
 #include "ClipFiles.h"
+#include "Controllers.h"
 #include "Manifest.h"
 #include "BodyTextures.h"
 #include "HeadModel.h"
@@ -30,6 +31,9 @@ Generator::Files Generator::Generate() {
     f["models/" + file + ".glb"] = ClipFiles::Write(clips);
   }
   f["models/clips.json"] = Text(Manifest::Build());
+  f["animators/footballer.json"] = Text(Controllers::Footballer());
+  f["animators/official.json"] = Text(Controllers::Official());
+  f["animators/model.json"] = Text(Controllers::Model());
   return f;
 }
 

@@ -79,12 +79,13 @@ Json Manifest::Names() {
   // Dribbling layer.
   t.push_back(Entry("Forward", "state", fb, 1, {"Dribble_Walk", "Dribble_Jog", "Dribble_Run", "Dribble_Sprint"},
                     "dribbling, a blend by Speed"));
-  t.push_back(Entry("Idle", "state", fb, 1, {"Dribble_Idle"}));
+  t.push_back(Entry("Idle", "state", fb, 1, {"Idle"}, "no motion of its own: the base layer shows"));
   t.push_back(Entry("TurnLeft", "state", fb, 1, {"Dribble_TurnLeft"}));
   t.push_back(Entry("TurnRight", "state", fb, 1, {"Dribble_TurnRight"}));
   t.push_back(Entry("Forward -> TurnLeft", "transition", fb, 1, {"Dribble_TurnLeft"}));
   t.push_back(Entry("Forward -> TurnRight", "transition", fb, 1, {"Dribble_TurnRight"}));
   t.push_back(Entry("StableTurn", "state", fb, 1, {"StableTurn"}, "shielding the ball, turning with TurnDir 1"));
+  for (int layer : {5, 6, 7}) t.push_back(Entry("Idle", "state", fb, layer, {"Idle"}, "no motion of its own: the layers below show"));
   // Body control layer.
   for (int i = 2; i <= 6; ++i) {
     std::string n = "Control_" + std::to_string(i);
@@ -109,7 +110,7 @@ Json Manifest::Names() {
     for (const char* side : {"Left", "Right"}) t.push_back(Entry(std::string(n) + side, "state", gk, 8, {std::string(n) + side}));
   t.push_back(Entry("StealBall", "state", gk, 8, {"StealBall"}));
   t.push_back(Entry("Ready", "state", gk, 8, {"Ready"}));
-  t.push_back(Entry("Idle", "state", gk, 8, {"Keeper_Idle"}));
+  t.push_back(Entry("Idle", "state", gk, 8, {"Idle"}, "no motion of its own: the base layer shows"));
   for (const char* n : {"TurnUpL", "TurnUpR", "GetUpL", "GetUpR"}) t.push_back(Entry(n, "state", gk, 8, {n}));
   for (const char* n : {"JumpA3", "JumpB2_1", "JumpB2_2", "JumpB3"})
     for (const char* side : {"Left", "Right"}) {
