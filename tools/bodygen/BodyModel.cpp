@@ -73,8 +73,11 @@ struct Writer {
   int root = 0, skin = 0;
   std::vector<int> bones;
 
+  // The model's parts and markers are the file's roots, so that they come out as children of the
+  // object the model is instantiated as.
   explicit Writer(const std::string& name) {
-    root = doc.AddNode(name, -1);
+    doc.SetSceneExtras({{"model", name}});
+    root = -1;
     const Skeleton& s = Skeleton::Footballer();
     std::vector<Matrix4> ibm;
     for (int b = 0; b < s.Count(); ++b) {

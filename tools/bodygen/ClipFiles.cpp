@@ -24,7 +24,7 @@ platform::Json Extras(const Clip& c) {
 std::vector<std::uint8_t> ClipFiles::Write(const std::vector<const Clip*>& clips) {
   const Skeleton& s = Skeleton::Footballer();
   GltfDocument doc;
-  int root = doc.AddNode("clips", -1);
+  const int root = -1;
   std::vector<int> nodes;
   for (int b = 0; b < s.Count(); ++b) {
     const auto& bone = s.bones()[b];

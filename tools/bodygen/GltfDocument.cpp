@@ -90,7 +90,12 @@ int GltfDocument::AddMesh(const std::string& name, const std::vector<Primitive>&
     };
     Json attributes{{"POSITION", FloatAccessor(flat(p.positions, 3), 3, kArrayBuffer, true)},
                     {"NORMAL", FloatAccessor(flat(p.normals, 3), 3, kArrayBuffer, false)}};
-    if (!p.uvs.empty()) attributes["TEXCOORD_0"] = FloatAccessor(flat(p.uvs, 2), 2, kArrayBuffer, false);
+    if (!p.uvs.empty()) {
+      // glTF counts v down from the image's top row; ours count up from the bottom.
+      std::vector<float> uv;
+      for (Vector2 t : p.uvs) uv.insert(uv.end(), {t.x, 1 - t.y});
+      attributes["TEXCOORD_0"] = FloatAccessor(uv, 2, kArrayBuffer, false);
+    }
     if (!p.joints.empty()) {
       int jv = View(p.joints.data(), p.joints.size() * 4, kArrayBuffer);
       attributes["JOINTS_0"] = Accessor(jv, kUnsignedByte, p.joints.size(), "VEC4");

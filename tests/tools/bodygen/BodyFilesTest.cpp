@@ -85,21 +85,21 @@ TEST_F(BodyFiles, PartsAndMarkersHangWhereTheyAreLookedFor) {
     const char* parent;
   };
   const Case cases[] = {
-      {"player.glb", "body", "player"},          {"player.glb", "shadow", "player"},
-      {"player.glb", "socks", "player"},         {"player.glb", "gkGloves", "player"},
-      {"player.glb", "halfGloves", "player"},    {"player.glb", "armband", "player"},
+      {"player.glb", "body", ""},          {"player.glb", "shadow", ""},
+      {"player.glb", "socks", ""},         {"player.glb", "gkGloves", ""},
+      {"player.glb", "halfGloves", ""},    {"player.glb", "armband", ""},
       {"player.glb", "wristband_L", "LeftLowerArm"}, {"player.glb", "wristband_R", "RightLowerArm"},
       {"player.glb", "nameText", "Chest"},       {"player.glb", "handPointL", "LeftHand"},
       {"player.glb", "handPointR", "RightHand"}, {"player.glb", "footPointL", "LeftFoot"},
       {"player.glb", "footPointR", "RightFoot"}, {"player.glb", "LFPoint1", "LeftFoot"},
       {"player.glb", "LFPoint3", "LeftFoot"},    {"player.glb", "RFPoint2", "RightFoot"},
-      {"player.glb", "shotPoint", "player"},     {"player.glb", "ballPoint", "player"},
-      {"player.glb", "dribblingPoint", "player"}, {"player.glb", "reachHandMax", "player"},
-      {"model.glb", "ball", "ballPoint"},        {"model.glb", "shadow_ball", "model"},
+      {"player.glb", "shotPoint", ""},     {"player.glb", "ballPoint", ""},
+      {"player.glb", "dribblingPoint", ""}, {"player.glb", "reachHandMax", ""},
+      {"model.glb", "ball", "ballPoint"},        {"model.glb", "shadow_ball", ""},
       {"model.glb", "nameText", "Chest"},        {"referee.glb", "flag", "RightHand"},
       {"referee.glb", "pipe", "RightHand"},      {"referee.glb", "redCard", "RightHand"},
       {"referee.glb", "yellowCard", "RightHand"}, {"referee.glb", "pivotL", "LeftHand"},
-      {"referee.glb", "pivotR", "RightHand"},    {"referee.glb", "shadow", "referee"},
+      {"referee.glb", "pivotR", "RightHand"},    {"referee.glb", "shadow", ""},
       {"referee.glb", "wristband_L", "LeftLowerArm"}};
   for (const auto& c : cases) {
     const GltfFile& f = File(c.file);

@@ -17,9 +17,12 @@ class Controllers : public ::testing::Test {
   // Loaded once for every test here: the files are large.
   static void SetUpTestSuite() {
     TestEngine reading{1.0 / 30, true};
+    // Held first, so that the controllers find each clip file loaded already.
+    for (const char* m : {"player.glb", "referee.glb", "model.glb", "clips_locomotion.glb", "clips_ball.glb", "clips_actions.glb",
+                          "clips_keeper.glb", "clips_officials.glb", "clips_model.glb"})
+      kept.models.push_back(Model::Load(std::string("models/") + m));
     for (const char* c : {"footballer.json", "official.json", "model.json"})
       kept.controllers.push_back(AnimatorController::Load(std::string("animators/") + c));
-    for (const char* m : {"player.glb", "referee.glb", "model.glb"}) kept.models.push_back(Model::Load(std::string("models/") + m));
   }
   static void TearDownTestSuite() { kept = {}; }
   struct Kept {
