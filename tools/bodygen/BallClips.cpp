@@ -36,8 +36,8 @@ Pose Follow(const Kick& k) {
 }
 
 Clip FootKick(const std::string& name, const Kick& k) {
-  Clip c = ClipMaker::Make(name, kFile, k.length,
-                           {{0, Windup(k)}, {k.contact, Strike(k)}, {k.contact + 0.16f, Follow(k)}});
+  Clip c =
+      ClipMaker::Make(name, kFile, k.length, {{0, Windup(k)}, {k.contact, Strike(k)}, {k.contact + 0.16f, Follow(k)}});
   return ClipMaker::Settle(c, k.length * 0.85f);
 }
 
@@ -74,7 +74,10 @@ Pose Header(float power) {
 }
 Pose Nod(float power, float turn) {
   Pose p = Header(power);
-  p.B("Spine", {14 * power, turn, 0}).B("Chest", {10 * power, turn * 0.5f, 0}).B("Neck", {10, 0, 0}).B("Head", {12, turn, 0});
+  p.B("Spine", {14 * power, turn, 0})
+      .B("Chest", {10 * power, turn * 0.5f, 0})
+      .B("Neck", {10, 0, 0})
+      .B("Head", {12, turn, 0});
   p.Hips({0, -0.02f, 0.04f});
   return p.Ball({0, 1.8f, 0.22f});
 }
@@ -82,16 +85,27 @@ Pose Nod(float power, float turn) {
 Pose Control(int kind) {
   Pose p = Stance();
   switch (kind) {
-    case 2: p.R("UpperLeg", {-65, 0, 4}).R("LowerLeg", {70, 0, 0}).R("Foot", {10, 0, 0}).B("Spine", {-4, 0, 0}); break;
-    case 3: p.L("UpperLeg", {-65, 0, 4}).L("LowerLeg", {70, 0, 0}).L("Foot", {10, 0, 0}).B("Spine", {-4, 0, 0}); break;
-    case 4: p.B("Spine", {-16, 0, 0}).B("Chest", {-10, 0, 0}).Both("UpperArm", {-10, 0, -30}).Both("LowerArm", {0, -40, 0}); break;
-    case 5: p.B("Spine", {-12, 20, 0}).B("Chest", {-8, 12, 0}).Both("UpperArm", {-10, 0, -25}); break;
-    default: p.B("Neck", {-18, 0, 0}).B("Head", {-20, 0, 0}).B("Spine", {-6, 0, 0}).Both("UpperArm", {-10, 0, -40}); break;
+    case 2:
+      p.R("UpperLeg", {-65, 0, 4}).R("LowerLeg", {70, 0, 0}).R("Foot", {10, 0, 0}).B("Spine", {-4, 0, 0});
+      break;
+    case 3:
+      p.L("UpperLeg", {-65, 0, 4}).L("LowerLeg", {70, 0, 0}).L("Foot", {10, 0, 0}).B("Spine", {-4, 0, 0});
+      break;
+    case 4:
+      p.B("Spine", {-16, 0, 0}).B("Chest", {-10, 0, 0}).Both("UpperArm", {-10, 0, -30}).Both("LowerArm", {0, -40, 0});
+      break;
+    case 5:
+      p.B("Spine", {-12, 20, 0}).B("Chest", {-8, 12, 0}).Both("UpperArm", {-10, 0, -25});
+      break;
+    default:
+      p.B("Neck", {-18, 0, 0}).B("Head", {-20, 0, 0}).B("Spine", {-6, 0, 0}).Both("UpperArm", {-10, 0, -40});
+      break;
   }
   p.Both("LowerLeg", {kind == 2 || kind == 3 ? 0.0f : 18.0f, 0, 0}).Hips({0, -0.02f, 0});
   if (kind == 2) p.R("LowerLeg", {70, 0, 0});
   if (kind == 3) p.L("LowerLeg", {70, 0, 0});
-  const Vector3 ball[] = {{0.1f, 0.62f, 0.28f}, {-0.1f, 0.62f, 0.28f}, {0, 1.28f, 0.2f}, {0.05f, 1.26f, 0.2f}, {0, 1.92f, 0.1f}};
+  const Vector3 ball[] = {
+      {0.1f, 0.62f, 0.28f}, {-0.1f, 0.62f, 0.28f}, {0, 1.28f, 0.2f}, {0.05f, 1.26f, 0.2f}, {0, 1.92f, 0.1f}};
   return p.Ball(ball[kind - 2]);
 }
 
@@ -132,8 +146,12 @@ Clip SkillClip(int id) {
     float yaw = id == 3 ? -135 * t * t * (3 - 2 * t) : 0;
     p.At({0, 0, speed * len * t * (id == 3 ? 0.3f : 1.0f)}, yaw);
     Vector3 ball(0.05f, 0.11f, 0.4f);
-    if (id == 1) ball = t < 0.25f ? Vector3(0.1f, 0.11f + 0.4f * t, 0.3f - 0.6f * t) : Vector3(0, 0.11f + 0.9f * (1 - t), 0.6f * t);
-    if (id == 2) ball = Vector3(0.1f - 0.2f * t, 0.11f + (t > 0.6f ? 0.5f * (t - 0.6f) : 0), 0.35f - 0.3f * t + (t > 0.6f ? 0.8f * (t - 0.6f) : 0));
+    if (id == 1)
+      ball =
+          t < 0.25f ? Vector3(0.1f, 0.11f + 0.4f * t, 0.3f - 0.6f * t) : Vector3(0, 0.11f + 0.9f * (1 - t), 0.6f * t);
+    if (id == 2)
+      ball = Vector3(0.1f - 0.2f * t, 0.11f + (t > 0.6f ? 0.5f * (t - 0.6f) : 0),
+                     0.35f - 0.3f * t + (t > 0.6f ? 0.8f * (t - 0.6f) : 0));
     if (id == 3) ball = Vector3(0.2f * std::sin(3.2f * t), 0.11f, 0.35f * std::cos(3.2f * t));
     p.Ball(ball);
     c.Keyed(len * t, p);
@@ -176,8 +194,10 @@ void BallClips::Add(std::vector<Clip>& clips) {
   moving.lean = 10, moving.follow = -60;
   Clip s2 = FootKick("Shot_2", moving);
   s2.rootMotion = true;
-  for (size_t i = 0; i < s2.keys.size(); ++i) s2.keys[i].pose.root = Vector3(0, 0, std::min(1.2f, 3.0f * s2.keys[i].time));
-  s2.keys.insert(s2.keys.begin() + 1, Clip::Key{0.08f, Pose::Lerp(Windup(moving), Strike(moving), 0.8f).At({0, 0, 0.24f})});
+  for (size_t i = 0; i < s2.keys.size(); ++i)
+    s2.keys[i].pose.root = Vector3(0, 0, std::min(1.2f, 3.0f * s2.keys[i].time));
+  s2.keys.insert(s2.keys.begin() + 1,
+                 Clip::Key{0.08f, Pose::Lerp(Windup(moving), Strike(moving), 0.8f).At({0, 0, 0.24f})});
   Both(clips, "Shot_2", s2.On("contact", 0.08f, "pass").On("contact", 0.13f, "shot"));
   Kick sudden = shot;
   sudden.contact = 0.15f;
@@ -232,8 +252,11 @@ void BallClips::Add(std::vector<Clip>& clips) {
   Pose drop = hold;
   drop.Ball({0, 0.9f, 0.45f});
   Clip hand3 = ClipMaker::Make("Hand_3", kFile, 1.6f,
-                               {{0, hold}, {0.45f, drop}, {0.65f, Windup(punt).Ball({0, 0.6f, 0.45f})},
-                                {0.8f, Strike(punt).Ball({0.1f, 0.5f, 0.4f})}, {0.98f, Follow(punt)}});
+                               {{0, hold},
+                                {0.45f, drop},
+                                {0.65f, Windup(punt).Ball({0, 0.6f, 0.45f})},
+                                {0.8f, Strike(punt).Ball({0.1f, 0.5f, 0.4f})},
+                                {0.98f, Follow(punt)}});
   hand3 = hand3.Mirrored("Hand_3");  // the keeper kicks from his hands with the left foot
   hand3.animatesBall = true;
   clips.push_back(ClipMaker::Settle(hand3, 1.5f).On("release", 0.8f));

@@ -107,9 +107,17 @@ struct Writer {
 };
 
 std::vector<int> Materials(Writer& w, const std::vector<int>& order) {
-  static const Color colours[] = {{1, 1, 1},       {0.85f, 0.62f, 0.5f}, {0.85f, 0.62f, 0.5f}, {0.85f, 0.62f, 0.5f},
-                                  {0.85f, 0.62f, 0.5f}, {0.1f, 0.1f, 0.1f}, {0.85f, 0.62f, 0.5f}, {1, 1, 1},
-                                  {1, 1, 1},       {1, 1, 1},            {1, 1, 1}};
+  static const Color colours[] = {{1, 1, 1},
+                                  {0.85f, 0.62f, 0.5f},
+                                  {0.85f, 0.62f, 0.5f},
+                                  {0.85f, 0.62f, 0.5f},
+                                  {0.85f, 0.62f, 0.5f},
+                                  {0.1f, 0.1f, 0.1f},
+                                  {0.85f, 0.62f, 0.5f},
+                                  {1, 1, 1},
+                                  {1, 1, 1},
+                                  {1, 1, 1},
+                                  {1, 1, 1}};
   std::vector<int> mats;
   for (int slot : order) mats.push_back(w.doc.AddMaterial(BodyModel::SlotNames()[slot], colours[slot]));
   return mats;
@@ -209,8 +217,8 @@ void AddBall(Writer& w) {
 }  // namespace
 
 const std::vector<std::string>& BodyModel::SlotNames() {
-  static const std::vector<std::string> names{"kit", "legs", "arms", "hands", "skin", "boots",
-                                              "neck", "num", "frontNum", "teamLogo", "kitLogo"};
+  static const std::vector<std::string> names{"kit",  "legs", "arms",     "hands",    "skin",   "boots",
+                                              "neck", "num",  "frontNum", "teamLogo", "kitLogo"};
   return names;
 }
 
@@ -225,7 +233,8 @@ const std::vector<int>& BodyModel::SlotOrder(int lod) {
 void BodyModel::AddTrunk(MeshBuilder& m, int lod, bool referee) {
   Detail d = LodDetail(lod);
   int skinSlot = referee ? 1 : Skin, neckSlot = referee ? 1 : Neck;
-  m.Loft(Kit, std::max(2, d.trunkRings / 5), d.trunkSegments, BodyShape::Trunk({0.83f, 0.97f}, 1.0f, KitLayout::shorts));
+  m.Loft(Kit, std::max(2, d.trunkRings / 5), d.trunkSegments,
+         BodyShape::Trunk({0.83f, 0.97f}, 1.0f, KitLayout::shorts));
   m.Cap(Kit, d.trunkSegments, 0, BodyShape::Trunk({0.83f, 0.97f}, 1.0f, KitLayout::shorts), {0, 0.8f, 0}, {0.5f, 0.2f});
   m.Loft(Kit, d.trunkRings, d.trunkSegments,
          BodyShape::Trunk({KitLayout::shirtBottom, KitLayout::shirtTop}, 1.035f, KitLayout::shirt));
@@ -307,8 +316,10 @@ std::vector<std::uint8_t> BodyModel::Build(Kind kind) {
   } else {
     AddItems(w, 0);
     AddMarkers(w);
-    if (kind == Kind::Model) AddBall(w);
-    else w.doc.AddNode("ballPoint", w.root, {0.0f, 0.11f, 0.35f});
+    if (kind == Kind::Model)
+      AddBall(w);
+    else
+      w.doc.AddNode("ballPoint", w.root, {0.0f, 0.11f, 0.35f});
   }
   return w.doc.Glb();
 }

@@ -34,20 +34,20 @@ Influence Chain(float s, std::initializer_list<float> bounds, std::initializer_l
 
 // y, half width, front depth, back depth, centre z.
 const Profile<5>& TrunkProfile() {
-  static const Profile<5> p{{0.83f, 0.148f, 0.083f, 0.092f, 0.0f},  {0.92f, 0.166f, 0.094f, 0.110f, 0.0f},
-                            {1.00f, 0.158f, 0.090f, 0.100f, 0.005f}, {1.08f, 0.145f, 0.089f, 0.088f, 0.01f},
-                            {1.18f, 0.154f, 0.101f, 0.090f, 0.01f},  {1.28f, 0.170f, 0.114f, 0.094f, 0.005f},
+  static const Profile<5> p{{0.83f, 0.148f, 0.083f, 0.092f, 0.0f},    {0.92f, 0.166f, 0.094f, 0.110f, 0.0f},
+                            {1.00f, 0.158f, 0.090f, 0.100f, 0.005f},  {1.08f, 0.145f, 0.089f, 0.088f, 0.01f},
+                            {1.18f, 0.154f, 0.101f, 0.090f, 0.01f},   {1.28f, 0.170f, 0.114f, 0.094f, 0.005f},
                             {1.36f, 0.180f, 0.108f, 0.095f, -0.005f}, {1.42f, 0.184f, 0.088f, 0.090f, -0.015f},
-                            {1.47f, 0.134f, 0.074f, 0.078f, -0.02f}, {1.515f, 0.071f, 0.063f, 0.065f, -0.018f}};
+                            {1.47f, 0.134f, 0.074f, 0.078f, -0.02f},  {1.515f, 0.071f, 0.063f, 0.065f, -0.018f}};
   return p;
 }
 
 // reach from the body's centre line, vertical radius, depth radius, height offset.
 const Profile<4>& ArmProfile() {
   static const Profile<4> p{{0.10f, 0.072f, 0.066f, -0.005f}, {0.17f, 0.062f, 0.060f, 0.0f},
-                            {0.25f, 0.051f, 0.051f, 0.0f},     {0.36f, 0.046f, 0.044f, 0.0f},
-                            {0.45f, 0.037f, 0.040f, 0.0f},     {0.52f, 0.041f, 0.040f, 0.0f},
-                            {0.65f, 0.031f, 0.028f, 0.0f},     {0.715f, 0.025f, 0.022f, 0.0f}};
+                            {0.25f, 0.051f, 0.051f, 0.0f},    {0.36f, 0.046f, 0.044f, 0.0f},
+                            {0.45f, 0.037f, 0.040f, 0.0f},    {0.52f, 0.041f, 0.040f, 0.0f},
+                            {0.65f, 0.031f, 0.028f, 0.0f},    {0.715f, 0.025f, 0.022f, 0.0f}};
   return p;
 }
 
@@ -98,14 +98,15 @@ Influence BodyShape::TrunkInfluence(Vector3 p) {
 
 Influence BodyShape::ArmInfluence(float side, float reach) {
   return Chain(reach, {0.11f, 0.2f, 0.465f, 0.715f},
-               {Bone("UpperChest"), SidedBone(side, "Shoulder"), SidedBone(side, "UpperArm"), SidedBone(side, "LowerArm"),
-                SidedBone(side, "Hand")},
+               {Bone("UpperChest"), SidedBone(side, "Shoulder"), SidedBone(side, "UpperArm"),
+                SidedBone(side, "LowerArm"), SidedBone(side, "Hand")},
                0.045f);
 }
 
 Influence BodyShape::LegInfluence(float side, float y) {
   return Chain(y, {0.085f, 0.505f, 0.9f},
-               {SidedBone(side, "Foot"), SidedBone(side, "LowerLeg"), SidedBone(side, "UpperLeg"), Bone("Hips")}, 0.05f);
+               {SidedBone(side, "Foot"), SidedBone(side, "LowerLeg"), SidedBone(side, "UpperLeg"), Bone("Hips")},
+               0.05f);
 }
 
 MeshBuilder::Surface BodyShape::Trunk(Span h, float grow, const KitLayout::Region& uv) {
@@ -178,8 +179,8 @@ MeshBuilder::Surface BodyShape::Thumb(float side, float grow) {
     float radius = (0.0125f - 0.004f * along) * grow;
     float phi = 2 * kPi * around;
     Vector3 out = n1 * std::cos(phi) + n2 * std::sin(phi);
-    return MeshBuilder::Sample{a + (b - a) * along + out * radius, out, {around, along},
-                               Influence::One(SidedBone(side, "Hand"))};
+    return MeshBuilder::Sample{
+        a + (b - a) * along + out * radius, out, {around, along}, Influence::One(SidedBone(side, "Hand"))};
   };
 }
 

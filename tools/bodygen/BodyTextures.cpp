@@ -30,23 +30,68 @@ float Segment(Vector2 p, Vector2 a, Vector2 b) {
 // Strokes of the digits in a 0..1 box, as polylines.
 const std::vector<std::vector<Vector2>>& Digit(int d) {
   static const std::vector<std::vector<std::vector<Vector2>>> digits{
-      {{{0.2f, 0.25f}, {0.2f, 0.75f}, {0.35f, 0.92f}, {0.65f, 0.92f}, {0.8f, 0.75f}, {0.8f, 0.25f}, {0.65f, 0.08f},
-        {0.35f, 0.08f}, {0.2f, 0.25f}}},
+      {{{0.2f, 0.25f},
+        {0.2f, 0.75f},
+        {0.35f, 0.92f},
+        {0.65f, 0.92f},
+        {0.8f, 0.75f},
+        {0.8f, 0.25f},
+        {0.65f, 0.08f},
+        {0.35f, 0.08f},
+        {0.2f, 0.25f}}},
       {{{0.3f, 0.75f}, {0.55f, 0.92f}, {0.55f, 0.08f}}, {{0.3f, 0.08f}, {0.8f, 0.08f}}},
       {{{0.2f, 0.75f}, {0.35f, 0.92f}, {0.65f, 0.92f}, {0.8f, 0.75f}, {0.8f, 0.6f}, {0.2f, 0.08f}, {0.82f, 0.08f}}},
       {{{0.2f, 0.85f}, {0.35f, 0.92f}, {0.68f, 0.92f}, {0.8f, 0.78f}, {0.8f, 0.62f}, {0.62f, 0.52f}, {0.4f, 0.52f}},
        {{0.62f, 0.52f}, {0.8f, 0.4f}, {0.8f, 0.22f}, {0.66f, 0.08f}, {0.35f, 0.08f}, {0.2f, 0.16f}}},
       {{{0.66f, 0.08f}, {0.66f, 0.92f}, {0.18f, 0.32f}, {0.85f, 0.32f}}},
-      {{{0.8f, 0.92f}, {0.25f, 0.92f}, {0.22f, 0.55f}, {0.62f, 0.58f}, {0.8f, 0.42f}, {0.8f, 0.22f}, {0.65f, 0.08f},
-        {0.35f, 0.08f}, {0.2f, 0.16f}}},
-      {{{0.75f, 0.9f}, {0.45f, 0.92f}, {0.25f, 0.7f}, {0.2f, 0.3f}, {0.32f, 0.09f}, {0.66f, 0.09f}, {0.8f, 0.25f},
-        {0.78f, 0.42f}, {0.62f, 0.55f}, {0.38f, 0.55f}, {0.22f, 0.42f}}},
+      {{{0.8f, 0.92f},
+        {0.25f, 0.92f},
+        {0.22f, 0.55f},
+        {0.62f, 0.58f},
+        {0.8f, 0.42f},
+        {0.8f, 0.22f},
+        {0.65f, 0.08f},
+        {0.35f, 0.08f},
+        {0.2f, 0.16f}}},
+      {{{0.75f, 0.9f},
+        {0.45f, 0.92f},
+        {0.25f, 0.7f},
+        {0.2f, 0.3f},
+        {0.32f, 0.09f},
+        {0.66f, 0.09f},
+        {0.8f, 0.25f},
+        {0.78f, 0.42f},
+        {0.62f, 0.55f},
+        {0.38f, 0.55f},
+        {0.22f, 0.42f}}},
       {{{0.2f, 0.92f}, {0.82f, 0.92f}, {0.4f, 0.08f}}},
-      {{{0.5f, 0.52f}, {0.3f, 0.6f}, {0.25f, 0.76f}, {0.38f, 0.92f}, {0.62f, 0.92f}, {0.75f, 0.76f}, {0.7f, 0.6f},
-        {0.5f, 0.52f}, {0.25f, 0.42f}, {0.2f, 0.24f}, {0.35f, 0.08f}, {0.65f, 0.08f}, {0.8f, 0.24f}, {0.75f, 0.42f},
+      {{{0.5f, 0.52f},
+        {0.3f, 0.6f},
+        {0.25f, 0.76f},
+        {0.38f, 0.92f},
+        {0.62f, 0.92f},
+        {0.75f, 0.76f},
+        {0.7f, 0.6f},
+        {0.5f, 0.52f},
+        {0.25f, 0.42f},
+        {0.2f, 0.24f},
+        {0.35f, 0.08f},
+        {0.65f, 0.08f},
+        {0.8f, 0.24f},
+        {0.75f, 0.42f},
         {0.5f, 0.52f}}},
-      {{{0.78f, 0.58f}, {0.62f, 0.45f}, {0.38f, 0.45f}, {0.22f, 0.58f}, {0.25f, 0.8f}, {0.4f, 0.92f}, {0.62f, 0.92f},
-        {0.78f, 0.78f}, {0.8f, 0.45f}, {0.72f, 0.2f}, {0.55f, 0.08f}, {0.25f, 0.1f}}}};
+      {{{0.78f, 0.58f},
+        {0.62f, 0.45f},
+        {0.38f, 0.45f},
+        {0.22f, 0.58f},
+        {0.25f, 0.8f},
+        {0.4f, 0.92f},
+        {0.62f, 0.92f},
+        {0.78f, 0.78f},
+        {0.8f, 0.45f},
+        {0.72f, 0.2f},
+        {0.55f, 0.08f},
+        {0.25f, 0.1f}}}};
   return digits[d];
 }
 
@@ -75,10 +120,12 @@ const std::vector<Color>& BodyTextures::BootsColours() {
 Canvas BodyTextures::Skin(int tone) {
   Color base = SkinTones()[tone];
   Canvas c(128, 128);
-  c.Fill([&](Vector2 uv) {
-    float k = 0.96f + 0.06f * Canvas::Noise(uv, 16, tone) + 0.02f * Canvas::Noise(uv, 64, tone + 7);
-    return Shade(base, k);
-  }, 1);
+  c.Fill(
+      [&](Vector2 uv) {
+        float k = 0.96f + 0.06f * Canvas::Noise(uv, 16, tone) + 0.02f * Canvas::Noise(uv, 64, tone + 7);
+        return Shade(base, k);
+      },
+      1);
   return c;
 }
 
@@ -87,45 +134,56 @@ Canvas BodyTextures::Head(int tone) {
   Color skin = SkinTones()[tone];
   bool dark = tone >= 2;
   Canvas c(256, 256);
-  c.Fill([&](Vector2 uv) {
-    float k = 0.97f + 0.05f * Canvas::Noise(uv, 24, 11 + tone);
-    Color col = Shade(skin, k);
-    float f = uv.x - 0.5f;
-    // Cheeks, lips, brows and eyes at the places the head's shape gives them.
-    col = Canvas::Mix(col, Shade(skin, 0.93f) * Color(1.05f, 0.9f, 0.88f), 0.35f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.1f, 0.47f}, {0.05f, 0.05f})));
-    float lips = Ellipse({f, uv.y}, {0, F::mouthV}, {0.04f, 0.016f});
-    col = Canvas::Mix(col, dark ? Shade(skin, 0.72f) * Color(1.1f, 0.85f, 0.85f) : Color(0.72f, 0.42f, 0.4f), Smooth(1.2f, 0.8f, lips));
-    col = Canvas::Mix(col, Shade(skin, 0.45f), Smooth(0.6f, 0.0f, std::fabs(uv.y - F::mouthV) / 0.0035f) * Smooth(1.0f, 0.6f, std::fabs(f) / 0.038f));
-    float brow = Ellipse({std::fabs(f), uv.y}, {F::eyeU + 0.004f, F::browV - 0.008f}, {0.034f, 0.008f});
-    col = Canvas::Mix(col, Color(0.12f, 0.08f, 0.06f), 0.85f * Smooth(1.2f, 0.7f, brow));
-    float eye = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.025f, 0.012f});
-    if (eye < 1) {
-      float iris = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.009f, 0.011f});
-      Color eyeCol = iris < 1 ? (iris < 0.3f ? Color(0.03f, 0.03f, 0.03f) : Color(0.25f, 0.16f, 0.1f)) : Color(0.93f, 0.92f, 0.9f);
-      col = Canvas::Mix(col, eyeCol, Smooth(1.0f, 0.75f, eye));
-    }
-    col = Canvas::Mix(col, Shade(skin, 0.6f), 0.6f * Smooth(1.25f, 1.0f, eye) * Smooth(0.9f, 1.0f, eye));
-    // The nostrils and the shade under the nose.
-    col = Canvas::Mix(col, Shade(skin, 0.55f), 0.8f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.016f, F::noseV - 0.035f}, {0.006f, 0.005f})));
-    // Stubble where the beard grows, faint.
-    float beard = Smooth(0.46f, 0.3f, uv.y) * Smooth(0.2f, 0.08f, std::fabs(f)) * (1 - Smooth(0.8f, 0.3f, lips));
-    col = Canvas::Mix(col, Shade(skin, dark ? 0.8f : 0.85f), 0.35f * beard * Canvas::Noise(uv, 96, 3));
-    // Ears are shaded inside.
-    for (float ear : {0.25f, 0.75f})
-      col = Canvas::Mix(col, Shade(skin, 0.8f), 0.5f * std::exp(-Ellipse(uv, {ear, 0.52f}, {0.012f, 0.04f})));
-    return col;
-  }, 1);
+  c.Fill(
+      [&](Vector2 uv) {
+        float k = 0.97f + 0.05f * Canvas::Noise(uv, 24, 11 + tone);
+        Color col = Shade(skin, k);
+        float f = uv.x - 0.5f;
+        // Cheeks, lips, brows and eyes at the places the head's shape gives them.
+        col = Canvas::Mix(col, Shade(skin, 0.93f) * Color(1.05f, 0.9f, 0.88f),
+                          0.35f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.1f, 0.47f}, {0.05f, 0.05f})));
+        float lips = Ellipse({f, uv.y}, {0, F::mouthV}, {0.04f, 0.016f});
+        col = Canvas::Mix(col, dark ? Shade(skin, 0.72f) * Color(1.1f, 0.85f, 0.85f) : Color(0.72f, 0.42f, 0.4f),
+                          Smooth(1.2f, 0.8f, lips));
+        col = Canvas::Mix(
+            col, Shade(skin, 0.45f),
+            Smooth(0.6f, 0.0f, std::fabs(uv.y - F::mouthV) / 0.0035f) * Smooth(1.0f, 0.6f, std::fabs(f) / 0.038f));
+        float brow = Ellipse({std::fabs(f), uv.y}, {F::eyeU + 0.004f, F::browV - 0.008f}, {0.034f, 0.008f});
+        col = Canvas::Mix(col, Color(0.12f, 0.08f, 0.06f), 0.85f * Smooth(1.2f, 0.7f, brow));
+        float eye = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.025f, 0.012f});
+        if (eye < 1) {
+          float iris = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.009f, 0.011f});
+          Color eyeCol = iris < 1 ? (iris < 0.3f ? Color(0.03f, 0.03f, 0.03f) : Color(0.25f, 0.16f, 0.1f))
+                                  : Color(0.93f, 0.92f, 0.9f);
+          col = Canvas::Mix(col, eyeCol, Smooth(1.0f, 0.75f, eye));
+        }
+        col = Canvas::Mix(col, Shade(skin, 0.6f), 0.6f * Smooth(1.25f, 1.0f, eye) * Smooth(0.9f, 1.0f, eye));
+        // The nostrils and the shade under the nose.
+        col =
+            Canvas::Mix(col, Shade(skin, 0.55f),
+                        0.8f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.016f, F::noseV - 0.035f}, {0.006f, 0.005f})));
+        // Stubble where the beard grows, faint.
+        float beard = Smooth(0.46f, 0.3f, uv.y) * Smooth(0.2f, 0.08f, std::fabs(f)) * (1 - Smooth(0.8f, 0.3f, lips));
+        col = Canvas::Mix(col, Shade(skin, dark ? 0.8f : 0.85f), 0.35f * beard * Canvas::Noise(uv, 96, 3));
+        // Ears are shaded inside.
+        for (float ear : {0.25f, 0.75f})
+          col = Canvas::Mix(col, Shade(skin, 0.8f), 0.5f * std::exp(-Ellipse(uv, {ear, 0.52f}, {0.012f, 0.04f})));
+        return col;
+      },
+      1);
   return c;
 }
 
 Canvas BodyTextures::Hair() {
   Canvas c(128, 128);
-  c.Fill([](Vector2 uv) {
-    float strands = 0.75f + 0.25f * Canvas::Noise({uv.x * 6, uv.y * 0.6f}, 32, 21);
-    float fine = 0.9f + 0.1f * Canvas::Hash(static_cast<int>(uv.x * 256), static_cast<int>(uv.y * 24), 4);
-    float k = strands * fine;
-    return Color(k, k, k, 1);
-  }, 1);
+  c.Fill(
+      [](Vector2 uv) {
+        float strands = 0.75f + 0.25f * Canvas::Noise({uv.x * 6, uv.y * 0.6f}, 32, 21);
+        float fine = 0.9f + 0.1f * Canvas::Hash(static_cast<int>(uv.x * 256), static_cast<int>(uv.y * 24), 4);
+        float k = strands * fine;
+        return Color(k, k, k, 1);
+      },
+      1);
   return c;
 }
 
@@ -146,20 +204,24 @@ Canvas BodyTextures::Boots() {
 
 Canvas BodyTextures::Knit() {
   Canvas c(128, 128);
-  c.Fill([](Vector2 uv) {
-    float rib = 0.5f + 0.5f * std::sin(uv.x * 2 * kPi * 32);
-    float k = 0.86f + 0.1f * rib * rib + 0.04f * Canvas::Noise(uv, 32, 5);
-    return Color(k, k, k, 1);
-  }, 1);
+  c.Fill(
+      [](Vector2 uv) {
+        float rib = 0.5f + 0.5f * std::sin(uv.x * 2 * kPi * 32);
+        float k = 0.86f + 0.1f * rib * rib + 0.04f * Canvas::Noise(uv, 32, 5);
+        return Color(k, k, k, 1);
+      },
+      1);
   return c;
 }
 
 Canvas BodyTextures::Shadow() {
   Canvas c(64, 64);
-  c.Fill([](Vector2 uv) {
-    float d = glm::length(uv - Vector2(0.5f)) * 2;
-    return Color(0, 0, 0, 0.55f * Smooth(1.0f, 0.25f, d));
-  }, 1);
+  c.Fill(
+      [](Vector2 uv) {
+        float d = glm::length(uv - Vector2(0.5f)) * 2;
+        return Color(0, 0, 0, 0.55f * Smooth(1.0f, 0.25f, d));
+      },
+      1);
   return c;
 }
 
@@ -181,7 +243,9 @@ Canvas BodyTextures::Number(int number) {
   for (size_t i = 0; i < digits.size(); ++i)
     for (const auto& line : Digit(digits[i]))
       for (size_t s = 0; s + 1 < line.size(); ++s) {
-        auto place = [&](Vector2 p) { return Vector2(start + width * (static_cast<float>(i) + p.x), 0.1f + 0.8f * p.y); };
+        auto place = [&](Vector2 p) {
+          return Vector2(start + width * (static_cast<float>(i) + p.x), 0.1f + 0.8f * p.y);
+        };
         Vector2 a = place(line[s]), b = place(line[s + 1]);
         int x0 = std::max(0, static_cast<int>((std::min(a.x, b.x) - 2 * kStroke) * kSide));
         int x1 = std::min(kSide - 1, static_cast<int>((std::max(a.x, b.x) + 2 * kStroke) * kSide));
@@ -195,10 +259,15 @@ Canvas BodyTextures::Number(int number) {
           }
       }
   Canvas c(kSide, kSide);
-  c.Fill([&](Vector2 uv) {
-    int x = std::min(kSide - 1, static_cast<int>(uv.x * kSide)), y = std::min(kSide - 1, static_cast<int>(uv.y * kSide));
-    return Color(1, 1, 1, Smooth(kStroke + 0.5f / kSide, kStroke - 0.5f / kSide, distance[static_cast<size_t>(y) * kSide + x]));
-  }, 1);
+  c.Fill(
+      [&](Vector2 uv) {
+        int x = std::min(kSide - 1, static_cast<int>(uv.x * kSide)),
+            y = std::min(kSide - 1, static_cast<int>(uv.y * kSide));
+        return Color(
+            1, 1, 1,
+            Smooth(kStroke + 0.5f / kSide, kStroke - 0.5f / kSide, distance[static_cast<size_t>(y) * kSide + x]));
+      },
+      1);
   return c;
 }
 
@@ -275,10 +344,14 @@ platform::Json BodyTextures::Looks() {
           {"kitLogos", {{"KVZ", "textures/body/kitlogo_kvz.png"}, {"QDN", "textures/body/kitlogo_qdn.png"}}},
           {"armbandColors", {"FF0000", "FFEB04", "0000FF"}},
           {"gkGlovesColor", "F2F2F2"},
-          {"referee", {{"mask", "textures/kits/referee.png"},
-                       {"kits", {{"1A1A1A", "F2F2F2", "1A1A1A", "1A1A1A"}, {"F5E614", "1A1A1A", "1A1A1A", "1A1A1A"},
-                                 {"E5322B", "1A1A1A", "1A1A1A", "1A1A1A"}, {"4FB3E8", "1A1A1A", "1A1A1A", "1A1A1A"},
-                                 {"2BB34A", "1A1A1A", "1A1A1A", "1A1A1A"}}}}},
+          {"referee",
+           {{"mask", "textures/kits/referee.png"},
+            {"kits",
+             {{"1A1A1A", "F2F2F2", "1A1A1A", "1A1A1A"},
+              {"F5E614", "1A1A1A", "1A1A1A", "1A1A1A"},
+              {"E5322B", "1A1A1A", "1A1A1A", "1A1A1A"},
+              {"4FB3E8", "1A1A1A", "1A1A1A", "1A1A1A"},
+              {"2BB34A", "1A1A1A", "1A1A1A", "1A1A1A"}}}}},
           {"ball", "textures/body/ball.png"}};
 }
 

@@ -17,11 +17,11 @@ struct Clip {
   struct Event {
     std::string name;  // "contact", "flick", "release", "card", ...
     float time = 0;
-    std::string use;   // what it serves when one clip serves several kicks ("pass", "shot")
+    std::string use;  // what it serves when one clip serves several kicks ("pass", "shot")
   };
 
   std::string name;
-  std::string file;   // the clip file, without folder and extension
+  std::string file;  // the clip file, without folder and extension
   float length = 1;
   bool loop = false;
   bool rootMotion = false;

@@ -16,10 +16,20 @@ class ClipBook {
 };
 
 // The families add their clips to a list.
-struct LocomotionClips { static void Add(std::vector<Clip>& clips); };
-struct BallClips { static void Add(std::vector<Clip>& clips); };
-struct ActionClips { static void Add(std::vector<Clip>& clips); };
-struct KeeperClips { static void Add(std::vector<Clip>& clips); };
-struct OfficialClips { static void Add(std::vector<Clip>& clips); };
+struct LocomotionClips {
+  static void Add(std::vector<Clip>& clips);
+};
+struct BallClips {
+  static void Add(std::vector<Clip>& clips);
+};
+struct ActionClips {
+  static void Add(std::vector<Clip>& clips);
+};
+struct KeeperClips {
+  static void Add(std::vector<Clip>& clips);
+};
+struct OfficialClips {
+  static void Add(std::vector<Clip>& clips);
+};
 
 }  // namespace bodygen

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> ClipFiles::Write(const std::vector<const Clip*>& clips
   std::vector<int> nodes;
   for (int b = 0; b < s.Count(); ++b) {
     const auto& bone = s.bones()[b];
-    nodes.push_back(doc.AddNode(bone.name, bone.parent < 0 ? root : nodes[bone.parent], s.LocalRest(b), s.LocalFrame(b)));
+    nodes.push_back(
+        doc.AddNode(bone.name, bone.parent < 0 ? root : nodes[bone.parent], s.LocalRest(b), s.LocalFrame(b)));
   }
   int ball = doc.AddNode("ballPoint", root, {0, 0.11f, 0.35f});
   int hips = s.Find("Hips"), rootBone = s.Find("Root");

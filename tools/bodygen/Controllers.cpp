@@ -25,8 +25,11 @@ Json ByDirection(const Json& back, const Json& left, const Json& ahead, const Js
   return {{"blend", "1D"},
           {"parameter", "Direction"},
           {"children",
-           {{{"motion", back}, {"threshold", -180}}, {{"motion", left}, {"threshold", -90}}, {{"motion", ahead}, {"threshold", 0}},
-            {{"motion", right}, {"threshold", 90}}, {{"motion", back}, {"threshold", 180}}}}};
+           {{{"motion", back}, {"threshold", -180}},
+            {{"motion", left}, {"threshold", -90}},
+            {{"motion", ahead}, {"threshold", 0}},
+            {{"motion", right}, {"threshold", 90}},
+            {{"motion", back}, {"threshold", 180}}}}};
 }
 
 Json State(const std::string& name, const std::string& clip) {
@@ -48,7 +51,8 @@ Json Is(const std::string& p, const char* mode, float threshold) {
 
 // A transition of a fade in seconds; exit is the source's normalised exit time (none: -1).
 Json Go(const std::string& from, const std::string& to, Json conditions, float fade, float exit = -1) {
-  Json t{{"from", from}, {"to", to}, {"conditions", std::move(conditions)}, {"duration", fade}, {"fixedDuration", true}};
+  Json t{
+      {"from", from}, {"to", to}, {"conditions", std::move(conditions)}, {"duration", fade}, {"fixedDuration", true}};
   if (exit >= 0) t["hasExitTime"] = true, t["exitTime"] = exit;
   return t;
 }
@@ -56,7 +60,10 @@ Json Go(const std::string& from, const std::string& to, Json conditions, float f
 Json Param(const std::string& name, const char* type) { return {{"name", name}, {"type", type}}; }
 
 Json Layer(const std::string& name, Json states, Json transitions, Json mask = nullptr, float weight = 1) {
-  Json l{{"name", name}, {"weight", weight}, {"defaultState", "Idle"}, {"states", std::move(states)},
+  Json l{{"name", name},
+         {"weight", weight},
+         {"defaultState", "Idle"},
+         {"states", std::move(states)},
          {"transitions", std::move(transitions)}};
   if (!mask.is_null()) l["mask"] = std::move(mask);
   return l;
@@ -94,11 +101,14 @@ Json BaseLayer() {
 
 Json DribblingLayer() {
   Json forward{{"name", "Forward"},
-               {"motion", Speeds({{"Dribble_Idle", 0}, {"Dribble_Walk", 1.4f}, {"Dribble_Jog", 3.2f}, {"Dribble_Run", 5.2f},
+               {"motion", Speeds({{"Dribble_Idle", 0},
+                                  {"Dribble_Walk", 1.4f},
+                                  {"Dribble_Jog", 3.2f},
+                                  {"Dribble_Run", 5.2f},
                                   {"Dribble_Sprint", 7.4f}})},
                {"loop", true}};
-  Json states = Json::array({Empty("Idle"), forward, State("TurnLeft", "Dribble_TurnLeft"), State("TurnRight", "Dribble_TurnRight"),
-                             State("StableTurn", "StableTurn")});
+  Json states = Json::array({Empty("Idle"), forward, State("TurnLeft", "Dribble_TurnLeft"),
+                             State("TurnRight", "Dribble_TurnRight"), State("StableTurn", "StableTurn")});
   Json t = Json::array();
   t.push_back(Go("Idle", "Forward", Json::array({If("Dribbling")}), 0.2f));
   for (const char* s : {"Forward", "TurnLeft", "TurnRight", "StableTurn"})
@@ -112,24 +122,29 @@ Json DribblingLayer() {
 
 Json ShotsLayer() {
   Json states = Json::array({Empty("Idle")}), t = Json::array();
-  for (const char* k : {"Shot_1", "Shot_2", "Shot_3", "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5", "Kick_1", "Kick_2"}) {
+  for (const char* k :
+       {"Shot_1", "Shot_2", "Shot_3", "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5", "Kick_1", "Kick_2"}) {
     std::string trigger = k;
     // The kicking foot: Foot 1 the left, anything else the right.
     Triggered(states, t, trigger, trigger + "_L", Json::array({Is("Foot", "Equals", 1)}), 0.05f);
     Triggered(states, t, trigger, trigger + "_R", Json::array(), 0.05f);
   }
-  for (const char* k : {"Head_1", "Head_2", "ThrowIn", "Hand_1", "Hand_2", "Hand_3"}) Triggered(states, t, k, k, Json::array(), 0.05f);
+  for (const char* k : {"Head_1", "Head_2", "ThrowIn", "Hand_1", "Hand_2", "Hand_3"})
+    Triggered(states, t, k, k, Json::array(), 0.05f);
   return Layer("Shots", states, t);
 }
 
 Json ActionsLayer() {
   Json states = Json::array({Empty("Idle")}), t = Json::array();
-  for (const char* k : {"Stumble", "Fall", "Slide", "Steal_1", "Steal_2", "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
+  for (const char* k :
+       {"Stumble", "Fall", "Slide", "Steal_1", "Steal_2", "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
     Triggered(states, t, k, k, Json::array(), 0.1f);
   for (int id = 1; id <= 3; ++id)
-    Triggered(states, t, "Skill", "Skill_" + std::to_string(id), Json::array({Is("Skill_Id", "Equals", static_cast<float>(id))}));
+    Triggered(states, t, "Skill", "Skill_" + std::to_string(id),
+              Json::array({Is("Skill_Id", "Equals", static_cast<float>(id))}));
   // Scripted actions are played by name and held until the footballer is idle again.
-  for (const char* s : {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1", "Warm_2", "Warm_3"}) {
+  for (const char* s :
+       {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1", "Warm_2", "Warm_3"}) {
     states.push_back(State(s, s));
     t.push_back(Go(s, "Idle", Json::array({If("Idle")}), 0.3f));
   }
@@ -149,12 +164,13 @@ Json GoalkeepingLayer() {
     states.push_back(State(s, s));
     t.push_back(Go(s, "Idle", Json::array(), 0.25f, 0.9f));
   }
-  const std::vector<std::string> lying{"BlockSide3", "JumpA1", "JumpA2_1", "JumpA2_2", "JumpA3", "JumpB1_1", "JumpB1_2",
-                                       "JumpB2_1", "JumpB2_2", "JumpB3", "JumpT1", "JumpT2"};
+  const std::vector<std::string> lying{"BlockSide3", "JumpA1",   "JumpA2_1", "JumpA2_2", "JumpA3", "JumpB1_1",
+                                       "JumpB1_2",   "JumpB2_1", "JumpB2_2", "JumpB3",   "JumpT1", "JumpT2"};
   const std::vector<std::string> turning{"JumpA3", "JumpB2_1", "JumpB2_2", "JumpB3"};
-  for (const char* save : {"TakeBall1", "TakeBall2", "TakeBall3", "TakeBall4", "TakeBall5", "BlockOn1_1", "BlockOn1_2", "BlockOn2",
-                           "BlockOn3", "BlockSide1", "BlockSide2", "BlockSide3", "JumpA1", "JumpA2_1", "JumpA2_2", "JumpA3",
-                           "JumpB1_1", "JumpB1_2", "JumpB2_1", "JumpB2_2", "JumpB3", "JumpT1", "JumpT2"})
+  for (const char* save :
+       {"TakeBall1", "TakeBall2",  "TakeBall3",  "TakeBall4",  "TakeBall5", "BlockOn1_1", "BlockOn1_2", "BlockOn2",
+        "BlockOn3",  "BlockSide1", "BlockSide2", "BlockSide3", "JumpA1",    "JumpA2_1",   "JumpA2_2",   "JumpA3",
+        "JumpB1_1",  "JumpB1_2",   "JumpB2_1",   "JumpB2_2",   "JumpB3",    "JumpT1",     "JumpT2"})
     for (const char* side : {"Left", "Right"}) {
       std::string name = std::string(save) + side, s = side[0] == 'L' ? "L" : "R";
       states.push_back(State(name, name));
@@ -174,15 +190,28 @@ Json Parameters(std::initializer_list<std::pair<const char*, const char*>> list)
 }  // namespace
 
 Json Controllers::Footballer() {
-  Json params = Parameters({{"Idle", "Bool"}, {"Holding", "Bool"}, {"Dribbling", "Bool"}, {"Guard", "Bool"}, {"Moving", "Bool"},
-                            {"Motion", "Bool"}, {"Input", "Bool"}, {"TurnUp", "Bool"}, {"Speed", "Float"},
-                            {"AngularSpeed", "Float"}, {"Direction", "Float"}, {"DirectionA", "Float"}, {"Foot", "Int"},
-                            {"TurnDir", "Int"}, {"Skill_Id", "Int"}, {"Skill", "Trigger"}});
+  Json params = Parameters({{"Idle", "Bool"},
+                            {"Holding", "Bool"},
+                            {"Dribbling", "Bool"},
+                            {"Guard", "Bool"},
+                            {"Moving", "Bool"},
+                            {"Motion", "Bool"},
+                            {"Input", "Bool"},
+                            {"TurnUp", "Bool"},
+                            {"Speed", "Float"},
+                            {"AngularSpeed", "Float"},
+                            {"Direction", "Float"},
+                            {"DirectionA", "Float"},
+                            {"Foot", "Int"},
+                            {"TurnDir", "Int"},
+                            {"Skill_Id", "Int"},
+                            {"Skill", "Trigger"}});
   params[0]["default"] = true;
-  for (const char* trigger : {"Control_2", "Control_3", "Control_4", "Control_5", "Control_6", "Shot_1", "Shot_2", "Shot_3",
-                              "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5", "Kick_1", "Kick_2", "Head_1", "Head_2",
-                              "ThrowIn", "Hand_1", "Hand_2", "Hand_3", "Stumble", "Fall", "Slide", "Steal_1", "Steal_2",
-                              "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
+  for (const char* trigger :
+       {"Control_2", "Control_3", "Control_4", "Control_5", "Control_6", "Shot_1",   "Shot_2", "Shot_3",
+        "Shot_4",    "Pass_2",    "Pass_3",    "Pass_4",    "Pass_5",    "Kick_1",   "Kick_2", "Head_1",
+        "Head_2",    "ThrowIn",   "Hand_1",    "Hand_2",    "Hand_3",    "Stumble",  "Fall",   "Slide",
+        "Steal_1",   "Steal_2",   "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
     params.push_back(Param(trigger, "Trigger"));
   Json control = Json::array({Empty("Idle")}), controlTransitions = Json::array();
   for (int i = 2; i <= 6; ++i) {
@@ -203,19 +232,28 @@ Json Controllers::Footballer() {
 }
 
 Json Controllers::Official() {
-  Json params = Parameters({{"HasFlag", "Bool"}, {"Moving", "Bool"}, {"Motion", "Bool"}, {"Speed", "Float"},
-                            {"AngularSpeed", "Float"}, {"Direction", "Float"}, {"DirectionA", "Float"}, {"HandSignal", "Int"},
-                            {"FlagSignal", "Int"}, {"FlagHand", "Int"}});
+  Json params = Parameters({{"HasFlag", "Bool"},
+                            {"Moving", "Bool"},
+                            {"Motion", "Bool"},
+                            {"Speed", "Float"},
+                            {"AngularSpeed", "Float"},
+                            {"Direction", "Float"},
+                            {"DirectionA", "Float"},
+                            {"HandSignal", "Int"},
+                            {"FlagSignal", "Int"},
+                            {"FlagHand", "Int"}});
   Json ahead = Speeds({{"Ref_Idle", 0}, {"Ref_Walk", 1.5f}, {"Ref_Jog", 3.6f}, {"Ref_Run", 5.5f}});
   Json back = Speeds({{"Ref_Idle", 0}, {"Ref_WalkBack", 1.3f}, {"Ref_JogBack", 2.6f}});
   Json left = Speeds({{"Ref_Idle", 0}, {"Ref_SideLeft", 2.8f}});
   Json right = Speeds({{"Ref_Idle", 0}, {"Ref_SideRight", 2.8f}});
-  Json base = Json::array({State("Idle", "Ref_Idle"), {{"name", "Forward"}, {"motion", ByDirection(back, left, ahead, right)}, {"loop", true}}});
+  Json base = Json::array({State("Idle", "Ref_Idle"),
+                           {{"name", "Forward"}, {"motion", ByDirection(back, left, ahead, right)}, {"loop", true}}});
   Json bt = Json::array();
   for (const char* move : {"Moving", "Motion"}) bt.push_back(Go("Idle", "Forward", Json::array({If(move)}), 0.2f));
   bt.push_back(Go("Forward", "Idle", Json::array({IfNot("Moving"), IfNot("Motion")}), 0.25f));
   Json flag = Json::array({Empty("Idle"), State("FlagHold", "Ref_FlagHold")});
-  Json ft = Json::array({Go("Idle", "FlagHold", Json::array({If("HasFlag")}), 0.2f), Go("FlagHold", "Idle", Json::array({IfNot("HasFlag")}), 0.2f)});
+  Json ft = Json::array({Go("Idle", "FlagHold", Json::array({If("HasFlag")}), 0.2f),
+                         Go("FlagHold", "Idle", Json::array({IfNot("HasFlag")}), 0.2f)});
   Json signals = Json::array({Empty("Idle")}), st = Json::array();
   const char* hand[] = {"Ref_Whistle1", "Ref_Whistle2", "Ref_Card"};
   for (int i = 0; i < 3; ++i) {
@@ -227,7 +265,8 @@ Json Controllers::Official() {
   for (int i = 0; i < 6; ++i) {
     Json signal = Is("FlagSignal", "Equals", static_cast<float>(i + 1));
     std::vector<std::pair<std::string, Json>> variants;
-    if (i < 3) variants.push_back({flags[i], Json::array({signal})});
+    if (i < 3)
+      variants.push_back({flags[i], Json::array({signal})});
     else {
       variants.push_back({std::string(flags[i]) + "_L", Json::array({signal, Is("FlagHand", "Equals", 1)})});
       variants.push_back({std::string(flags[i]) + "_R", Json::array({signal})});
@@ -241,12 +280,14 @@ Json Controllers::Official() {
   Json arms = Json::array({"LeftShoulder", "RightShoulder", "Neck"});
   return {{"rootBone", "Root"},
           {"parameters", params},
-          {"layers", {Layer("Base", base, bt), Layer("Flag", flag, ft, Json::array({"RightShoulder"})),
-                      Layer("Signals", signals, st, arms)}}};
+          {"layers",
+           {Layer("Base", base, bt), Layer("Flag", flag, ft, Json::array({"RightShoulder"})),
+            Layer("Signals", signals, st, arms)}}};
 }
 
 Json Controllers::Model() {
-  Json states = Json::array({State("Idle", "Model_Idle"), State("ReadyHome", "ReadyHome"), State("ReadyAway", "ReadyAway")});
+  Json states =
+      Json::array({State("Idle", "Model_Idle"), State("ReadyHome", "ReadyHome"), State("ReadyAway", "ReadyAway")});
   return {{"rootBone", "Root"}, {"layers", {Layer("Base", states, Json::array())}}};
 }
 

@@ -36,8 +36,10 @@ Pose Gait::At(float phase) const {
     float elbowBend = elbow + armSwing * 0.4f * (1 - std::cos(2 * kPi * ph)) * 0.5f;
     Vector3 leg(hip, 0, 2), shin(knee, 0, 0), ankle(foot, 0, 0);
     Vector3 upperArm(arm, 0, -75 + armOut), lowerArm(0, -elbowBend, 0);
-    if (side == 0) p.R("UpperLeg", leg).R("LowerLeg", shin).R("Foot", ankle).R("UpperArm", upperArm).R("LowerArm", lowerArm);
-    else p.L("UpperLeg", leg).L("LowerLeg", shin).L("Foot", ankle).L("UpperArm", upperArm).L("LowerArm", lowerArm);
+    if (side == 0)
+      p.R("UpperLeg", leg).R("LowerLeg", shin).R("Foot", ankle).R("UpperArm", upperArm).R("LowerArm", lowerArm);
+    else
+      p.L("UpperLeg", leg).L("LowerLeg", shin).L("Foot", ankle).L("UpperArm", upperArm).L("LowerArm", lowerArm);
   }
   float c = std::cos(2 * kPi * phase);
   p.B("Hips", {lean * 0.3f, -twist * c, 0});

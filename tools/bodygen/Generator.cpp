@@ -5,14 +5,14 @@
 #include <iostream>
 
 #include "BodyModel.h"
+#include "BodyTextures.h"
 #include "ClipBook.h"
 #include "ClipFiles.h"
 #include "Controllers.h"
-#include "Manifest.h"
-#include "BodyTextures.h"
 #include "HeadModel.h"
 #include "KitLayout.h"
 #include "KitMasks.h"
+#include "Manifest.h"
 
 namespace bodygen {
 

@@ -22,8 +22,10 @@ int GltfDocument::AddNode(const std::string& name, int parent, Vector3 t, Quater
   if (s != Vector3(1)) n["scale"] = {s.x, s.y, s.z};
   int index = static_cast<int>(_nodes.size());
   _nodes.push_back(n);
-  if (parent < 0) _roots.push_back(index);
-  else _nodes[parent]["children"].push_back(index);
+  if (parent < 0)
+    _roots.push_back(index);
+  else
+    _nodes[parent]["children"].push_back(index);
   return index;
 }
 
@@ -35,9 +37,10 @@ void GltfDocument::SetMesh(int node, int mesh, int skin) {
 void GltfDocument::SetNodeExtras(int node, const Json& extras) { _nodes[node]["extras"] = extras; }
 
 int GltfDocument::AddMaterial(const std::string& name, Color c) {
-  _materials.push_back({{"name", name},
-                        {"pbrMetallicRoughness",
-                         {{"baseColorFactor", {c.r, c.g, c.b, c.a}}, {"metallicFactor", 0.0}, {"roughnessFactor", 0.9}}}});
+  _materials.push_back(
+      {{"name", name},
+       {"pbrMetallicRoughness",
+        {{"baseColorFactor", {c.r, c.g, c.b, c.a}}, {"metallicFactor", 0.0}, {"roughnessFactor", 0.9}}}});
   return static_cast<int>(_materials.size()) - 1;
 }
 
@@ -136,7 +139,8 @@ void GltfDocument::AddAnimation(const std::string& name, const std::vector<float
   Json samplers = Json::array(), chans = Json::array();
   for (const auto& c : channels) {
     int n = c.path == "rotation" ? 4 : 3;
-    samplers.push_back({{"input", input}, {"output", FloatAccessor(c.values, n, 0, false)}, {"interpolation", "LINEAR"}});
+    samplers.push_back(
+        {{"input", input}, {"output", FloatAccessor(c.values, n, 0, false)}, {"interpolation", "LINEAR"}});
     chans.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", c.node}, {"path", c.path}}}});
   }
   Json a{{"name", name}, {"samplers", samplers}, {"channels", chans}};

@@ -31,7 +31,7 @@ class GltfDocument {
   };
   struct Channel {
     int node = 0;
-    std::string path;  // "translation", "rotation" or "scale"
+    std::string path;           // "translation", "rotation" or "scale"
     std::vector<float> values;  // 3 or 4 per time
   };
 

@@ -25,11 +25,11 @@ struct Style {
   int shape;  // 0 plain shell, 1 quiff, 2 afro, 3 curls, 4 long, 5 ponytail, 6 mohawk, 7 bun, 8 spikes
 };
 const Style kStyles[HeadModel::kHairStyles] = {
-    {0.004f, 0.0f, 0.0f, 0, 0},     {0.008f, 0.0f, 0.0f, 0, 0},    {0.011f, -0.03f, 0.0f, 0, 0},
+    {0.004f, 0.0f, 0.0f, 0, 0},      {0.008f, 0.0f, 0.0f, 0, 0},    {0.011f, -0.03f, 0.0f, 0, 0},
     {0.012f, 0.0f, 0.0f, 0.012f, 0}, {0.01f, 0.0f, 0.0f, 0.03f, 1}, {0.038f, -0.02f, -0.02f, 0, 2},
-    {0.02f, -0.01f, 0.0f, 0, 3},    {0.016f, -0.02f, -0.2f, 0, 4}, {0.009f, 0.0f, 0.0f, 0, 5},
-    {0.003f, 0.0f, 0.0f, 0.04f, 6}, {0.009f, 0.0f, 0.0f, 0, 7},    {0.014f, 0.0f, 0.0f, 0, 8},
-    {0.012f, 0.03f, 0.0f, 0, 0},    {0.006f, 0.07f, 0.0f, 0, 0},   {0.024f, -0.01f, -0.15f, 0, 3}};
+    {0.02f, -0.01f, 0.0f, 0, 3},     {0.016f, -0.02f, -0.2f, 0, 4}, {0.009f, 0.0f, 0.0f, 0, 5},
+    {0.003f, 0.0f, 0.0f, 0.04f, 6},  {0.009f, 0.0f, 0.0f, 0, 7},    {0.014f, 0.0f, 0.0f, 0, 8},
+    {0.012f, 0.03f, 0.0f, 0, 0},     {0.006f, 0.07f, 0.0f, 0, 0},   {0.024f, -0.01f, -0.15f, 0, 3}};
 
 float Hairline(const Style& s, float u) {
   float c1 = std::cos(2 * kPi * u), c2 = std::cos(4 * kPi * u);
@@ -42,12 +42,24 @@ float HairDepth(const Style& s, float u, float v) {
   float t = s.thickness;
   float top = Gauss(Du(u, 0.5f), v - 0.82f, 0.12f, 0.14f);
   switch (s.shape) {
-    case 1: t += s.volume * Gauss(Du(u, 0.5f), v - 0.78f, 0.09f, 0.08f); break;
-    case 2: t *= 0.6f + 0.4f * Smooth(0.4f, 0.9f, v); break;
-    case 3: t *= 0.75f + 0.5f * std::sin(u * 2 * kPi * 22) * std::sin(v * 2 * kPi * 14); break;
-    case 6: t += s.volume * Gauss(Du(u, 0.5f) * 4, 0, 0.05f, 1) * Smooth(0.55f, 0.7f, v); break;
-    case 8: t *= 0.8f + 0.9f * std::pow(std::fabs(std::sin(u * 2 * kPi * 13) * std::sin(v * 2 * kPi * 9)), 2.0f); break;
-    default: t += s.volume * top; break;
+    case 1:
+      t += s.volume * Gauss(Du(u, 0.5f), v - 0.78f, 0.09f, 0.08f);
+      break;
+    case 2:
+      t *= 0.6f + 0.4f * Smooth(0.4f, 0.9f, v);
+      break;
+    case 3:
+      t *= 0.75f + 0.5f * std::sin(u * 2 * kPi * 22) * std::sin(v * 2 * kPi * 14);
+      break;
+    case 6:
+      t += s.volume * Gauss(Du(u, 0.5f) * 4, 0, 0.05f, 1) * Smooth(0.55f, 0.7f, v);
+      break;
+    case 8:
+      t *= 0.8f + 0.9f * std::pow(std::fabs(std::sin(u * 2 * kPi * 13) * std::sin(v * 2 * kPi * 9)), 2.0f);
+      break;
+    default:
+      t += s.volume * top;
+      break;
   }
   return t;
 }
@@ -68,9 +80,9 @@ Quaternion HeadModel::HeadRotation() {
 }
 
 const std::vector<std::string>& HeadModel::HairNames() {
-  static const std::vector<std::string> names{"buzz",   "crop",      "fringe", "side part", "quiff",
-                                              "afro",   "curls",     "long",   "ponytail",  "mohawk",
-                                              "bun",    "spikes",    "slicked back", "receding", "locks"};
+  static const std::vector<std::string> names{"buzz", "crop",   "fringe",       "side part", "quiff",
+                                              "afro", "curls",  "long",         "ponytail",  "mohawk",
+                                              "bun",  "spikes", "slicked back", "receding",  "locks"};
   return names;
 }
 

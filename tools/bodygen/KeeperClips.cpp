@@ -26,9 +26,15 @@ Pose Ready() {
 Pose Reach(int level, float lean) {
   Pose p = Ready();
   p.Both("UpperArm", ArmsAt(level)).Both("LowerArm", {0, -15, 0});
-  if (level == 0) p.Both("UpperLeg", {-55, 0, 10}).Both("LowerLeg", {95, 0, 0}).B("Spine", {45, 0, 0}).Hips({0, -0.35f, -0.05f});
-  if (level == 1) p.Both("UpperLeg", {-40, 0, 10}).Both("LowerLeg", {60, 0, 0}).B("Spine", {30, 0, 0}).Hips({0, -0.18f, 0});
-  if (level >= 3) p.Both("UpperLeg", {-5, 0, 4}).Both("LowerLeg", {10, 0, 0}).B("Spine", {-4, 0, 0}).Hips({0, level == 4 ? 0.25f : 0.05f, 0});
+  if (level == 0)
+    p.Both("UpperLeg", {-55, 0, 10}).Both("LowerLeg", {95, 0, 0}).B("Spine", {45, 0, 0}).Hips({0, -0.35f, -0.05f});
+  if (level == 1)
+    p.Both("UpperLeg", {-40, 0, 10}).Both("LowerLeg", {60, 0, 0}).B("Spine", {30, 0, 0}).Hips({0, -0.18f, 0});
+  if (level >= 3)
+    p.Both("UpperLeg", {-5, 0, 4})
+        .Both("LowerLeg", {10, 0, 0})
+        .B("Spine", {-4, 0, 0})
+        .Hips({0, level == 4 ? 0.25f : 0.05f, 0});
   p.B("Spine", {p.Get(Skeleton::Footballer().Find("Spine")).x, 0, lean});
   return p;
 }
@@ -90,21 +96,26 @@ Clip GetUp(bool turn) {
   knee.L("UpperLeg", {-10, 0, 4}).L("LowerLeg", {100, 0, 0}).R("UpperLeg", {-80, 0, 4}).R("LowerLeg", {85, 0, 0});
   knee.Hips({0, -0.45f, 0}).B("Spine", {20, 0, 10});
   if (turn) knee.At({0.1f, 0, 0}, -90), lying.B("Hips", {-80, 0, 20});
-  c.Keyed(0, lying).Keyed(c.length * 0.45f, knee).Keyed(c.length, Ready().At(turn ? Vector3(0.2f, 0, 0) : Vector3(0), turn ? -180.0f : 0.0f));
+  c.Keyed(0, lying)
+      .Keyed(c.length * 0.45f, knee)
+      .Keyed(c.length, Ready().At(turn ? Vector3(0.2f, 0, 0) : Vector3(0), turn ? -180.0f : 0.0f));
   return c;
 }
 }  // namespace
 
 void KeeperClips::Add(std::vector<Clip>& clips) {
-  const Save saves[] = {
-      {"TakeBall1", 0, 0.2f, 0, 1.1f, true},   {"TakeBall2", 1, 0.2f, 0, 1.0f, true},  {"TakeBall3", 2, 0.15f, 0, 0.9f, true},
-      {"TakeBall4", 3, 0.15f, 0, 0.9f, true},  {"TakeBall5", 4, 0.1f, 0, 1.1f, true},  {"BlockOn1_1", 0, 0.2f, 0, 1.0f, false},
-      {"BlockOn1_2", 1, 0.2f, 0, 1.0f, false}, {"BlockOn2", 2, 0.15f, 0, 0.9f, false}, {"BlockOn3", 4, 0.1f, 0, 1.0f, false},
-      {"BlockSide1", 0, 0.8f, 0, 1.1f, false}, {"BlockSide2", 2, 0.8f, 0, 1.1f, false}, {"BlockSide3", 2, 1.8f, 75, 1.6f, false},
-      {"JumpA1", 0, 1.0f, 80, 1.4f, true},     {"JumpA2_1", 1, 1.1f, 70, 1.4f, true},  {"JumpA2_2", 2, 1.2f, 65, 1.4f, true},
-      {"JumpA3", 3, 1.2f, 55, 1.5f, true},     {"JumpB1_1", 0, 1.6f, 85, 1.6f, true},  {"JumpB1_2", 0, 2.4f, 85, 1.7f, true},
-      {"JumpB2_1", 1, 2.2f, 75, 1.7f, true},   {"JumpB2_2", 2, 2.5f, 70, 1.8f, true},  {"JumpB3", 4, 2.6f, 55, 1.9f, false},
-      {"JumpT1", 1, 1.6f, 80, 1.6f, false},    {"JumpT2", 2, 2.6f, 75, 1.8f, false}};
+  const Save saves[] = {{"TakeBall1", 0, 0.2f, 0, 1.1f, true},   {"TakeBall2", 1, 0.2f, 0, 1.0f, true},
+                        {"TakeBall3", 2, 0.15f, 0, 0.9f, true},  {"TakeBall4", 3, 0.15f, 0, 0.9f, true},
+                        {"TakeBall5", 4, 0.1f, 0, 1.1f, true},   {"BlockOn1_1", 0, 0.2f, 0, 1.0f, false},
+                        {"BlockOn1_2", 1, 0.2f, 0, 1.0f, false}, {"BlockOn2", 2, 0.15f, 0, 0.9f, false},
+                        {"BlockOn3", 4, 0.1f, 0, 1.0f, false},   {"BlockSide1", 0, 0.8f, 0, 1.1f, false},
+                        {"BlockSide2", 2, 0.8f, 0, 1.1f, false}, {"BlockSide3", 2, 1.8f, 75, 1.6f, false},
+                        {"JumpA1", 0, 1.0f, 80, 1.4f, true},     {"JumpA2_1", 1, 1.1f, 70, 1.4f, true},
+                        {"JumpA2_2", 2, 1.2f, 65, 1.4f, true},   {"JumpA3", 3, 1.2f, 55, 1.5f, true},
+                        {"JumpB1_1", 0, 1.6f, 85, 1.6f, true},   {"JumpB1_2", 0, 2.4f, 85, 1.7f, true},
+                        {"JumpB2_1", 1, 2.2f, 75, 1.7f, true},   {"JumpB2_2", 2, 2.5f, 70, 1.8f, true},
+                        {"JumpB3", 4, 2.6f, 55, 1.9f, false},    {"JumpT1", 1, 1.6f, 80, 1.6f, false},
+                        {"JumpT2", 2, 2.6f, 75, 1.8f, false}};
   for (const auto& s : saves) {
     Clip left = SaveClip(s);
     clips.push_back(left.Mirrored(std::string(s.name) + "Right"));
@@ -112,7 +123,9 @@ void KeeperClips::Add(std::vector<Clip>& clips) {
   }
   Pose smother = Ready();
   smother.B("Hips", {70, 0, 30}).Hips({0, -0.7f, 0.3f}).Both("UpperArm", {0, -80, 0}).Both("LowerArm", {0, -40, 0});
-  Clip steal = ClipMaker::Make("StealBall", kFile, 1.5f, {{0, Ready()}, {0.25f, Reach(0, 0)}, {0.5f, smother}, {1.0f, smother}, {1.5f, Gathered()}});
+  Clip steal =
+      ClipMaker::Make("StealBall", kFile, 1.5f,
+                      {{0, Ready()}, {0.25f, Reach(0, 0)}, {0.5f, smother}, {1.0f, smother}, {1.5f, Gathered()}});
   steal.rootMotion = true;
   for (auto& k : steal.keys) k.pose.root = Vector3(0, 0, std::min(1.0f, k.time * 2));
   clips.push_back(steal);

@@ -128,7 +128,9 @@ void LocomotionClips::Add(std::vector<Clip>& clips) {
     Gait gait;
     float speed, cycle;
   };
-  const Speed forward[] = {{"Walk", Walk(), 1.5f, 1.1f}, {"Jog", Jog(), 3.5f, 0.76f}, {"Run", Run(), 5.6f, 0.68f},
+  const Speed forward[] = {{"Walk", Walk(), 1.5f, 1.1f},
+                           {"Jog", Jog(), 3.5f, 0.76f},
+                           {"Run", Run(), 5.6f, 0.68f},
                            {"Sprint", Sprint(), 8.0f, 0.6f}};
   for (const auto& s : forward) {
     clips.push_back(s.gait.Loop(std::string("Loco_") + s.name, f, s.speed, s.cycle));
@@ -152,7 +154,8 @@ void LocomotionClips::Add(std::vector<Clip>& clips) {
   clips.push_back(Idle("Dribble_Idle", "clips_ball", Guard(), 2.0f, 1.0f));
   Pose hold = HoldArms(Stance());
   clips.push_back(Idle("Hold_Idle", "clips_keeper", hold, 3.0f, 1.2f));
-  for (auto [name, gait, speed, cycle] : {std::tuple{"Hold_Walk", Walk(), 1.5f, 1.1f}, std::tuple{"Hold_Jog", Jog(), 3.2f, 0.76f}}) {
+  for (auto [name, gait, speed, cycle] :
+       {std::tuple{"Hold_Walk", Walk(), 1.5f, 1.1f}, std::tuple{"Hold_Jog", Jog(), 3.2f, 0.76f}}) {
     Clip c = Holding(gait).Loop(name, "clips_keeper", speed, cycle);
     for (auto& k : c.keys) k.pose = HoldArms(k.pose);
     clips.push_back(c);

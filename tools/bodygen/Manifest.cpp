@@ -69,8 +69,8 @@ Json Manifest::Names() {
   t.push_back(Entry("Idle", "state", fb, 0, {"Idle", "Idle_Guard", "Hold_Idle"},
                     "standing; Guard picks the defending stance, Holding the ball in the hands"));
   t.push_back(Entry("Forward", "state", fb, 0,
-                    {"Loco_Walk", "Loco_Jog", "Loco_Run", "Loco_Sprint", "Loco_WalkBack", "Loco_JogBack", "Loco_WalkLeft",
-                     "Loco_WalkRight", "Loco_JogLeft", "Loco_JogRight", "Hold_Walk", "Hold_Jog"},
+                    {"Loco_Walk", "Loco_Jog", "Loco_Run", "Loco_Sprint", "Loco_WalkBack", "Loco_JogBack",
+                     "Loco_WalkLeft", "Loco_WalkRight", "Loco_JogLeft", "Loco_JogRight", "Hold_Walk", "Hold_Jog"},
                     "a blend by Direction (degrees off the facing: 0 ahead, +-90 sideways, 180 back) and Speed (m/s)"));
   t.push_back(Entry("TurnLeft", "state", fb, 0, {"Loco_TurnLeft", "Loco_TurnLeft180", "Idle_TurnLeft"}));
   t.push_back(Entry("TurnRight", "state", fb, 0, {"Loco_TurnRight", "Loco_TurnRight180", "Idle_TurnRight"}));
@@ -85,29 +85,36 @@ Json Manifest::Names() {
   t.push_back(Entry("Forward -> TurnLeft", "transition", fb, 1, {"Dribble_TurnLeft"}));
   t.push_back(Entry("Forward -> TurnRight", "transition", fb, 1, {"Dribble_TurnRight"}));
   t.push_back(Entry("StableTurn", "state", fb, 1, {"StableTurn"}, "shielding the ball, turning with TurnDir 1"));
-  for (int layer : {5, 6, 7}) t.push_back(Entry("Idle", "state", fb, layer, {"Idle"}, "no motion of its own: the layers below show"));
+  for (int layer : {5, 6, 7})
+    t.push_back(Entry("Idle", "state", fb, layer, {"Idle"}, "no motion of its own: the layers below show"));
   // Body control layer.
   for (int i = 2; i <= 6; ++i) {
     std::string n = "Control_" + std::to_string(i);
     t.push_back(Entry(n, "trigger", fb, 5, {n}));
   }
   // Kick layer: clips by the kicking foot (Foot 1 left, 2 right) where a foot kicks.
-  for (const char* n : {"Shot_1", "Shot_2", "Shot_3", "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5", "Kick_1", "Kick_2"})
+  for (const char* n :
+       {"Shot_1", "Shot_2", "Shot_3", "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5", "Kick_1", "Kick_2"})
     t.push_back(Entry(n, "trigger", fb, 6, Sides(n), "_L for Foot 1, _R for Foot 2"));
-  for (const char* n : {"Head_1", "Head_2", "ThrowIn", "Hand_1", "Hand_2", "Hand_3"}) t.push_back(Entry(n, "trigger", fb, 6, {n}));
+  for (const char* n : {"Head_1", "Head_2", "ThrowIn", "Hand_1", "Hand_2", "Hand_3"})
+    t.push_back(Entry(n, "trigger", fb, 6, {n}));
   // Action layer.
-  for (const char* n : {"Stumble", "Fall", "Slide", "Steal_1", "Steal_2", "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
+  for (const char* n :
+       {"Stumble", "Fall", "Slide", "Steal_1", "Steal_2", "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4"})
     t.push_back(Entry(n, "trigger", fb, 7, {n}));
   t.push_back(Entry("Skill", "trigger", fb, 7, {"Skill_1", "Skill_2", "Skill_3"}, "the clip by Skill_Id 1 to 3"));
-  for (int i = 1; i <= 3; ++i) t.push_back(Entry("Skill_" + std::to_string(i), "state", fb, 7, {"Skill_" + std::to_string(i)}));
-  for (const char* n : {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1", "Warm_2",
-                        "Warm_3", "Jump_1", "Jump_2"})
+  for (int i = 1; i <= 3; ++i)
+    t.push_back(Entry("Skill_" + std::to_string(i), "state", fb, 7, {"Skill_" + std::to_string(i)}));
+  for (const char* n : {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1",
+                        "Warm_2", "Warm_3", "Jump_1", "Jump_2"})
     t.push_back(Entry(n, "state", fb, 7, {n}));
   // Goalkeeper action layer.
-  for (const char* n : {"TakeBall1", "TakeBall2", "TakeBall3", "TakeBall4", "TakeBall5", "BlockOn1_1", "BlockOn1_2", "BlockOn2",
-                        "BlockOn3", "BlockSide1", "BlockSide2", "BlockSide3", "JumpA1", "JumpA2_1", "JumpA2_2", "JumpA3",
-                        "JumpB1_1", "JumpB1_2", "JumpB2_1", "JumpB2_2", "JumpB3", "JumpT1", "JumpT2"})
-    for (const char* side : {"Left", "Right"}) t.push_back(Entry(std::string(n) + side, "state", gk, 8, {std::string(n) + side}));
+  for (const char* n :
+       {"TakeBall1", "TakeBall2",  "TakeBall3",  "TakeBall4",  "TakeBall5", "BlockOn1_1", "BlockOn1_2", "BlockOn2",
+        "BlockOn3",  "BlockSide1", "BlockSide2", "BlockSide3", "JumpA1",    "JumpA2_1",   "JumpA2_2",   "JumpA3",
+        "JumpB1_1",  "JumpB1_2",   "JumpB2_1",   "JumpB2_2",   "JumpB3",    "JumpT1",     "JumpT2"})
+    for (const char* side : {"Left", "Right"})
+      t.push_back(Entry(std::string(n) + side, "state", gk, 8, {std::string(n) + side}));
   t.push_back(Entry("StealBall", "state", gk, 8, {"StealBall"}));
   t.push_back(Entry("Ready", "state", gk, 8, {"Ready"}));
   t.push_back(Entry("Idle", "state", gk, 8, {"Idle"}, "no motion of its own: the base layer shows"));
@@ -166,14 +173,10 @@ Json Manifest::Layers() {
 }
 
 Json Manifest::Build() {
-  return {{"rate", ClipSampler::kRate},
-          {"rootBone", "Root"},
-          {"ballMarker", "ballPoint"},
-          {"coordinates", "metres, y up, facing +z, his right at +x"},
-          {"layers", Layers()},
-          {"parameters", Parameters()},
-          {"clips", Clips()},
-          {"names", Names()}};
+  return {{"rate", ClipSampler::kRate}, {"rootBone", "Root"},
+          {"ballMarker", "ballPoint"},  {"coordinates", "metres, y up, facing +z, his right at +x"},
+          {"layers", Layers()},         {"parameters", Parameters()},
+          {"clips", Clips()},           {"names", Names()}};
 }
 
 }  // namespace bodygen

@@ -83,7 +83,8 @@ void MeshBuilder::Cap(int slot, int segments, float along, const Surface& surfac
   for (int s = 0; s <= segments; ++s) Add(slot, surface(along, static_cast<float>(s) / segments));
   for (int s = 0; s < segments; ++s) {
     auto& part = _parts[slot];
-    part.vertices[c].outward = tip - (part.vertices[first].position + part.vertices[first + segments / 2].position) * 0.5f;
+    part.vertices[c].outward =
+        tip - (part.vertices[first].position + part.vertices[first + segments / 2].position) * 0.5f;
     Sample& a = part.vertices[first + s];
     Sample& b = part.vertices[first + s + 1];
     a.outward = b.outward = part.vertices[c].outward;
@@ -112,9 +113,9 @@ std::vector<GltfDocument::Primitive> MeshBuilder::Primitives(const std::vector<i
       p.normals.push_back(len > 1e-12f ? normals[v] / len : glm::normalize(s.outward + Vector3(0, 1e-6f, 0)));
       p.uvs.push_back(s.uv);
       if (skinned) {
-        p.joints.push_back({static_cast<std::uint8_t>(s.influence.bones[0]), static_cast<std::uint8_t>(s.influence.bones[1]),
-                            static_cast<std::uint8_t>(s.influence.bones[2]),
-                            static_cast<std::uint8_t>(s.influence.bones[3])});
+        p.joints.push_back(
+            {static_cast<std::uint8_t>(s.influence.bones[0]), static_cast<std::uint8_t>(s.influence.bones[1]),
+             static_cast<std::uint8_t>(s.influence.bones[2]), static_cast<std::uint8_t>(s.influence.bones[3])});
         p.weights.push_back(s.influence.weights);
       }
     }

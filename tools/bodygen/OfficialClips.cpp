@@ -24,7 +24,8 @@ Clip Signal(const std::string& name, Vector3 arm, Vector3 elbow, float hold, Vec
   up.R("UpperArm", arm).R("LowerArm", elbow).L("UpperArm", other).B("Head", head);
   Pose held = up;
   held.Add("RightUpperArm", {0, 0, 2}).Add("Chest", {-1, 0, 0});
-  Clip c = ClipMaker::Make(name, kFile, hold + 0.6f, {{0, Stance()}, {0.3f, up}, {0.3f + hold * 0.5f, held}, {0.3f + hold, up}});
+  Clip c = ClipMaker::Make(name, kFile, hold + 0.6f,
+                           {{0, Stance()}, {0.3f, up}, {0.3f + hold * 0.5f, held}, {0.3f + hold, up}});
   return ClipMaker::Settle(c, hold + 0.6f);
 }
 }  // namespace
@@ -54,17 +55,19 @@ void OfficialClips::Add(std::vector<Clip>& clips) {
   clips.push_back(Signal("Ref_Whistle2", toMouth, mouthElbow, 1.0f, {0, -70, 10}));
   clips.push_back(Signal("Ref_Card", {0, -20, 80}, {0, -5, 0}, 1.6f, {4, 0, -75}, {-10, 0, 0}).On("card", 0.5f));
   // The assistant's flag: right-hand signals, and side signals of either hand.
-  clips.push_back(Signal("Flag_Middle1", {-80, 0, -10}, {0, -90, 0}, 1.6f));   // across the chest: penalty
-  clips.push_back(Signal("Flag_Middle2", {0, -85, 0}, {0, -5, 0}, 1.6f));      // straight ahead: goal kick
-  clips.push_back(Signal("Flag_Middle3", {0, -10, 85}, {0, -5, 0}, 2.6f));     // straight up: offside
+  clips.push_back(Signal("Flag_Middle1", {-80, 0, -10}, {0, -90, 0}, 1.6f));  // across the chest: penalty
+  clips.push_back(Signal("Flag_Middle2", {0, -85, 0}, {0, -5, 0}, 1.6f));     // straight ahead: goal kick
+  clips.push_back(Signal("Flag_Middle3", {0, -10, 85}, {0, -5, 0}, 2.6f));    // straight up: offside
   struct SideSignal {
     const char* name;
     Vector3 arm;
   };
-  for (auto s : {SideSignal{"Flag_Side1", {0, 30, -40}}, SideSignal{"Flag_Side2", {0, 10, 40}}, SideSignal{"Flag_Side3", {0, -20, 60}}}) {
+  for (auto s : {SideSignal{"Flag_Side1", {0, 30, -40}}, SideSignal{"Flag_Side2", {0, 10, 40}},
+                 SideSignal{"Flag_Side3", {0, -20, 60}}}) {
     Clip right = Signal(std::string(s.name) + "_R", s.arm, {0, -5, 0}, 1.6f);
     if (std::string(s.name) == "Flag_Side3")
-      for (size_t i = 1; i + 1 < right.keys.size(); ++i) right.keys[i].pose.Add("RightUpperArm", {i % 2 ? 12.0f : -12.0f, 0, 0});
+      for (size_t i = 1; i + 1 < right.keys.size(); ++i)
+        right.keys[i].pose.Add("RightUpperArm", {i % 2 ? 12.0f : -12.0f, 0, 0});
     clips.push_back(right);
     clips.push_back(right.Mirrored(std::string(s.name) + "_L"));
   }
@@ -76,7 +79,10 @@ void OfficialClips::Add(std::vector<Clip>& clips) {
   readyHome.animatesBall = true;
   clips.push_back(readyHome);
   Pose away = Stance();
-  away.Both("UpperArm", {-45, 0, -65}).Both("LowerArm", {0, -115, 0}).L("UpperLeg", {-3, 0, 8}).Ball({-0.2f, 0.11f, 0.4f});
+  away.Both("UpperArm", {-45, 0, -65})
+      .Both("LowerArm", {0, -115, 0})
+      .L("UpperLeg", {-3, 0, 8})
+      .Ball({-0.2f, 0.11f, 0.4f});
   Clip readyAway = ClipMaker::Hold("ReadyAway", "clips_model", away, 3.0f);
   readyAway.animatesBall = true;
   clips.push_back(readyAway);

@@ -24,9 +24,19 @@ class Pose {
   Pose& L(std::string_view limb, Vector3 degrees);  // "LeftUpperArm", mirrored
   Pose& Both(std::string_view limb, Vector3 degrees) { return R(limb, degrees).L(limb, degrees); }
   Pose& Add(std::string_view bone, Vector3 degrees);  // adds to a bone by its full name
-  Pose& Hips(Vector3 offset) { hips = offset; return *this; }
-  Pose& At(Vector3 position, float yawDegrees = 0) { root = position; yaw = yawDegrees; return *this; }
-  Pose& Ball(Vector3 position) { ball = position; return *this; }
+  Pose& Hips(Vector3 offset) {
+    hips = offset;
+    return *this;
+  }
+  Pose& At(Vector3 position, float yawDegrees = 0) {
+    root = position;
+    yaw = yawDegrees;
+    return *this;
+  }
+  Pose& Ball(Vector3 position) {
+    ball = position;
+    return *this;
+  }
 
   Vector3 Get(int bone) const { return _angles[bone]; }
   Pose Mirrored() const;
@@ -36,9 +46,9 @@ class Pose {
   std::vector<float> Values() const;
   static Pose FromValues(const std::vector<float>& values);
 
-  Vector3 hips{0};   // offset of the hips from rest
-  Vector3 root{0};   // the body's ground position (root motion)
-  float yaw = 0;     // the body's heading, degrees, positive turns +z towards +x
+  Vector3 hips{0};                // offset of the hips from rest
+  Vector3 root{0};                // the body's ground position (root motion)
+  float yaw = 0;                  // the body's heading, degrees, positive turns +z towards +x
   Vector3 ball{0, 0.11f, 0.35f};  // the ball marker's position on the body
 
  private:

@@ -64,7 +64,8 @@ class Scene {
     const Skeleton& s = Skeleton::Footballer();
     ClipSampler::Frame frame = ClipSampler::Evaluate(f.pose);
     std::vector<Matrix4> world(s.Count()), skinning(s.Count());
-    Matrix4 place = glm::translate(Matrix4(1), f.at) * glm::mat4_cast(glm::angleAxis(glm::radians(f.yaw), Vector3(0, 1, 0)));
+    Matrix4 place =
+        glm::translate(Matrix4(1), f.at) * glm::mat4_cast(glm::angleAxis(glm::radians(f.yaw), Vector3(0, 1, 0)));
     for (int b = 0; b < s.Count(); ++b) {
       const auto& bone = s.bones()[b];
       Vector3 t = b == 0 ? frame.root : bone.name == "Hips" ? frame.hips : s.LocalRest(b);
@@ -73,7 +74,8 @@ class Scene {
       skinning[b] = world[b] * glm::inverse(glm::translate(Matrix4(1), bone.rest) * glm::mat4_cast(bone.frame));
     }
     Texture mask = Load("textures/kits/" + (f.referee ? std::string("referee") : f.mask) + ".png");
-    Texture cloth = Load("textures/kits/kit_default.png"), skin = Load("textures/body/skin_" + std::to_string(f.skin) + ".png");
+    Texture cloth = Load("textures/kits/kit_default.png"),
+            skin = Load("textures/body/skin_" + std::to_string(f.skin) + ".png");
     Texture boots = Load("textures/body/boots.png"), num = Load(NumberName(f.number));
     Texture head = Load("textures/body/head_" + std::to_string(f.skin) + ".png"), hair = Load("textures/body/hair.png");
     auto kit = [&](Vector2 uv) {
@@ -81,7 +83,8 @@ class Scene {
       float rest = std::max(0.0f, 1 - m.r - m.g - m.b);
       Color k{0, 0, 0, 1};
       const float w[4] = {m.r, m.g, m.b, rest};
-      for (int i = 0; i < 4; ++i) k = {k.r + f.colours[i].r * w[i], k.g + f.colours[i].g * w[i], k.b + f.colours[i].b * w[i], 1};
+      for (int i = 0; i < 4; ++i)
+        k = {k.r + f.colours[i].r * w[i], k.g + f.colours[i].g * w[i], k.b + f.colours[i].b * w[i], 1};
       return k * c;
     };
     auto skinShade = [&](Vector2 uv) { return skin.At(uv); };
@@ -92,8 +95,10 @@ class Scene {
     auto none = [](Vector2) { return Color(0, 0, 0, 0); };
     auto bootShade = [&](Vector2 uv) { return boots.At(uv) * f.boots; };
     std::vector<Rasterizer::Shader> shaders;
-    if (f.referee) shaders = {kit, skinShade, bootShade};
-    else shaders = {kit, skinShade, skinShade, skinShade, skinShade, bootShade, skinShade, numberShade, none, none, none};
+    if (f.referee)
+      shaders = {kit, skinShade, bootShade};
+    else
+      shaders = {kit, skinShade, skinShade, skinShade, skinShade, bootShade, skinShade, numberShade, none, none, none};
     MeshBuilder body = BodyModel::BodyMesh(0, f.referee);
     std::vector<int> order;
     for (size_t i = 0; i < shaders.size(); ++i) order.push_back(static_cast<int>(i));
@@ -115,7 +120,8 @@ class Scene {
       for (int k = 0; k < 4; ++k) m += skinning[p.joints[i][k]] * p.weights[i][k];
       v[i] = {Vector3(m * Vector4(p.positions[i], 1)), glm::normalize(Vector3(m * Vector4(p.normals[i], 0))), p.uvs[i]};
     }
-    for (size_t t = 0; t + 2 < p.indices.size(); t += 3) r.Triangle(v[p.indices[t]], v[p.indices[t + 1]], v[p.indices[t + 2]], shader);
+    for (size_t t = 0; t + 2 < p.indices.size(); t += 3)
+      r.Triangle(v[p.indices[t]], v[p.indices[t + 1]], v[p.indices[t + 2]], shader);
   }
 
   void DrawHead(Rasterizer& r, const Figure& f, const Matrix4& place, const Texture& head, const Texture& hair) {
@@ -124,8 +130,8 @@ class Scene {
       auto prims = m.Primitives({0}, {0}, false);
       std::vector<Rasterizer::Vertex> v(prims[0].positions.size());
       for (size_t i = 0; i < v.size(); ++i)
-        v[i] = {Vector3(place * Vector4(prims[0].positions[i], 1)), glm::normalize(Vector3(place * Vector4(prims[0].normals[i], 0))),
-                prims[0].uvs[i]};
+        v[i] = {Vector3(place * Vector4(prims[0].positions[i], 1)),
+                glm::normalize(Vector3(place * Vector4(prims[0].normals[i], 0))), prims[0].uvs[i]};
       for (size_t t = 0; t + 2 < prims[0].indices.size(); t += 3)
         r.Triangle(v[prims[0].indices[t]], v[prims[0].indices[t + 1]], v[prims[0].indices[t + 2]], shader);
     };
@@ -196,7 +202,8 @@ std::vector<Figure> Line() {
 // and a little to his right.
 bool Sheet(Scene& scene, const std::vector<std::pair<std::string, float>>& shots, const std::filesystem::path& path) {
   const int cell = 200, columns = 6, rows = static_cast<int>((shots.size() + columns - 1) / columns);
-  Pixels sheet{cell * columns, cell * rows, std::vector<std::uint8_t>(static_cast<size_t>(cell) * columns * cell * rows * 4, 0)};
+  Pixels sheet{cell * columns, cell * rows,
+               std::vector<std::uint8_t>(static_cast<size_t>(cell) * columns * cell * rows * 4, 0)};
   Figure f = Line()[0];
   f.at = Vector3(0);
   for (size_t i = 0; i < shots.size(); ++i) {
@@ -230,7 +237,9 @@ bool Numbers(Scene& scene, const std::filesystem::path& path) {
   for (int n = 1; n <= 99; ++n) {
     Texture t = scene.Load(NumberName(n));
     float x = static_cast<float>(n % 10) / 10 * 2 - 1, y = 1 - static_cast<float>(n / 10) / 10 * 2;
-    auto v = [&](float dx, float dy) { return Rasterizer::Vertex{{x + dx * 0.2f, y - 0.2f + dy * 0.2f, 0}, {0, 0, -1}, {dx, dy}}; };
+    auto v = [&](float dx, float dy) {
+      return Rasterizer::Vertex{{x + dx * 0.2f, y - 0.2f + dy * 0.2f, 0}, {0, 0, -1}, {dx, dy}};
+    };
     auto shade = [&](Vector2 uv) { return t.At(uv).a > 0.5f ? Color(1, 1, 1) : Color(0, 0, 0, 0); };
     r.Triangle(v(0, 0), v(1, 0), v(1, 1), shade);
     r.Triangle(v(0, 0), v(1, 1), v(0, 1), shade);
@@ -265,31 +274,32 @@ bool Preview::Render(const Generator::Files& files, const std::string& folder) {
   std::vector<Figure> line = Line();
   for (int i = 0; i < 10; ++i) {
     Figure f = line[i % 3];
-    f.at = Vector3(-12.0f + static_cast<float>(i % 5) * 6, 0, static_cast<float>(i / 5) * 14 + static_cast<float>(i % 3) * 3);
+    f.at = Vector3(-12.0f + static_cast<float>(i % 5) * 6, 0,
+                   static_cast<float>(i / 5) * 14 + static_cast<float>(i % 3) * 3);
     f.yaw = static_cast<float>(i * 37 % 360);
     const Clip* run = ClipBook::Find("Loco_Run");
     f.pose = run ? ClipSampler::Interpolate(*run, run->length * static_cast<float>(i) / 10) : Stand();
     f.pose.root = Vector3(0);
-    match.Triangle({{-60, 0, -60}, {0, 1, 0}, {0, 0}}, {{60, 0, -60}, {0, 1, 0}, {0, 0}}, {{60, 0, 60}, {0, 1, 0}, {0, 0}},
-                   [](Vector2) { return Color(0.2f, 0.5f, 0.2f); });
+    match.Triangle({{-60, 0, -60}, {0, 1, 0}, {0, 0}}, {{60, 0, -60}, {0, 1, 0}, {0, 0}},
+                   {{60, 0, 60}, {0, 1, 0}, {0, 0}}, [](Vector2) { return Color(0.2f, 0.5f, 0.2f); });
     scene.Draw(match, f);
   }
   (void)Pitch;
   ok = Save(match, std::filesystem::path(folder) / "match.png") && ok;
   ok = Numbers(scene, std::filesystem::path(folder) / "numbers.png") && ok;
-  ok = Sheet(scene,
-             {{"Loco_Walk", 0.1f},      {"Loco_Sprint", 0.2f},  {"Loco_JogBack", 0.2f},   {"Loco_JogRight", 0.2f},
-              {"Loco_TurnLeft", 0.3f},  {"Dribble_Run", 0.1f},  {"Shot_1_R", 0.0f},       {"Shot_1_R", 0.13f},
-              {"Shot_1_R", 0.3f},       {"Pass_5_L", 0.13f},    {"Shot_4_R", 0.16f},      {"Kick_1_R", 0.5f},
-              {"Head_1", 0.06f},        {"ThrowIn", 0.2f},      {"Hand_2", 0.6f},         {"Hand_3", 0.8f},
-              {"Control_2", 0.1f},      {"Control_4", 0.1f},    {"Skill_3", 0.4f},        {"Stumble", 0.4f},
-              {"Fall", 0.8f},           {"Slide", 0.4f},        {"Steal_2", 0.35f},       {"Sadness_1", 1.5f},
-              {"Sadness_4", 1.5f},      {"WallPos_0", 0.5f},    {"Posture_1", 0.5f},      {"Warm_1", 0.5f},
-              {"Jump_1", 0.5f},         {"Jump_2", 0.55f},      {"Ready", 0.2f},          {"TakeBall3Left", 0.7f},
-              {"BlockOn3Right", 0.35f}, {"JumpB2_1Left", 0.55f}, {"JumpB3Right", 0.6f},   {"GetUpL", 0.5f},
-              {"StealBall", 0.7f},      {"Ref_Card", 1.0f},     {"Ref_Whistle2", 0.8f},   {"Flag_Middle3", 1.2f},
-              {"Flag_Side2_L", 1.0f},   {"ReadyHome", 0.5f}},
-             std::filesystem::path(folder) / "poses.png") && ok;
+  ok = Sheet(scene, {{"Loco_Walk", 0.1f},      {"Loco_Sprint", 0.2f},   {"Loco_JogBack", 0.2f}, {"Loco_JogRight", 0.2f},
+                     {"Loco_TurnLeft", 0.3f},  {"Dribble_Run", 0.1f},   {"Shot_1_R", 0.0f},     {"Shot_1_R", 0.13f},
+                     {"Shot_1_R", 0.3f},       {"Pass_5_L", 0.13f},     {"Shot_4_R", 0.16f},    {"Kick_1_R", 0.5f},
+                     {"Head_1", 0.06f},        {"ThrowIn", 0.2f},       {"Hand_2", 0.6f},       {"Hand_3", 0.8f},
+                     {"Control_2", 0.1f},      {"Control_4", 0.1f},     {"Skill_3", 0.4f},      {"Stumble", 0.4f},
+                     {"Fall", 0.8f},           {"Slide", 0.4f},         {"Steal_2", 0.35f},     {"Sadness_1", 1.5f},
+                     {"Sadness_4", 1.5f},      {"WallPos_0", 0.5f},     {"Posture_1", 0.5f},    {"Warm_1", 0.5f},
+                     {"Jump_1", 0.5f},         {"Jump_2", 0.55f},       {"Ready", 0.2f},        {"TakeBall3Left", 0.7f},
+                     {"BlockOn3Right", 0.35f}, {"JumpB2_1Left", 0.55f}, {"JumpB3Right", 0.6f},  {"GetUpL", 0.5f},
+                     {"StealBall", 0.7f},      {"Ref_Card", 1.0f},      {"Ref_Whistle2", 0.8f}, {"Flag_Middle3", 1.2f},
+                     {"Flag_Side2_L", 1.0f},   {"ReadyHome", 0.5f}},
+             std::filesystem::path(folder) / "poses.png") &&
+       ok;
   return ok;
 }
 

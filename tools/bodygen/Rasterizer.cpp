@@ -6,14 +6,15 @@
 namespace bodygen {
 
 Rasterizer::Rasterizer(int width, int height, Color background)
-    : _width(width), _height(height), _colour(static_cast<size_t>(width) * height, background),
+    : _width(width),
+      _height(height),
+      _colour(static_cast<size_t>(width) * height, background),
       _depth(static_cast<size_t>(width) * height, 1e30f) {}
 
 void Rasterizer::LookAt(Vector3 eye, Vector3 target, float fieldOfView) {
   _eye = eye;
   // The game's view: the camera looks along its +z, +x to the right on screen.
-  Vector3 f = glm::normalize(target - eye), r = glm::normalize(glm::cross(Vector3(0, 1, 0), f)),
-          u = glm::cross(f, r);
+  Vector3 f = glm::normalize(target - eye), r = glm::normalize(glm::cross(Vector3(0, 1, 0), f)), u = glm::cross(f, r);
   _view = Matrix4(1);
   for (int i = 0; i < 3; ++i) {
     _view[i][0] = r[i];
@@ -71,7 +72,8 @@ std::vector<std::uint8_t> Rasterizer::Pixels() const {
   std::vector<std::uint8_t> out;
   out.reserve(_colour.size() * 4);
   for (const Color& c : _colour)
-    for (float v : {c.r, c.g, c.b, c.a}) out.push_back(static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f));
+    for (float v : {c.r, c.g, c.b, c.a})
+      out.push_back(static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f));
   return out;
 }
 

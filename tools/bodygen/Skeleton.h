@@ -20,7 +20,7 @@ class Skeleton {
   struct Bone {
     std::string name;
     int parent = -1;
-    Vector3 rest{0};          // world position at rest
+    Vector3 rest{0};               // world position at rest
     Quaternion frame{1, 0, 0, 0};  // world orientation at rest
   };
 

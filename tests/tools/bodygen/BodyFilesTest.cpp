@@ -13,11 +13,10 @@ namespace {
 const std::string kContent = std::string(TOUCHLINE_TEST_DATA) + "/../../content/";
 
 const std::vector<std::string> kBones{
-    "Hips",          "Spine",         "Chest",         "UpperChest",    "Neck",          "Head",
-    "LeftEye",       "RightEye",      "Jaw",           "LeftShoulder",  "LeftUpperArm",  "LeftLowerArm",
-    "LeftHand",      "RightShoulder", "RightUpperArm", "RightLowerArm", "RightHand",     "LeftUpperLeg",
-    "LeftLowerLeg",  "LeftFoot",      "LeftToes",      "RightUpperLeg", "RightLowerLeg", "RightFoot",
-    "RightToes"};
+    "Hips",          "Spine",         "Chest",        "UpperChest",   "Neck",         "Head",     "LeftEye",
+    "RightEye",      "Jaw",           "LeftShoulder", "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightShoulder",
+    "RightUpperArm", "RightLowerArm", "RightHand",    "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToes",
+    "RightUpperLeg", "RightLowerLeg", "RightFoot",    "RightToes"};
 
 // The slot behind each material index of the three bodies, as PMat, PMat2 and PMat3 number them.
 const std::map<std::string, std::vector<std::string>> kSlotOrders{
@@ -84,23 +83,37 @@ TEST_F(BodyFiles, PartsAndMarkersHangWhereTheyAreLookedFor) {
     const char* node;
     const char* parent;
   };
-  const Case cases[] = {
-      {"player.glb", "body", ""},          {"player.glb", "shadow", ""},
-      {"player.glb", "socks", ""},         {"player.glb", "gkGloves", ""},
-      {"player.glb", "halfGloves", ""},    {"player.glb", "armband", ""},
-      {"player.glb", "wristband_L", "LeftLowerArm"}, {"player.glb", "wristband_R", "RightLowerArm"},
-      {"player.glb", "nameText", "Chest"},       {"player.glb", "handPointL", "LeftHand"},
-      {"player.glb", "handPointR", "RightHand"}, {"player.glb", "footPointL", "LeftFoot"},
-      {"player.glb", "footPointR", "RightFoot"}, {"player.glb", "LFPoint1", "LeftFoot"},
-      {"player.glb", "LFPoint3", "LeftFoot"},    {"player.glb", "RFPoint2", "RightFoot"},
-      {"player.glb", "shotPoint", ""},     {"player.glb", "ballPoint", ""},
-      {"player.glb", "dribblingPoint", ""}, {"player.glb", "reachHandMax", ""},
-      {"model.glb", "ball", "ballPoint"},        {"model.glb", "shadow_ball", ""},
-      {"model.glb", "nameText", "Chest"},        {"referee.glb", "flag", "RightHand"},
-      {"referee.glb", "pipe", "RightHand"},      {"referee.glb", "redCard", "RightHand"},
-      {"referee.glb", "yellowCard", "RightHand"}, {"referee.glb", "pivotL", "LeftHand"},
-      {"referee.glb", "pivotR", "RightHand"},    {"referee.glb", "shadow", ""},
-      {"referee.glb", "wristband_L", "LeftLowerArm"}};
+  const Case cases[] = {{"player.glb", "body", ""},
+                        {"player.glb", "shadow", ""},
+                        {"player.glb", "socks", ""},
+                        {"player.glb", "gkGloves", ""},
+                        {"player.glb", "halfGloves", ""},
+                        {"player.glb", "armband", ""},
+                        {"player.glb", "wristband_L", "LeftLowerArm"},
+                        {"player.glb", "wristband_R", "RightLowerArm"},
+                        {"player.glb", "nameText", "Chest"},
+                        {"player.glb", "handPointL", "LeftHand"},
+                        {"player.glb", "handPointR", "RightHand"},
+                        {"player.glb", "footPointL", "LeftFoot"},
+                        {"player.glb", "footPointR", "RightFoot"},
+                        {"player.glb", "LFPoint1", "LeftFoot"},
+                        {"player.glb", "LFPoint3", "LeftFoot"},
+                        {"player.glb", "RFPoint2", "RightFoot"},
+                        {"player.glb", "shotPoint", ""},
+                        {"player.glb", "ballPoint", ""},
+                        {"player.glb", "dribblingPoint", ""},
+                        {"player.glb", "reachHandMax", ""},
+                        {"model.glb", "ball", "ballPoint"},
+                        {"model.glb", "shadow_ball", ""},
+                        {"model.glb", "nameText", "Chest"},
+                        {"referee.glb", "flag", "RightHand"},
+                        {"referee.glb", "pipe", "RightHand"},
+                        {"referee.glb", "redCard", "RightHand"},
+                        {"referee.glb", "yellowCard", "RightHand"},
+                        {"referee.glb", "pivotL", "LeftHand"},
+                        {"referee.glb", "pivotR", "RightHand"},
+                        {"referee.glb", "shadow", ""},
+                        {"referee.glb", "wristband_L", "LeftLowerArm"}};
   for (const auto& c : cases) {
     const GltfFile& f = File(c.file);
     int node = f.Node(c.node);

@@ -9,11 +9,11 @@
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/Light.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Model.h"
 #include "platform/RenderService.h"
 #include "platform/Screen.h"
 #include "platform/SkinnedMeshRenderer.h"
-#include "platform/MeshRenderer.h"
 #include "platform/Texture.h"
 
 using namespace platform;
@@ -99,7 +99,8 @@ class BodyRender : public ::testing::Test {
     for (int h = 1; h <= 15; ++h) {
       Transform* style = head->transform().Find("h" + std::to_string(h));
       style->object().SetActive(std::string("h") + std::to_string(h) == look.hair);
-      style->object().GetComponent<MeshRenderer>()->material = Plain("textures/body/hair.png", Color(0.15f, 0.1f, 0.06f));
+      style->object().GetComponent<MeshRenderer>()->material =
+          Plain("textures/body/hair.png", Color(0.15f, 0.1f, 0.06f));
     }
     head->transform().Find("eyelids")->object().SetActive(false);
     Animator& a = body->AddComponent<Animator>();
@@ -117,16 +118,24 @@ class BodyRender : public ::testing::Test {
 
 TEST_F(BodyRender, KitsShowTheirColoursOnTheBodies) {
   if (!render->available()) GTEST_FAIL() << "no headless graphics";
-  const Look looks[] = {{"stripes", {{0.85f, 0.1f, 0.12f}, {0.95f, 0.95f, 0.95f}, {0.85f, 0.1f, 0.12f}, {0.1f, 0.1f, 0.1f}}, 0, "h2", -0.75f},
-                        {"plain", {{0.1f, 0.3f, 0.85f}, {0.95f, 0.85f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.95f, 0.95f, 0.95f}}, 3, "h6", 0.75f}};
+  const Look looks[] = {{"stripes",
+                         {{0.85f, 0.1f, 0.12f}, {0.95f, 0.95f, 0.95f}, {0.85f, 0.1f, 0.12f}, {0.1f, 0.1f, 0.1f}},
+                         0,
+                         "h2",
+                         -0.75f},
+                        {"plain",
+                         {{0.1f, 0.3f, 0.85f}, {0.95f, 0.85f, 0.1f}, {0.1f, 0.3f, 0.85f}, {0.95f, 0.95f, 0.95f}},
+                         3,
+                         "h6",
+                         0.75f}};
   for (const Look& l : looks) Dress(l);
   for (int i = 0; i < 10; ++i) engine->Frame();
   auto frame = render->CaptureFrame();
   ASSERT_TRUE(frame);
   std::filesystem::create_directories("test-output");
   auto png = frame->EncodeToPNG();
-  std::ofstream("test-output/bodies.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                  static_cast<std::streamsize>(png.size()));
+  std::ofstream("test-output/bodies.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   // The chest of each shows its kit's first or second colour; the shorts its fourth.
   for (const Look& l : looks) {
     auto near = [&](Vector3 world, std::initializer_list<Color> allowed) {

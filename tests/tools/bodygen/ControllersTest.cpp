@@ -18,8 +18,8 @@ class Controllers : public ::testing::Test {
   static void SetUpTestSuite() {
     TestEngine reading{1.0 / 30, true};
     // Held first, so that the controllers find each clip file loaded already.
-    for (const char* m : {"player.glb", "referee.glb", "model.glb", "clips_locomotion.glb", "clips_ball.glb", "clips_actions.glb",
-                          "clips_keeper.glb", "clips_officials.glb", "clips_model.glb"})
+    for (const char* m : {"player.glb", "referee.glb", "model.glb", "clips_locomotion.glb", "clips_ball.glb",
+                          "clips_actions.glb", "clips_keeper.glb", "clips_officials.glb", "clips_model.glb"})
       kept.models.push_back(Model::Load(std::string("models/") + m));
     for (const char* c : {"footballer.json", "official.json", "model.json"})
       kept.controllers.push_back(AnimatorController::Load(std::string("animators/") + c));
@@ -57,7 +57,12 @@ TEST_F(Controllers, TheFootballersLayersStatesAndTransitionsAreWhereTheGameLooks
     int index;
     const char* name;
   };
-  for (Layer l : {Layer{0, "Base"}, {1, "Dribbling"}, {4, "UpBody"}, {5, "BallControl"}, {6, "Shots"}, {7, "Actions"},
+  for (Layer l : {Layer{0, "Base"},
+                  {1, "Dribbling"},
+                  {4, "UpBody"},
+                  {5, "BallControl"},
+                  {6, "Shots"},
+                  {7, "Actions"},
                   {8, "Goalkeeping"}})
     EXPECT_EQ(c->FindLayer(l.name), l.index) << l.name;
   for (int layer : {1, 5, 6, 7, 8}) {
@@ -69,28 +74,33 @@ TEST_F(Controllers, TheFootballersLayersStatesAndTransitionsAreWhereTheGameLooks
     int layer;
     std::string name;
   };
-  std::vector<Name> states{{0, "Idle"}, {0, "Forward"}, {0, "TurnLeft"}, {0, "TurnRight"}, {1, "Forward"},
-                           {1, "StableTurn"}, {7, "Skill_1"}, {8, "StealBall"}, {8, "Ready"}, {8, "TurnUpL"}, {8, "TurnUpR"}};
-  for (const char* s : {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1", "Warm_2",
-                        "Warm_3", "Jump_1", "Jump_2"})
+  std::vector<Name> states{{0, "Idle"},    {0, "Forward"},    {0, "TurnLeft"}, {0, "TurnRight"},
+                           {1, "Forward"}, {1, "StableTurn"}, {7, "Skill_1"},  {8, "StealBall"},
+                           {8, "Ready"},   {8, "TurnUpL"},    {8, "TurnUpR"}};
+  for (const char* s : {"WallPos_0", "WallPos_1", "WallPos_2", "Posture_0", "Posture_1", "Posture_2", "Warm_1",
+                        "Warm_2", "Warm_3", "Jump_1", "Jump_2"})
     states.push_back({7, s});
-  for (const char* s : {"JumpT1", "JumpT2", "JumpB1_1", "JumpB1_2", "JumpB2_1", "JumpB2_2", "JumpB3", "BlockOn1_1", "BlockOn1_2",
-                        "BlockOn2", "BlockOn3", "TakeBall1", "TakeBall2", "TakeBall3", "TakeBall4", "TakeBall5", "BlockSide1",
-                        "BlockSide2", "BlockSide3", "JumpA1", "JumpA2_1", "JumpA2_2", "JumpA3"})
+  for (const char* s :
+       {"JumpT1",     "JumpT2",     "JumpB1_1",   "JumpB1_2",  "JumpB2_1",  "JumpB2_2",  "JumpB3",    "BlockOn1_1",
+        "BlockOn1_2", "BlockOn2",   "BlockOn3",   "TakeBall1", "TakeBall2", "TakeBall3", "TakeBall4", "TakeBall5",
+        "BlockSide1", "BlockSide2", "BlockSide3", "JumpA1",    "JumpA2_1",  "JumpA2_2",  "JumpA3"})
     for (const char* side : {"Left", "Right"}) states.push_back({8, std::string(s) + side});
-  for (const auto& s : states) EXPECT_GE(c->FindState(s.layer, AnimatorController::Hash(s.name)), 0) << s.layer << " " << s.name;
-  std::vector<Name> transitions{{0, "Forward -> TurnLeft"}, {0, "Forward -> TurnRight"}, {1, "Forward -> TurnLeft"},
-                                {1, "Forward -> TurnRight"}};
+  for (const auto& s : states)
+    EXPECT_GE(c->FindState(s.layer, AnimatorController::Hash(s.name)), 0) << s.layer << " " << s.name;
+  std::vector<Name> transitions{
+      {0, "Forward -> TurnLeft"}, {0, "Forward -> TurnRight"}, {1, "Forward -> TurnLeft"}, {1, "Forward -> TurnRight"}};
   for (const char* save : {"JumpA3", "JumpB2_1", "JumpB2_2", "JumpB3"})
     for (const char* side : {"Left", "Right"})
       transitions.push_back({8, std::string(save) + side + " -> TurnUp" + side[0]});
   for (const auto& t : transitions)
     EXPECT_GE(c->FindTransition(t.layer, AnimatorController::Hash(t.name)), 0) << t.layer << " " << t.name;
-  for (const char* p : {"Idle", "Holding", "Dribbling", "Guard", "Moving", "Motion", "Input", "TurnUp", "Speed", "AngularSpeed",
-                        "Direction", "DirectionA", "Foot", "TurnDir", "Skill_Id", "Skill", "Stumble", "Fall", "Slide",
-                        "Steal_1", "Steal_2", "Sadness_1", "Sadness_2", "Sadness_3", "Sadness_4", "Control_2", "Control_3",
-                        "Control_4", "Control_5", "Control_6", "Kick_1", "Kick_2", "Head_1", "Head_2", "ThrowIn", "Hand_1",
-                        "Hand_2", "Hand_3", "Shot_1", "Shot_2", "Shot_3", "Shot_4", "Pass_2", "Pass_3", "Pass_4", "Pass_5"})
+  for (const char* p :
+       {"Idle",      "Holding",      "Dribbling", "Guard",      "Moving",    "Motion",    "Input",     "TurnUp",
+        "Speed",     "AngularSpeed", "Direction", "DirectionA", "Foot",      "TurnDir",   "Skill_Id",  "Skill",
+        "Stumble",   "Fall",         "Slide",     "Steal_1",    "Steal_2",   "Sadness_1", "Sadness_2", "Sadness_3",
+        "Sadness_4", "Control_2",    "Control_3", "Control_4",  "Control_5", "Control_6", "Kick_1",    "Kick_2",
+        "Head_1",    "Head_2",       "ThrowIn",   "Hand_1",     "Hand_2",    "Hand_3",    "Shot_1",    "Shot_2",
+        "Shot_3",    "Shot_4",       "Pass_2",    "Pass_3",     "Pass_4",    "Pass_5"})
     EXPECT_GE(c->FindParameter(AnimatorController::Hash(p)), 0) << p;
 }
 

@@ -58,9 +58,12 @@ std::vector<int> GltfFile::Ints(int accessor) const {
   size_t n = a.count * static_cast<size_t>(gltf::GetNumComponentsInType(a.type));
   std::vector<int> out(n);
   for (size_t i = 0; i < n; ++i) {
-    if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE) out[i] = p[i];
-    else if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) out[i] = reinterpret_cast<const std::uint16_t*>(p)[i];
-    else out[i] = static_cast<int>(reinterpret_cast<const std::uint32_t*>(p)[i]);
+    if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE)
+      out[i] = p[i];
+    else if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
+      out[i] = reinterpret_cast<const std::uint16_t*>(p)[i];
+    else
+      out[i] = static_cast<int>(reinterpret_cast<const std::uint32_t*>(p)[i]);
   }
   return out;
 }
