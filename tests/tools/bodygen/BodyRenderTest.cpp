@@ -50,6 +50,10 @@ class BodyRender : public ::testing::Test {
     camera->transform().SetPosition({0, 1.1f, 3.4f});
     camera->transform().SetForward({0, -0.05f, -1});
     camera->backgroundColor = Color(0.11f, 0.13f, 0.2f);
+    // The clip files held first, so that the controller reads each once.
+    for (const char* clips :
+         {"clips_locomotion", "clips_ball", "clips_actions", "clips_keeper", "clips_officials", "clips_model"})
+      _clips.push_back(Model::Load(std::string("models/") + clips + ".glb"));
     Light& sun = engine->CreateObject("sun").AddComponent<Light>();
     sun.transform().SetForward({-0.3f, -0.8f, -0.5f});
   }
@@ -114,6 +118,7 @@ class BodyRender : public ::testing::Test {
 
  private:
   std::string _oldRoot;
+  std::vector<std::shared_ptr<Model>> _clips;
 };
 
 TEST_F(BodyRender, KitsShowTheirColoursOnTheBodies) {
