@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <optional>
 
 #include "BodyModel.h"
@@ -60,6 +61,8 @@ class Scene {
     return px ? Texture{*px} : Texture{};
   }
 
+  int lod = 0;
+
   void Draw(Rasterizer& r, const Figure& f) {
     const Skeleton& s = Skeleton::Footballer();
     ClipSampler::Frame frame = ClipSampler::Evaluate(f.pose);
@@ -99,7 +102,7 @@ class Scene {
       shaders = {kit, skinShade, bootShade};
     else
       shaders = {kit, skinShade, skinShade, skinShade, skinShade, bootShade, skinShade, numberShade, none, none, none};
-    MeshBuilder body = BodyModel::BodyMesh(0, f.referee);
+    MeshBuilder body = BodyModel::BodyMesh(f.referee ? 0 : lod, f.referee);
     std::vector<int> order;
     for (size_t i = 0; i < shaders.size(); ++i) order.push_back(static_cast<int>(i));
     auto prims = body.Primitives(order, std::vector<int>(order.size(), 0), true);
@@ -198,6 +201,26 @@ std::vector<Figure> Line() {
   }
   return f;
 }
+// Cells of 200 pixels drawn one by one into one image.
+bool Grid(int count, int columns, const std::function<void(int, Rasterizer&)>& draw, const std::filesystem::path& path) {
+  const int cell = 200, rows = (count + columns - 1) / columns;
+  Pixels sheet{cell * columns, cell * rows, std::vector<std::uint8_t>(static_cast<size_t>(cell) * columns * cell * rows * 4, 0)};
+  for (int i = 0; i < count; ++i) {
+    Rasterizer r(cell, cell, Color(0.12f, 0.14f, 0.2f));
+    draw(i, r);
+    auto px = r.Pixels();
+    int cx = i % columns, cy = rows - 1 - i / columns;
+    for (int y = 0; y < cell; ++y)
+      std::copy_n(&px[static_cast<size_t>(y) * cell * 4], cell * 4,
+                  &sheet.rgba[(static_cast<size_t>(cy * cell + y) * cell * columns + cx * cell) * 4]);
+  }
+  auto png = platform::ImageCodec::EncodePNG(sheet);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::cout << "bodygen: preview " << path.string() << "\n";
+  return static_cast<bool>(out);
+}
+
 // One still a clip at a time, in a grid: the clip at its contact or middle, seen from the front
 // and a little to his right.
 bool Sheet(Scene& scene, const std::vector<std::pair<std::string, float>>& shots, const std::filesystem::path& path) {
@@ -287,6 +310,29 @@ bool Preview::Render(const Generator::Files& files, const std::string& folder) {
   (void)Pitch;
   ok = Save(match, std::filesystem::path(folder) / "match.png") && ok;
   ok = Numbers(scene, std::filesystem::path(folder) / "numbers.png") && ok;
+  Rasterizer lods(768, 640, Color(0.12f, 0.14f, 0.2f));
+  lods.LookAt({0, 1.0f, 3.6f}, {0, 0.9f, 0}, 36);
+  for (int lod = 0; lod < 3; ++lod) {
+    Figure f = Line()[0];
+    f.at = Vector3(0.9f - 0.9f * lod, 0, 0);
+    scene.lod = lod;
+    scene.Draw(lods, f);
+  }
+  scene.lod = 0;
+  ok = Save(lods, std::filesystem::path(folder) / "lods.png") && ok;
+  ok = Grid(HeadModel::kHairStyles + 1, 8,
+             [&](int style, Rasterizer& r) {
+               Figure f = Line()[style % 2];
+               f.at = Vector3(0);
+               f.hair = style;
+               f.skin = style % 4;
+               f.hairColour = style % static_cast<int>(BodyTextures::HairColours().size());
+               f.yaw = style % 2 ? 35.0f : 145.0f;
+               r.LookAt({0, 1.72f, 1.3f}, {0, 1.7f, 0}, 26);
+               scene.Draw(r, f);
+             },
+             std::filesystem::path(folder) / "hair.png") &&
+       ok;
   ok = Sheet(scene, {{"Loco_Walk", 0.1f},      {"Loco_Sprint", 0.2f},   {"Loco_JogBack", 0.2f}, {"Loco_JogRight", 0.2f},
                      {"Loco_TurnLeft", 0.3f},  {"Dribble_Run", 0.1f},   {"Shot_1_R", 0.0f},     {"Shot_1_R", 0.13f},
                      {"Shot_1_R", 0.3f},       {"Pass_5_L", 0.13f},     {"Shot_4_R", 0.16f},    {"Kick_1_R", 0.5f},

@@ -137,9 +137,11 @@ TEST_F(BodyRender, KitsShowTheirColoursOnTheBodies) {
   for (int i = 0; i < 10; ++i) engine->Frame();
   auto frame = render->CaptureFrame();
   ASSERT_TRUE(frame);
-  std::filesystem::create_directories("test-output");
+  // Beside the test program, in the build folder.
+  auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test-output";
+  std::filesystem::create_directories(folder);
   auto png = frame->EncodeToPNG();
-  std::ofstream("test-output/bodies.png", std::ios::binary)
+  std::ofstream(folder / "bodies.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   // The chest of each shows its kit's first or second colour; the shorts its fourth.
   for (const Look& l : looks) {
