@@ -150,9 +150,9 @@ Canvas BodyTextures::Head(int tone) {
             Smooth(0.6f, 0.0f, std::fabs(uv.y - F::mouthV) / 0.0035f) * Smooth(1.0f, 0.6f, std::fabs(f) / 0.038f));
         float brow = Ellipse({std::fabs(f), uv.y}, {F::eyeU + 0.004f, F::browV - 0.008f}, {0.034f, 0.008f});
         col = Canvas::Mix(col, Color(0.12f, 0.08f, 0.06f), 0.85f * Smooth(1.2f, 0.7f, brow));
-        float eye = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.025f, 0.012f});
+        float eye = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.029f, 0.014f});
         if (eye < 1) {
-          float iris = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.009f, 0.011f});
+          float iris = Ellipse({std::fabs(f), uv.y}, {F::eyeU, F::eyeV}, {0.011f, 0.013f});
           Color eyeCol = iris < 1 ? (iris < 0.3f ? Color(0.03f, 0.03f, 0.03f) : Color(0.25f, 0.16f, 0.1f))
                                   : Color(0.93f, 0.92f, 0.9f);
           col = Canvas::Mix(col, eyeCol, Smooth(1.0f, 0.75f, eye));

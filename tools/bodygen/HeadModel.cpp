@@ -92,18 +92,21 @@ Vector3 HeadModel::Surface(Face face, float u, float v) {
   Vector3 dir(std::cos(th) * std::sin(ph), std::sin(th), -std::cos(th) * std::cos(ph));
   Vector3 radii(broad ? 0.085f : 0.082f, 0.123f, 0.103f);
   // The jaw narrows and the back of the skull rounds out.
-  float jaw = Smooth(0.5f, 0.18f, v);
-  radii.x *= 1 - 0.2f * jaw;
-  radii.z *= 1 - 0.12f * jaw * Smooth(0.2f, 0.0f, Du(u, 0.0f));
+  // The jaw keeps its width down to the jaw line, then turns in under the chin to the neck.
+  float jaw = Smooth(0.5f, 0.25f, v), under = Smooth(0.25f, 0.1f, v);
+  radii.x *= 1 - 0.1f * jaw - 0.25f * under;
+  radii.z *= 1 - 0.12f * jaw * Smooth(0.2f, 0.0f, Du(u, 0.0f)) - 0.2f * under;
   float f = Du(u, 0.5f);
   float d = 0;
-  d += (broad ? 0.016f : 0.022f) * Gauss(f, v - Features::noseV, broad ? 0.032f : 0.024f, 0.06f);
+  d += (broad ? 0.019f : 0.026f) * Gauss(f, v - Features::noseV, broad ? 0.032f : 0.022f, 0.06f);
+  d += 0.008f * Gauss(f, v - (Features::noseV + 0.06f), 0.018f, 0.05f);
   d += 0.006f * Gauss(f, v - (Features::noseV - 0.045f), 0.05f, 0.02f);
   d -= 0.007f * Gauss(Du(f, Features::eyeU), v - Features::eyeV, 0.03f, 0.028f);
   d += 0.006f * Gauss(f, v - Features::browV, 0.12f, 0.022f);
   d += (broad ? 0.008f : 0.005f) * Gauss(f, v - Features::mouthV, 0.045f, 0.025f);
   d -= 0.003f * Gauss(f, v - (Features::mouthV - 0.03f), 0.04f, 0.01f);
   d += 0.012f * Gauss(f, v - 0.27f, 0.05f, 0.05f);
+  d += 0.008f * Gauss(Du(f, 0.14f), v - 0.3f, 0.04f, 0.06f);
   d += 0.005f * Gauss(Du(f, 0.11f), v - 0.5f, 0.04f, 0.05f);
   d += 0.011f * Gauss(Du(u, 0.25f), v - 0.52f, 0.022f, 0.06f) + 0.011f * Gauss(Du(u, 0.75f), v - 0.52f, 0.022f, 0.06f);
   Vector3 centre(0, 0.105f, 0.012f);
