@@ -128,15 +128,16 @@ Json Manifest::Names() {
   t.push_back(Entry("Idle", "state", off, 0, {"Ref_Idle", "Ref_IdleFlag"}, "HasFlag picks the assistant's"));
   t.push_back(Entry("Forward", "state", off, 0,
                     {"Ref_Walk", "Ref_Jog", "Ref_Run", "Ref_WalkBack", "Ref_JogBack", "Ref_SideLeft", "Ref_SideRight"},
-                    "a blend by Direction and Speed; HasFlag adds Ref_FlagHold on the right arm"));
-  t.push_back(Entry("HandSignal 1", "signal", off, 1, {"Ref_Whistle1"}, "Whistle1"));
-  t.push_back(Entry("HandSignal 2", "signal", off, 1, {"Ref_Whistle2"}, "Whistle2"));
-  t.push_back(Entry("HandSignal 3", "signal", off, 1, {"Ref_Card"}, "Card, the card raised high"));
+                    "a blend by Direction and Speed"));
+  t.push_back(Entry("HasFlag", "signal", off, 1, {"Ref_FlagHold"}, "the assistant's flag arm"));
+  t.push_back(Entry("HandSignal 1", "signal", off, 2, {"Ref_Whistle1"}, "Whistle1"));
+  t.push_back(Entry("HandSignal 2", "signal", off, 2, {"Ref_Whistle2"}, "Whistle2"));
+  t.push_back(Entry("HandSignal 3", "signal", off, 2, {"Ref_Card"}, "Card, the card raised high"));
   const char* flags[] = {"Middle1", "Middle2", "Middle3", "Side1", "Side2", "Side3"};
   for (int i = 0; i < 6; ++i) {
     std::string clip = std::string("Flag_") + flags[i];
     std::vector<std::string> clips = i < 3 ? std::vector<std::string>{clip} : Sides(clip);
-    t.push_back(Entry("FlagSignal " + std::to_string(i + 1), "signal", off, 1, clips,
+    t.push_back(Entry("FlagSignal " + std::to_string(i + 1), "signal", off, 2, clips,
                       std::string(flags[i]) + (i < 3 ? ", right hand" : ", _L for FlagHand 1, _R otherwise")));
   }
   // The menu model.

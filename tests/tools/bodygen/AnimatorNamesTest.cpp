@@ -65,8 +65,9 @@ std::vector<Name> GameNames() {
        {"JumpA3Left -> TurnUpL", "JumpB2_1Left -> TurnUpL", "JumpB2_2Left -> TurnUpL", "JumpB3Left -> TurnUpL",
         "JumpA3Right -> TurnUpR", "JumpB2_1Right -> TurnUpR", "JumpB2_2Right -> TurnUpR", "JumpB3Right -> TurnUpR"})
     add(t, "goalkeeper", 8);
-  for (int i = 1; i <= 3; ++i) add("HandSignal " + std::to_string(i), "official", 1);
-  for (int i = 1; i <= 6; ++i) add("FlagSignal " + std::to_string(i), "official", 1);
+  for (int i = 1; i <= 3; ++i) add("HandSignal " + std::to_string(i), "official", 2);
+  for (int i = 1; i <= 6; ++i) add("FlagSignal " + std::to_string(i), "official", 2);
+  add("HasFlag", "official", 1);
   add("Idle", "official", 0);
   add("Forward", "official", 0);
   return n;
