@@ -28,73 +28,6 @@ float Segment(Vector2 p, Vector2 a, Vector2 b) {
 }
 
 // Strokes of the digits in a 0..1 box, as polylines.
-const std::vector<std::vector<Vector2>>& Digit(int d) {
-  static const std::vector<std::vector<std::vector<Vector2>>> digits{
-      {{{0.2f, 0.25f},
-        {0.2f, 0.75f},
-        {0.35f, 0.92f},
-        {0.65f, 0.92f},
-        {0.8f, 0.75f},
-        {0.8f, 0.25f},
-        {0.65f, 0.08f},
-        {0.35f, 0.08f},
-        {0.2f, 0.25f}}},
-      {{{0.3f, 0.75f}, {0.55f, 0.92f}, {0.55f, 0.08f}}, {{0.3f, 0.08f}, {0.8f, 0.08f}}},
-      {{{0.2f, 0.75f}, {0.35f, 0.92f}, {0.65f, 0.92f}, {0.8f, 0.75f}, {0.8f, 0.6f}, {0.2f, 0.08f}, {0.82f, 0.08f}}},
-      {{{0.2f, 0.85f}, {0.35f, 0.92f}, {0.68f, 0.92f}, {0.8f, 0.78f}, {0.8f, 0.62f}, {0.62f, 0.52f}, {0.4f, 0.52f}},
-       {{0.62f, 0.52f}, {0.8f, 0.4f}, {0.8f, 0.22f}, {0.66f, 0.08f}, {0.35f, 0.08f}, {0.2f, 0.16f}}},
-      {{{0.66f, 0.08f}, {0.66f, 0.92f}, {0.18f, 0.32f}, {0.85f, 0.32f}}},
-      {{{0.8f, 0.92f},
-        {0.25f, 0.92f},
-        {0.22f, 0.55f},
-        {0.62f, 0.58f},
-        {0.8f, 0.42f},
-        {0.8f, 0.22f},
-        {0.65f, 0.08f},
-        {0.35f, 0.08f},
-        {0.2f, 0.16f}}},
-      {{{0.75f, 0.9f},
-        {0.45f, 0.92f},
-        {0.25f, 0.7f},
-        {0.2f, 0.3f},
-        {0.32f, 0.09f},
-        {0.66f, 0.09f},
-        {0.8f, 0.25f},
-        {0.78f, 0.42f},
-        {0.62f, 0.55f},
-        {0.38f, 0.55f},
-        {0.22f, 0.42f}}},
-      {{{0.2f, 0.92f}, {0.82f, 0.92f}, {0.4f, 0.08f}}},
-      {{{0.5f, 0.52f},
-        {0.3f, 0.6f},
-        {0.25f, 0.76f},
-        {0.38f, 0.92f},
-        {0.62f, 0.92f},
-        {0.75f, 0.76f},
-        {0.7f, 0.6f},
-        {0.5f, 0.52f},
-        {0.25f, 0.42f},
-        {0.2f, 0.24f},
-        {0.35f, 0.08f},
-        {0.65f, 0.08f},
-        {0.8f, 0.24f},
-        {0.75f, 0.42f},
-        {0.5f, 0.52f}}},
-      {{{0.78f, 0.58f},
-        {0.62f, 0.45f},
-        {0.38f, 0.45f},
-        {0.22f, 0.58f},
-        {0.25f, 0.8f},
-        {0.4f, 0.92f},
-        {0.62f, 0.92f},
-        {0.78f, 0.78f},
-        {0.8f, 0.45f},
-        {0.72f, 0.2f},
-        {0.55f, 0.08f},
-        {0.25f, 0.1f}}}};
-  return digits[d];
-}
-
 }  // namespace
 
 const std::vector<Color>& BodyTextures::SkinTones() {
@@ -231,46 +164,6 @@ Canvas BodyTextures::Clear() {
   return c;
 }
 
-Canvas BodyTextures::Number(int number) {
-  constexpr int kSide = 128;
-  constexpr float kStroke = 0.054f;  // half the stroke's width, in texture units
-  std::vector<int> digits;
-  for (int n = number; n > 0; n /= 10) digits.insert(digits.begin(), n % 10);
-  float width = digits.size() == 1 ? 0.5f : 0.44f;
-  float start = 0.5f - width * static_cast<float>(digits.size()) / 2;
-  // Each stroke only touches the pixels near it.
-  std::vector<float> distance(kSide * kSide, 1e9f);
-  for (size_t i = 0; i < digits.size(); ++i)
-    for (const auto& line : Digit(digits[i]))
-      for (size_t s = 0; s + 1 < line.size(); ++s) {
-        auto place = [&](Vector2 p) {
-          return Vector2(start + width * (static_cast<float>(i) + p.x), 0.1f + 0.8f * p.y);
-        };
-        Vector2 a = place(line[s]), b = place(line[s + 1]);
-        int x0 = std::max(0, static_cast<int>((std::min(a.x, b.x) - 2 * kStroke) * kSide));
-        int x1 = std::min(kSide - 1, static_cast<int>((std::max(a.x, b.x) + 2 * kStroke) * kSide));
-        int y0 = std::max(0, static_cast<int>((std::min(a.y, b.y) - 2 * kStroke) * kSide));
-        int y1 = std::min(kSide - 1, static_cast<int>((std::max(a.y, b.y) + 2 * kStroke) * kSide));
-        for (int y = y0; y <= y1; ++y)
-          for (int x = x0; x <= x1; ++x) {
-            Vector2 p((x + 0.5f) / kSide, (y + 0.5f) / kSide);
-            float& d = distance[static_cast<size_t>(y) * kSide + x];
-            d = std::min(d, Segment(p, a, b));
-          }
-      }
-  Canvas c(kSide, kSide);
-  c.Fill(
-      [&](Vector2 uv) {
-        int x = std::min(kSide - 1, static_cast<int>(uv.x * kSide)),
-            y = std::min(kSide - 1, static_cast<int>(uv.y * kSide));
-        return Color(
-            1, 1, 1,
-            Smooth(kStroke + 0.5f / kSide, kStroke - 0.5f / kSide, distance[static_cast<size_t>(y) * kSide + x]));
-      },
-      1);
-  return c;
-}
-
 Canvas BodyTextures::KitLogo(int edition) {
   Canvas c(64, 64);
   c.Fill([edition](Vector2 uv) {
@@ -340,7 +233,7 @@ platform::Json BodyTextures::Looks() {
           {"shadowTexture", "textures/body/shadow.png"},
           {"clearTexture", "textures/body/clear.png"},
           {"mainJerseyTexture", "textures/kits/kit_default.png"},
-          {"numbers", {{"folder", "textures/Numbers"}, {"count", kNumbers}, {"first", "num01.png"}}},
+          {"numbers", {{"folder", "resources/Numbers"}, {"count", kNumbers}, {"first", "001.png"}}},
           {"kitLogos", {{"KVZ", "textures/body/kitlogo_kvz.png"}, {"QDN", "textures/body/kitlogo_qdn.png"}}},
           {"armbandColors", {"FF0000", "FFEB04", "0000FF"}},
           {"gkGlovesColor", "F2F2F2"},

@@ -22,7 +22,6 @@ class BodyTextures {
   static Canvas Knit();
   static Canvas Shadow();
   static Canvas Clear();
-  static Canvas Number(int number);
   static Canvas KitLogo(int edition);
   static Canvas Ball();
   static Canvas RefereeMask();

@@ -53,11 +53,6 @@ void Generator::AddTextures(Files& f) {
   f["textures/body/ball.png"] = BodyTextures::Ball().Png();
   f["textures/body/kitlogo_kvz.png"] = BodyTextures::KitLogo(0).Png();
   f["textures/body/kitlogo_qdn.png"] = BodyTextures::KitLogo(1).Png();
-  for (int n = 1; n <= BodyTextures::kNumbers; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "textures/Numbers/num%02d.png", n);
-    f[name] = BodyTextures::Number(n).Png();
-  }
   platform::Json masks = KitMasks::Describe();
   masks["layout"] = KitLayout::Describe();
   masks["channels"] = "red, green and blue weigh _Color1 to _Color3, what they leave of 1 weighs _Color4";

@@ -46,7 +46,7 @@ struct Figure {
 
 std::string NumberName(int n) {
   char name[40];
-  std::snprintf(name, sizeof name, "textures/Numbers/num%02d.png", std::clamp(n, 1, 99));
+  std::snprintf(name, sizeof name, "resources/Numbers/%03d.png", std::clamp(n, 1, 99));
   return name;
 }
 

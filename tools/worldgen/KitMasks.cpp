@@ -9,12 +9,12 @@ const std::vector<std::string>& KitMasks::Club() {
 }
 
 const std::vector<std::string>& KitMasks::National() {
-  static const std::vector<std::string> masks = {"national_plain", "national_band", "national_collar"};
+  static const std::vector<std::string> masks = {"nt_plain", "nt_collar", "nt_sash", "nt_cross", "nt_stripes", "nt_hoops", "nt_halves", "nt_sides"};
   return masks;
 }
 
 const std::vector<std::string>& KitMasks::Goalkeeper() {
-  static const std::vector<std::string> masks = {"gk_plain", "gk_panels", "gk_shoulders"};
+  static const std::vector<std::string> masks = {"gk_plain", "gk_shoulders", "gk_sides", "gk_chest", "gk_diagonal", "gk_fade"};
   return masks;
 }
 

@@ -16,7 +16,7 @@ std::vector<std::uint8_t> Read(const std::string& path) {
 
 TEST(BodyGenerator, MakesTheCommittedFilesAgainByteForByte) {
   auto files = bodygen::Generator::Generate();
-  ASSERT_GT(files.size(), 100u);
+  ASSERT_GE(files.size(), 60u);  // models, clips, textures, controllers and their lists
   for (const auto& [name, bytes] : files) {
     auto committed = Read(kContent + name);
     ASSERT_FALSE(committed.empty()) << name << " is not committed";
