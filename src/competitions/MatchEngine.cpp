@@ -111,11 +111,15 @@ int MatchEngine::SimulateUserMatch(GameMode mode, MatchData& match, int teamStre
     SimulateNextMatches(mode, *game, false);
   if (!game->isContinues() || !InCurrentMatchday(*game, match)) return 0;
   Competition::UpdatePlayerStatus(*game->org, *User::team);
-  SimulateNextMatches(mode, *game, true, teamStrength);
+  Competition::OnBeginMatches(*game);
+  SimulateMatchday(mode, *game, true, teamStrength);
   Ref<TeamMatchStats> own = match.GetTeamStats(*User::team);
   int xp = XP::GetMatchPoints(own ? own->onTarget : 0, match.GetUserTeamScore(), match.GetRivalTeamScore());
+  // The experience and the ratings go in before the matchday is closed, so that one save
+  // keeps them with the match.
   User::AddMatchXP(match, xp);
   Competition::UpdatePlayerAttributes(*User::team);
+  Competition::CloseWeek(*game);
   game->Save();
   if (Ref<GameData> main = User::game1(); main && main.get() != game) main->Save();
   return xp;

@@ -41,8 +41,8 @@ class MatchEngine {
   static void SimulateMatchday(GameMode mode, GameData& game, bool simulateUserMatch, int userStrength = 0);
   // The user's next match and the rest of its matchday simulated with the user's side at
   // teamStrength: countdowns, the matchday, the match's experience and the strength it brings,
-  // the rating update, and the save of the match's competition and of the main one. Returns the
-  // experience.
+  // the rating update, the matchday's close, and the save of the match's competition and of
+  // the main one. Returns the experience.
   static int SimulateUserMatch(GameMode mode, MatchData& match, int teamStrength);
 
   // One match, in the mode already set on it; the user's side at userStrength when above 0.

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "data/GameSettings.h"
@@ -19,11 +20,12 @@
 #include "support/TestStorage.h"
 
 // A storage root, the career statics emptied, and a small world of our own making shipped as
-// the database: country "AA" (Europe) with leagues of levels 1 to 3 and a cup of 8, the Stars
+// the database, its strengths all well below 1000: country "AA" (Europe) with leagues of 12, 10 and 10 clubs at levels 1 to 3 and
+// a cup of 16 (of its 32 clubs), the Stars
 // and Major Leagues of Europe, national teams of the four regions with Europe's league and
 // championship, and the world tournament. Every team has 16 players.
 class SmallWorld : public ::testing::Test {
- protected:
+ public:
   // Organisation ids.
   static constexpr int kL1 = 1, kL2 = 2, kL3 = 3, kCup = 4, kStars = 5, kMajor = 6, kNationsLeague = 7,
                        kChampionship = 8, kWorld = 9;
@@ -31,11 +33,20 @@ class SmallWorld : public ::testing::Test {
   void SetUp() override {
     _oldContent = platform::Content::root();
     platform::Content::SetRoot(content.str());
+    Rebuild();
+  }
+  // The world anew, changed by damage before it is shipped, with no career loaded.
+  void Rebuild(const std::function<void()>& damage = {}) {
     platform::Random::SeedForTests(7001);
     ResetStatics();
     GameSettings::Create();
     SavedGames::Initialize();
+    orgs.clear();
+    teams.clear();
+    _nextTeamId = 1001;
+    _nextPlayerId = 1;
     BuildWorld();
+    if (damage) damage();
     Ship();
   }
   void TearDown() override {
@@ -43,6 +54,15 @@ class SmallWorld : public ::testing::Test {
     platform::Content::SetRoot(_oldContent);
   }
 
+  // No career loaded, the saved-careers list read again; the database stays.
+  static void ClearCareer() {
+    User::info = nullptr;
+    User::team = nullptr;
+    User::games = {};
+    User::isQuickGame = false;
+    SavedGames::_data = nullptr;
+    SavedGames::Initialize();
+  }
   static void ResetStatics() {
     User::info = nullptr;
     User::team = nullptr;
@@ -112,25 +132,25 @@ class SmallWorld : public ::testing::Test {
 
   void BuildWorld() {
     using T = OrgType;
-    AddOrg(kL1, "AAL1", T::League, TeamType::Club, Region::Europe, "AA", 1, 6, 2);
-    AddOrg(kL2, "AAL2", T::League, TeamType::Club, Region::Europe, "AA", 2, 6, 2);
-    AddOrg(kL3, "AAL3", T::League, TeamType::Club, Region::Europe, "AA", 3, 6, 2);
-    AddOrg(kCup, "AANC", T::Tournament, TeamType::Club, Region::Europe, "AA", 0, 8, 2);
+    AddOrg(kL1, "AAL1", T::League, TeamType::Club, Region::Europe, "AA", 1, 12, 2);
+    AddOrg(kL2, "AAL2", T::League, TeamType::Club, Region::Europe, "AA", 2, 10, 2);
+    AddOrg(kL3, "AAL3", T::League, TeamType::Club, Region::Europe, "AA", 3, 10, 2);
+    AddOrg(kCup, "AANC", T::Tournament, TeamType::Club, Region::Europe, "AA", 0, 16, 2);
     AddOrg(kStars, "EUSL", T::Tournament, TeamType::Club, Region::Europe, "", 0, 16, 2);
     AddOrg(kMajor, "EUML", T::Tournament, TeamType::Club, Region::Europe, "", 0, 16, 1);
     AddOrg(kNationsLeague, "EUNL", T::League, TeamType::National, Region::Europe, "NN", 0, 8, 2);
     AddOrg(kChampionship, "EUCP", T::Tournament, TeamType::National, Region::Europe, "NN", 0, 16, 1);
     AddOrg(kWorld, "WOWC", T::Tournament, TeamType::National, Region::World, "NN", 0, 32, 1);
     // Level 1: ranks 1-2 reach the Stars League, 3-5 the Major League (a small European country).
-    for (int i = 0; i < 6; ++i)
-      AddTeam(TeamType::Club, Region::Europe, "AA", 900 - i * 40, kL1, i < 2 ? kStars : (i < 5 ? kMajor : 0));
-    for (int i = 0; i < 6; ++i) AddTeam(TeamType::Club, Region::Europe, "AA", 520 - i * 30, kL2);
-    for (int i = 0; i < 6; ++i) AddTeam(TeamType::Club, Region::Europe, "AA", 380 - i * 30, kL3);
+    for (int i = 0; i < 12; ++i)
+      AddTeam(TeamType::Club, Region::Europe, "AA", 620 - i * 20, kL1, i < 2 ? kStars : (i < 5 ? kMajor : 0));
+    for (int i = 0; i < 10; ++i) AddTeam(TeamType::Club, Region::Europe, "AA", 390 - i * 15, kL2);
+    for (int i = 0; i < 10; ++i) AddTeam(TeamType::Club, Region::Europe, "AA", 250 - i * 5, kL3);
     const char* others[] = {"BB", "CC", "DD", "EE"};
-    for (int i = 0; i < 14; ++i) AddTeam(TeamType::Club, Region::Europe, others[i % 4], 700 + i * 11, 0, kStars);
-    for (int i = 0; i < 13; ++i) AddTeam(TeamType::Club, Region::Europe, others[i % 4], 500 + i * 13, 0, kMajor);
+    for (int i = 0; i < 14; ++i) AddTeam(TeamType::Club, Region::Europe, others[i % 4], 450 + i * 11, 0, kStars);
+    for (int i = 0; i < 13; ++i) AddTeam(TeamType::Club, Region::Europe, others[i % 4], 350 + i * 12, 0, kMajor);
     for (int i = 0; i < 24; ++i)
-      AddTeam(TeamType::National, Region::Europe, "N" + std::to_string(i), 300 + i * 25, i < 8 ? kNationsLeague : 0);
+      AddTeam(TeamType::National, Region::Europe, "N" + std::to_string(i), 250 + i * 15, i < 8 ? kNationsLeague : 0);
     for (int i = 0; i < 8; ++i) AddTeam(TeamType::National, Region::America, "M" + std::to_string(i), 320 + i * 30, 0);
     for (int i = 0; i < 6; ++i) AddTeam(TeamType::National, Region::Asia, "S" + std::to_string(i), 310 + i * 30, 0);
     for (int i = 0; i < 6; ++i) AddTeam(TeamType::National, Region::Africa, "F" + std::to_string(i), 305 + i * 30, 0);
