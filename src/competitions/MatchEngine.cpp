@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include "competitions/Competition.h"
 #include "competitions/Rank.h"
@@ -16,7 +15,6 @@
 
 namespace {
 using Table = std::array<int, 3>;  // DF, MF, FW
-constexpr std::array<MainPos, 3> kOutfield = {MainPos::DF, MainPos::MF, MainPos::FW};
 constexpr Table kScorerRates = {20, 40, 80};
 constexpr Table kAssistRates = {20, 70, 25};
 constexpr Table kBookedRates = {40, 30, 20};
@@ -31,29 +29,34 @@ int Strength(const TeamSheet& sheet) { return std::max(sheet.strength, 1); }
 int ShootoutCount() { return GameSettings::data && GameSettings::data->shootoutCount > 0 ? GameSettings::data->shootoutCount : 6; }
 int AttackCount() { return GameSettings::data && GameSettings::data->attackCount > 0 ? GameSettings::data->attackCount : 3; }
 
+int PosIndex(MainPos pos) { return pos == MainPos::DF ? 0 : pos == MainPos::MF ? 1 : pos == MainPos::FW ? 2 : -1; }
+
 // A squad player drawn the way repeated draws would give him: a slot position by the rates, a
-// player on it, and again until one is accepted. Done as one draw over the accepted players,
-// so it ends also when nobody is accepted (null).
-Ref<PlayerData> DrawPlayer(const TeamSheet& sheet, const Table& rates, const std::function<bool(const PlayerData&)>& accept) {
-  std::array<List<Ref<PlayerData>>, 3> byPos;
+// player on it, and again until one is accepted. Done as one weighted draw over the accepted
+// players (each weighs his position's rate over its number of slots), so it ends also when
+// nobody is accepted (null).
+template <class Accept>
+Ref<PlayerData> DrawPlayer(const TeamSheet& sheet, const Table& rates, Accept accept) {
+  std::array<int, 3> counts{};
+  for (const TeamSheet::Slot& slot : sheet.squad)
+    if (int i = PosIndex(slot.mainPos); i >= 0) ++counts[static_cast<std::size_t>(i)];
   int common = 1;
-  for (std::size_t i = 0; i < kOutfield.size(); ++i) {
-    byPos[i] = sheet.GetPlayers(kOutfield[i]);
-    if (!byPos[i].empty()) common *= static_cast<int>(byPos[i].size());
+  for (int count : counts)
+    if (count > 0) common *= count;
+  auto weight = [&](const TeamSheet::Slot& slot) {
+    int i = PosIndex(slot.mainPos);
+    if (i < 0 || rates[static_cast<std::size_t>(i)] <= 0 || !accept(*slot.player)) return 0;
+    return rates[static_cast<std::size_t>(i)] * (common / counts[static_cast<std::size_t>(i)]);
+  };
+  int total = 0;
+  for (const TeamSheet::Slot& slot : sheet.squad) total += weight(slot);
+  if (total <= 0) return nullptr;
+  int r = platform::Random::Range(0, total);
+  for (const TeamSheet::Slot& slot : sheet.squad) {
+    r -= weight(slot);
+    if (r < 0) return slot.player;
   }
-  List<Ref<PlayerData>> candidates;
-  List<int> weights;
-  for (std::size_t i = 0; i < kOutfield.size(); ++i) {
-    if (byPos[i].empty() || rates[i] <= 0) continue;
-    int weight = rates[i] * (common / static_cast<int>(byPos[i].size()));
-    for (const Ref<PlayerData>& player : byPos[i]) {
-      if (!accept(*player)) continue;
-      candidates.push_back(player);
-      weights.push_back(weight);
-    }
-  }
-  if (candidates.empty()) return nullptr;
-  return candidates[static_cast<std::size_t>(Utils::RandomResult(std::span<const int>(weights)))];
+  return nullptr;
 }
 
 Ref<PlayerData> AnySquadPlayer(const TeamSheet& sheet) {
@@ -290,12 +293,18 @@ Ref<PlayerData> MatchEngine::SelectRandomPlayer(const TeamSheet& team, MainPos p
 }
 
 int MatchEngine::GetRandomMinute(int min, int max, const List<int>& excluding) {
-  auto taken = [&](int m) { return std::find(excluding.begin(), excluding.end(), m) != excluding.end(); };
-  List<int> free;
+  if (max <= min) return min;
+  // Minutes from min - 1 to max: a taken one blocks itself and its neighbours.
+  List<char> blocked(static_cast<std::size_t>(max - min + 2));
+  for (int m : excluding)
+    for (int n = m - 1; n <= m + 1; ++n)
+      if (n >= min && n < max) blocked[static_cast<std::size_t>(n - min)] = 1;
+  int free = static_cast<int>(std::count(blocked.begin(), blocked.begin() + (max - min), 0));
+  if (free == 0) return platform::Random::Range(min, max);
+  int pick = platform::Random::Range(0, free);
   for (int m = min; m < max; ++m)
-    if (!taken(m) && !taken(m - 1) && !taken(m + 1)) free.push_back(m);
-  if (free.empty()) return platform::Random::Range(min, max);
-  return Utils::RandomValue(free);
+    if (!blocked[static_cast<std::size_t>(m - min)] && pick-- == 0) return m;
+  return min;
 }
 
 void MatchEngine::ApplyGoldenGoal(MatchData& match, const Sheets& sheets) {

@@ -60,6 +60,37 @@ void ReplaceUnfit(List<TeamSheet::Slot>& squad, const List<Ref<PlayerData>>& ava
     }
   }
 }
+// The index of the best player not taken for a slot, -1 when there is none: see FindBestPlayer.
+int BestIndex(const List<Ref<PlayerData>>& players, const List<char>& taken, MainPos slotMainPos, FieldPos slotFieldPos) {
+  int only = -1, count = 0;
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (!taken[i] && ++count == 1) only = static_cast<int>(i);
+  if (count <= 1) return only;
+  // The first of the candidates, ordered by price (a forward's slot) or by position and price,
+  // that passes the test; the earlier in the list among equals.
+  bool forward = slotMainPos == MainPos::FW;
+  auto before = [&](const PlayerData& a, const PlayerData& b) {
+    return (forward ? a.CompareToPrice(b) : a.CompareToPosAndPrice(b)) < 0;
+  };
+  auto first = [&](auto test) {
+    int best = -1;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      const PlayerData& p = *players[i];
+      if (!taken[i] && test(p) && (best < 0 || before(p, *players[static_cast<std::size_t>(best)]))) best = static_cast<int>(i);
+    }
+    return best;
+  };
+  int best;
+  if (forward) {
+    best = first([](const PlayerData& p) { return p.mainPos == MainPos::FW; });
+    if (best < 0) best = first([](const PlayerData& p) { return p.fieldPos == FieldPos::AM; });
+  } else {
+    best = first([&](const PlayerData& p) { return p.fieldPos == slotFieldPos; });
+    if (best < 0) best = first([&](const PlayerData& p) { return p.mainPos == slotMainPos; });
+  }
+  if (best < 0) best = first([](const PlayerData& p) { return !p.isGoalkeeper(); });
+  return best;
+}
 }  // namespace
 
 TeamSheet TeamSheet::Create(const Ref<TeamData>& team, const Ref<OrgData>& org) {
@@ -84,13 +115,14 @@ List<TeamSheet::Slot> TeamSheet::MakeSquad(const List<Ref<PlayerData>>& players,
   std::array<FieldPos, kSlotCount> slots = kFormations[static_cast<std::size_t>(formation)];
   std::stable_sort(slots.begin(), slots.end());
   List<Slot> squad;
-  List<Ref<PlayerData>> chosen;
+  List<char> taken(players.size());
+  for (std::size_t i = 0; i < players.size(); ++i) taken[i] = !players[i];
   for (FieldPos pos : slots) {
     MainPos main = PlayerPos::GetMainPos(pos);
-    Ref<PlayerData> player = FindBestPlayer(players, chosen, main, pos);
-    if (!player) continue;
-    chosen.push_back(player);
-    squad.push_back({player, main, pos});
+    int best = BestIndex(players, taken, main, pos);
+    if (best < 0) continue;
+    taken[static_cast<std::size_t>(best)] = 1;
+    squad.push_back({players[static_cast<std::size_t>(best)], main, pos});
   }
   SortBySlot(squad);
   return squad;
@@ -111,27 +143,10 @@ List<TeamSheet::Slot> TeamSheet::MakeUserSquad(const TeamData& team) {
 
 Ref<PlayerData> TeamSheet::FindBestPlayer(const List<Ref<PlayerData>>& players, const List<Ref<PlayerData>>& excluding,
                                           MainPos slotMainPos, FieldPos slotFieldPos) {
-  List<Ref<PlayerData>> candidates;
-  for (const Ref<PlayerData>& p : players)
-    if (p && !Contains(excluding, p)) candidates.push_back(p);
-  if (candidates.empty()) return nullptr;
-  if (candidates.size() == 1) return candidates.front();
-  auto first = [&](auto test) -> Ref<PlayerData> {
-    auto it = std::find_if(candidates.begin(), candidates.end(), [&](const Ref<PlayerData>& p) { return test(*p); });
-    return it == candidates.end() ? nullptr : *it;
-  };
-  Ref<PlayerData> best;
-  if (slotMainPos == MainPos::FW) {
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Ref<PlayerData>& a, const Ref<PlayerData>& b) { return a->CompareToPrice(*b) < 0; });
-    best = first([](const PlayerData& p) { return p.mainPos == MainPos::FW; });
-    if (!best) best = first([](const PlayerData& p) { return p.fieldPos == FieldPos::AM; });
-  } else {
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Ref<PlayerData>& a, const Ref<PlayerData>& b) { return a->CompareToPosAndPrice(*b) < 0; });
-    best = first([&](const PlayerData& p) { return p.fieldPos == slotFieldPos; });
-    if (!best) best = first([&](const PlayerData& p) { return p.mainPos == slotMainPos; });
-  }
-  if (!best) best = first([](const PlayerData& p) { return !p.isGoalkeeper(); });
-  return best;
+  List<char> taken(players.size());
+  for (std::size_t i = 0; i < players.size(); ++i) taken[i] = !players[i] || Contains(excluding, players[i]);
+  int best = BestIndex(players, taken, slotMainPos, slotFieldPos);
+  return best < 0 ? nullptr : players[static_cast<std::size_t>(best)];
 }
 
 std::string TeamSheet::GetFormationName(int formation) {
