@@ -528,6 +528,7 @@ void Competition::StartGroups(GameData& game) {
 }
 
 void Competition::DrawGroups(GameData& game) {
+  if (!game.org) throw CompetitionError("competition " + std::to_string(game.id) + " has no organisation to draw");
   List<Ref<TeamData>> teams = game.GetContinuingTeams();
   CheckGroupStage(*game.org, teams.size());
   for (const Ref<TeamData>& team : game.teams) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/GameData.h"
 #include "data/GameInfo.h"
@@ -15,6 +16,9 @@
 // when they are made.
 class Competition {
  public:
+  // What the career hub says once when a new season's squad refresh brought new players.
+  static constexpr std::string_view squadUpdatedText = "Team squad has been updated!";
+
   // Creation.
   // A new career for the entry, whose organisation and team (with the squad chosen for it) are
   // set: a league career, or a national-team tournament career; every competition is saved.

@@ -70,3 +70,9 @@ SeasonChange SeasonChange::Create() {
 void SeasonChange::Start() const {
   Competition::StartNextSeason(org, season, isRelegated, regionalLeague, joinedTeams);
 }
+
+std::string_view SeasonChange::GetRegionalLeagueName(std::string_view regionalLeague) {
+  if (regionalLeague == "SL") return "Stars League";
+  if (regionalLeague == "ML") return "Major League";
+  return "";
+}

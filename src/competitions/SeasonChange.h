@@ -27,4 +27,6 @@ class SeasonChange {
   static SeasonChange Create();
   // Starts the season (Competition::StartNextSeason).
   void Start() const;
+  // "Stars League" for "SL", "Major League" for "ML"; empty for anything else.
+  static std::string_view GetRegionalLeagueName(std::string_view regionalLeague);
 };
