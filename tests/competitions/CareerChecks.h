@@ -115,7 +115,9 @@ class CareerChecks {
       EXPECT_EQ(row.played, row.won + row.drawn + row.lost);
       EXPECT_EQ(row.gd, row.gf - row.ga);
       EXPECT_EQ(row.rank, static_cast<int>(i) + 1);
-      if (i > 0) EXPECT_LE(table[i - 1].CompareTo(row), 0) << "rows out of order";
+      if (i > 0) {
+        EXPECT_LE(table[i - 1].CompareTo(row), 0) << "rows out of order";
+      }
       points += row.points;
       gf += row.gf;
       ga += row.ga;
@@ -194,7 +196,9 @@ class CareerChecks {
         const Ban& b = before->second;
         bool newCard = s->ycards + s->rcards > b.cards;
         if (!b.suspended || newCard) {
-          if (s->suspended && !b.suspended) EXPECT_TRUE(newCard) << "a ban needs a card";
+          if (s->suspended && !b.suspended) {
+            EXPECT_TRUE(newCard) << "a ban needs a card";
+          }
           continue;
         }
         if (!ownMatchday) EXPECT_EQ(s->suspensionTime, b.time) << "a ban counts only its competition's matchdays";

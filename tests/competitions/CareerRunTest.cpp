@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "competitions/CareerChecks.h"
-#include "competitions/CareerDriver.h"
-#include "competitions/Rank.h"
-#include "competitions/SeasonChange.h"
+#include "competitions/SeasonRunner.h"
 #include "competitions/SmallWorld.h"
 
 namespace {
@@ -12,73 +9,11 @@ namespace {
 // the checks after every matchday and every season.
 class CareerRunTest : public SmallWorld {
  protected:
-  // Plays the season to its end; userStrength above 0 is what the user's side plays with.
-  void PlaySeason(int userStrength = 0) {
-    for (const Ref<GameData>& game : User::games) CareerChecks::CheckFixtures(*game);
-    // An injury of three weeks heals over the user's next three matchdays.
-    Ref<PlayerData> hurt = User::team->players.back();
-    hurt->injured = true;
-    hurt->injuryType = 4;
-    hurt->recoveryTime = 3;
-    CareerChecks checks;
-    int steps = 0;
-    for (; steps < 500; ++steps) {
-      checks.Before();
-      if (!CareerDriver::Step(userStrength)) break;
-      checks.After();
-      if (HasFatalFailure()) return;
-    }
-    ASSERT_LT(steps, 500) << "the season never ends";
-    EXPECT_GT(checks.matchdays, 0);
-    EXPECT_FALSE(User::team->players.back()->injured);
-    for (const Ref<GameData>& game : User::games) {
-      EXPECT_FALSE(game->isContinues());
-      EXPECT_FALSE(game->createGroups);
-      CareerChecks::CheckWinner(*game);
-    }
-    ++seasons;
-  }
-
-  // Starts the next season as the hub does and checks where it leads.
-  void NextSeason() {
-    Ref<GameData> main = User::game1();
-    Ref<OrgData> old = main->org;
-    int rank = User::team->rank, strength = User::team->strength;
-    RankTargets t = Rank::GetRankTargets(*old);
-    SeasonChange change = SeasonChange::Create();
-    change.Start();
-    Ref<OrgData> now = User::game1()->org;
-    EXPECT_EQ(User::info->orgId, now->id);
-    if (old->isNationalLeague()) {
-      EXPECT_EQ(now->id, old->id);
-      EXPECT_EQ(User::game1()->season, main->season + 1);
-      return;
-    }
-    int level = old->level;
-    bool continental = level == 1 && rank <= t.asc2Rank;
-    if (level >= 2 && rank <= t.asc1Rank) EXPECT_EQ(now->level, level - 1) << "promoted from rank " << rank;
-    else if (level < 3 && rank > t.relRank) {
-      EXPECT_EQ(now->level, level + 1) << "relegated from rank " << rank;
-      EXPECT_LE(User::team->strength, Competition::GetLevelStrength(now->level));
-      EXPECT_LE(User::team->strength, strength);
-    } else {
-      EXPECT_EQ(now->id, old->id);
-    }
-    EXPECT_EQ(User::game2() != nullptr, now->level <= 2);
-    EXPECT_EQ(User::game3() != nullptr, continental);
-    if (continental) {
-      EXPECT_EQ(User::game3()->org->code, rank <= t.asc1Rank ? "EUSL" : "EUML");
-      EXPECT_EQ(std::count(User::game3()->teams.begin(), User::game3()->teams.end(), User::team), 1);
-      ++continentalSeasons;
-    }
-    levels.push_back(now->level);
-  }
-
   Ref<GameInfo> Start(int orgId, int teamId) { return CareerDriver::Start(OrgData::GetOrg(orgId), teamId); }
+  void PlaySeason(int userStrength = 0) { run.PlaySeason(userStrength); }
+  void NextSeason() { run.NextSeason(); }
 
-  int seasons = 0;
-  int continentalSeasons = 0;
-  List<int> levels;
+  SeasonRunner run;
 };
 
 TEST_F(CareerRunTest, ClubCareerClimbsFromTheThirdLevelToTheContinent) {
@@ -88,9 +23,9 @@ TEST_F(CareerRunTest, ClubCareerClimbsFromTheThirdLevelToTheContinent) {
     if (HasFatalFailure()) return;
     NextSeason();
   }
-  EXPECT_EQ(levels, (List<int>{2, 1, 1, 1}));
-  EXPECT_GE(continentalSeasons, 2);
   PlaySeason(1000);
+  EXPECT_EQ(run.levels, (List<int>{2, 1, 1, 1}));
+  EXPECT_EQ(run.continentalSeasons, 2);
 }
 
 TEST_F(CareerRunTest, ClubCareerAtTheTopLevel) {
@@ -109,7 +44,7 @@ TEST_F(CareerRunTest, ClubCareerFallsToTheThirdLevel) {
     if (HasFatalFailure()) return;
     NextSeason();
   }
-  EXPECT_EQ(levels, (List<int>{2, 3, 3}));
+  EXPECT_EQ(run.levels, (List<int>{2, 3, 3}));
 }
 
 TEST_F(CareerRunTest, NationalLeagueCareers) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "data/GameSettings.h"
@@ -13,11 +15,38 @@
 #include "data/User.h"
 #include "data/players/PlayerData.h"
 #include "data/players/PlayerPos.h"
+#include "foundation/FilePath.h"
 #include "foundation/Records.h"
 #include "platform/Content.h"
 #include "platform/Random.h"
 #include "support/TempDir.h"
 #include "support/TestStorage.h"
+
+// A storage root in memory when the system has a memory file system: careers save after every
+// matchday, and these tests are about what is saved, not about the disk.
+class MemoryRoot {
+ public:
+  MemoryRoot() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory("/dev/shm", ec)) return;
+    _path = std::filesystem::path("/dev/shm") / ("touchline-test-" + std::to_string(std::random_device()()));
+    for (const char* f : {"Data", "Profiles", "Logos", "Kits"}) std::filesystem::create_directories(_path / f, ec);
+    if (ec) _path.clear();
+  }
+  ~MemoryRoot() {
+    std::error_code ec;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+  }
+  MemoryRoot(const MemoryRoot&) = delete;
+  MemoryRoot& operator=(const MemoryRoot&) = delete;
+  // Points the storage root here; without a memory file system it stays where it is.
+  void Use() const {
+    if (!_path.empty()) FilePath::SetRoot(_path.string());
+  }
+
+ private:
+  std::filesystem::path _path;
+};
 
 // A storage root, the career statics emptied, and a small world of our own making shipped as
 // the database, its strengths all well below 1000: country "AA" (Europe) with leagues of 12, 10 and 10 clubs at levels 1 to 3 and
@@ -33,6 +62,7 @@ class SmallWorld : public ::testing::Test {
   void SetUp() override {
     _oldContent = platform::Content::root();
     platform::Content::SetRoot(content.str());
+    memoryRoot.Use();
     Rebuild();
   }
   // The world anew, changed by damage before it is shipped, with no career loaded.
@@ -182,6 +212,7 @@ class SmallWorld : public ::testing::Test {
   }
 
   TestStorage storage;
+  MemoryRoot memoryRoot;
   TempDir content;
   List<Ref<OrgData>> orgs;
   List<Ref<TeamData>> teams;
