@@ -1,10 +1,12 @@
 #include "ComponentTypes.h"
 
 #include "ads/BannerControl.h"
+#include "footballers/PlayerLoader.h"
 #include "foundation/Init.h"
 #include "foundation/geometry/PointControl.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "foundation/util/Destroyer.h"
+#include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
@@ -15,6 +17,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<PolygonControl>("PolygonControl");
   registry.Add<PointControl>("PointControl");
   registry.Add<Destroyer>("Destroyer");
+  registry.Add<PlayerLoader>("PlayerLoader");
+  registry.Add<SettingsPanel>("SettingsPanel");
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "data/PhaseExt.h"
-#include "data/RecordLinks.h"
 #include "data/SavedGames.h"
 #include "data/User.h"
 #include "foundation/DataVersion.h"
@@ -108,7 +107,7 @@ void GameData::MakeValid() {
 
 void GameData::Upgrade() {
   if (dataVersion == "1.0") {
-    List<Ref<TeamData>> shipped = RecordLinks::GetTeams();
+    List<Ref<TeamData>> shipped = TeamData::GetTeams();
     for (const Ref<TeamData>& team : teams) {
       if (User::team && team->id == User::team->id) continue;
       auto from = std::find_if(shipped.begin(), shipped.end(), [&](const Ref<TeamData>& t) { return t && t->id == team->id; });
@@ -162,7 +161,7 @@ List<Ref<TeamData>> GameData::GetGroupTeams(std::int32_t groupId) const {
   return Where<TeamData>(teams, [&](const TeamData& t) { return t.groupId == groupId; });
 }
 
-std::string GameData::GetStatus() const { return org ? RecordLinks::GetStatus(*org, season, week, phase) : ""; }
+std::string GameData::GetStatus() const { return org ? org->GetStatus(season, week, phase) : ""; }
 
 bool GameData::IsDoubleRound(Phase p) const {
   if (p == Phase::Final) return false;

@@ -1,6 +1,5 @@
 #include "data/GameInfo.h"
 
-#include "data/RecordLinks.h"
 #include "foundation/RecordCodec.h"
 
 void GameInfo::Describe(RecordSchema<GameInfo>& schema) {
@@ -17,14 +16,14 @@ void GameInfo::Describe(RecordSchema<GameInfo>& schema) {
 }
 
 const Ref<OrgData>& GameInfo::org() {
-  if (!_org) _org = RecordLinks::GetOrg(orgId);
-  if (_org) RecordLinks::Refresh(*_org);
+  if (!_org) _org = OrgData::GetOrg(orgId);
+  if (_org) _org->ReloadName(), _org->ResetImage();
   return _org;
 }
 
 const Ref<TeamData>& GameInfo::team() {
-  if (!_team) _team = RecordLinks::GetTeam(teamId);
-  if (_team) RecordLinks::Refresh(*_team);
+  if (!_team) _team = TeamData::GetTeam(teamId);
+  if (_team) _team->ReloadName(), _team->ResetImage();
   return _team;
 }
 
@@ -35,5 +34,5 @@ void GameInfo::DataChanged() {
 
 std::string GameInfo::GetStatus() {
   const Ref<OrgData>& o = org();
-  return o ? RecordLinks::GetStatus(*o, season, week, phase) : "";
+  return o ? o->GetStatus(season, week, phase) : "";
 }

@@ -2,7 +2,6 @@
 
 #include "data/GameData.h"
 #include "data/PhaseExt.h"
-#include "data/RecordLinks.h"
 #include "data/User.h"
 #include "foundation/RecordCodec.h"
 #include "platform/Sprite.h"
@@ -42,9 +41,9 @@ void MatchData::DataChanged() {
 
 List<Ref<TeamData>> MatchData::GetTeams() { return {team1(), team2()}; }
 
-bool MatchData::IsLeagueMatch() const { return org() && RecordLinks::IsLeague(*org()); }
+bool MatchData::IsLeagueMatch() const { return org() && org()->isLeague(); }
 
-bool MatchData::IsTournamentMatch() const { return org() && RecordLinks::IsTournament(*org()); }
+bool MatchData::IsTournamentMatch() const { return org() && org()->isTournament(); }
 
 bool MatchData::IsDoubleRound() const { return game && game->IsDoubleRound(phase); }
 
@@ -73,7 +72,7 @@ std::string MatchData::name() const {
 
 std::string MatchData::fullName() const {
   if (isFriendlyMatch) return "Friendly Match";
-  return (org() ? RecordLinks::GetName(*org()) : std::string()) + " - " + name();
+  return (org() ? org()->name() : std::string()) + " - " + name();
 }
 
 void MatchData::Reset() {
@@ -131,10 +130,10 @@ void MatchData::AddValues(const platform::Component* obj, const std::string& pat
   UI::SetValue(obj, path + "score", GetScore());
   const Ref<TeamData>& home = team1();
   const Ref<TeamData>& away = team2();
-  if (home) UI::SetValue(obj, path + "t1_logo", RecordLinks::GetLogo(*home));
-  if (away) UI::SetValue(obj, path + "t2_logo", RecordLinks::GetLogo(*away));
-  std::string homeName = home ? RecordLinks::GetName(*home, isShortName, isUpperName, 15) : "";
-  std::string awayName = away ? RecordLinks::GetName(*away, isShortName, isUpperName, 15) : "";
+  if (home) UI::SetValue(obj, path + "t1_logo", home->logo());
+  if (away) UI::SetValue(obj, path + "t2_logo", away->logo());
+  std::string homeName = home ? home->GetName(isShortName, isUpperName, 15, false) : "";
+  std::string awayName = away ? away->GetName(isShortName, isUpperName, 15, false) : "";
   if (specifyUserTeam) {
     if (IsUserTeamId(team1Id)) homeName = "* " + homeName;
     else if (IsUserTeamId(team2Id)) awayName += " *";

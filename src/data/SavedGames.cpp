@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "data/GameData.h"
-#include "data/RecordLinks.h"
 #include "data/User.h"
 #include "foundation/App.h"
 #include "foundation/FileManager.h"
@@ -115,14 +114,14 @@ void SavedGames::DeleteGame(const Ref<GameInfo>& game, bool removeFromList) {
 }
 
 Ref<GameInfo> SavedGames::FindGame(const OrgData& org, const TeamData& team) {
-  bool clubLeague = RecordLinks::IsClubLeague(org);
+  bool clubLeague = org.isClubLeague();
   for (const Ref<GameInfo>& game : _data->games) {
     if (!clubLeague) {
       if (game->orgId == org.id && game->teamId == team.id) return game;
       continue;
     }
     const Ref<OrgData>& other = game->org();
-    if (other && RecordLinks::IsClubLeague(*other) && other->country == org.country) return game;
+    if (other && other->isClubLeague() && other->country == org.country) return game;
   }
   return nullptr;
 }

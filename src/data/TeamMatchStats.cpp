@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/RecordLinks.h"
 #include "data/TeamData.h"
 #include "data/players/PlayerData.h"
 #include "foundation/RecordCodec.h"
@@ -74,7 +73,7 @@ List<std::string> TeamMatchStats::GetGoals(GameMode mode, TeamData* team, std::i
   }
   List<std::string> lines;
   for (const auto& [playerId, text] : byPlayer) {
-    Ref<PlayerData> player = team ? RecordLinks::GetPlayer(*team, playerId) : nullptr;
+    Ref<PlayerData> player = team ? team->GetPlayer(playerId) : nullptr;
     lines.push_back((player ? player->shortName() : std::string("Unknown")) + " " + TrimEnd(text));
   }
   return lines;

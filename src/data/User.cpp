@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/RecordLinks.h"
 #include "data/SavedGames.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
@@ -65,7 +64,7 @@ void User::AddMatchXP(MatchData& match, int xp) {
   if (user > rival) team->strength += xp / 15;
   else if (user == rival) team->strength += xp / 25;
   Ref<GameData> main = game1();
-  if (main && main->org) team->strength = std::min(team->strength, RecordLinks::GetMaxTeamStrength(*main->org));
+  if (main && main->org) team->strength = std::min(team->strength, main->org->GetMaxTeamStrength());
 }
 
 Ref<GameData> User::GetGame(std::int32_t id) {

@@ -1,5 +1,7 @@
 #include "footballers/PlayerLoader.h"
 
+#include "foundation/util/Utils.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -65,6 +67,10 @@ void PlayerLoader::Read(const ContentReader& r) {
   ReadTextures(r, "nationalJerseys", nationalJerseys);
   ReadTextures(r, "gkJerseys", gkJerseys);
   ReadTexture(r, "clearTexture", clearTexture);
+  std::vector<std::string> boots;
+  r.Get("bootsColors", boots);
+  if (!boots.empty()) bootsColors.clear();
+  for (const std::string& hex : boots) bootsColors.push_back(ColorX(hex));
 }
 
 void PlayerLoader::OnCreate() {
@@ -74,4 +80,8 @@ void PlayerLoader::OnCreate() {
 
 void PlayerLoader::OnDestroy() {
   if (current == this) current = nullptr;
+}
+
+ColorX PlayerLoader::GetRandomBootsColor() const {
+  return bootsColors.empty() ? ColorX::white : Utils::RandomValue(bootsColors);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/color/ColorX.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class PlayerLoader : public platform::Component {
   std::vector<TextureRef> nationalJerseys;  // national kit masks
   std::vector<TextureRef> gkJerseys;        // goalkeeper kit masks
   TextureRef clearTexture;               // fully transparent
+  std::vector<ColorX> bootsColors;       // the default boots colours
 
   // The first club mask of that name, or null.
   TextureRef GetJerseyMask(const std::string& name) const;
@@ -29,6 +31,8 @@ class PlayerLoader : public platform::Component {
   // those of excluding; null when none is left.
   TextureRef GetRandomJerseyMask(TeamType teamType, const std::vector<TextureRef>& excluding = {}) const;
   TextureRef GetRandomGkJerseyMask(const std::vector<TextureRef>& excluding = {}) const;
+  // A uniform pick among bootsColors (white when there are none).
+  ColorX GetRandomBootsColor() const;
 
   // Textures are content paths; a mask is named after its file ("kits/stripes.png" is "stripes").
   void Read(const platform::ContentReader& r) override;

@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace {
-std::vector<long> Parts(const std::string& v) {
+std::vector<long> Numbers(const std::string& v) {
   std::vector<long> out;
   size_t from = 0;
   while (from <= v.size()) {
@@ -21,7 +21,7 @@ std::vector<long> Parts(const std::string& v) {
 }  // namespace
 
 int DataVersion::Compare(const std::string& a, const std::string& b) {
-  std::vector<long> pa = Parts(a), pb = Parts(b);
+  std::vector<long> pa = Numbers(a), pb = Numbers(b);
   for (size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
     long x = i < pa.size() ? pa[i] : 0, y = i < pb.size() ? pb[i] : 0;
     if (x != y) return x < y ? -1 : 1;

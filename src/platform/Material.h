@@ -8,7 +8,8 @@
 namespace platform {
 
 // A shader with its values. "_Color" tints, "_MainTex" is the main texture (white when unset)
-// with its scale and offset in "_MainTex_ST"; other names reach the shader as they are.
+// with its scale and offset in "_MainTex_ST", "_MaskTex" the kit mask (none when unset); other
+// names reach the shader as they are.
 class Material {
  public:
   explicit Material(std::shared_ptr<Shader> shader = Shader::Find("Lit"));
@@ -33,8 +34,9 @@ class Material {
   void SetVector(const std::string& n, Vector4 v) { _properties.SetVector(n, v); }
   void SetTexture(const std::string& n, std::shared_ptr<Texture> t) { _properties.SetTexture(n, std::move(t)); }
 
-  // Makes the shader current with the defaults, the material's values, then overrides.
-  bool Use(const MaterialProperties* overrides = nullptr) const;
+  // Makes the shader current with the defaults, the material's values, then overrides. variant
+  // stands in for the material's shader (its SKINNED variant, say).
+  bool Use(const MaterialProperties* overrides = nullptr, Shader* variant = nullptr) const;
 
  private:
   std::shared_ptr<Shader> _shader;

@@ -9,10 +9,13 @@
 #include "platform/Camera.h"
 #include "platform/CanvasSystem.h"
 #include "platform/Engine.h"
+#include "platform/Frustum.h"
 #include "platform/GraphicsContext.h"
+#include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -37,6 +40,14 @@ bool RenderService::BindScreen() {
   if (!_frame || _frame->width() != Screen::width() || _frame->height() != Screen::height())
     _frame = std::make_unique<RenderTexture>(Screen::width(), Screen::height());
   return _frame->BindTarget();
+}
+
+void RenderService::DrawShadows() {
+  ShadowMap::SetActive(nullptr);
+  Light* light = Light::Strongest();
+  Camera* camera = Camera::main();
+  if (!light || !camera || light->shadows == LightShadows::None || light->shadowStrength <= 0) return;
+  if (_shadowMap.Render(*light, *camera, MeshRenderer::all(), SkinnedMeshRenderer::all())) ShadowMap::SetActive(&_shadowMap);
 }
 
 void RenderService::DrawCameras() {
@@ -66,7 +77,13 @@ void RenderService::DrawCameras() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Matrix4 vp = cam->viewProjectionMatrix();
+    Frustum view = Frustum::FromMatrix(vp);
     for (MeshRenderer* r : MeshRenderer::all()) {
+      if (!view.Intersects(r->bounds())) continue;
+      r->Draw(vp);
+      ++_drawCalls;
+    }
+    for (SkinnedMeshRenderer* r : SkinnedMeshRenderer::all()) {
       r->Draw(vp);
       ++_drawCalls;
     }
@@ -81,7 +98,9 @@ void RenderService::Render(Engine& engine) {
   if (!BindScreen()) return;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  DrawShadows();
   DrawCameras();
+  ShadowMap::SetActive(nullptr);
   BindScreen();
   auto layers = CanvasSystem::Collect(engine, Screen::width(), Screen::height());
   CanvasSystem::Draw(layers, _batcher, Screen::width(), Screen::height());

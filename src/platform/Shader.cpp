@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 #include "platform/GraphicsContext.h"
 #include "platform/Log.h"
 #include "platform/ShaderSources.h"
@@ -44,7 +46,13 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   std::shared_ptr<Shader> s;
   if (name == "Lit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
-                                 std::vector<std::string>{"LIT"});
+                                 std::vector<std::string>{"LIT", "SHADOWS"});
+  else if (name == "Kit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"LIT", "SHADOWS", "KIT"});
+  else if (name == "KitUnlit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"KIT"});
   else if (name == "Unlit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment);
   else if (name == "UI")
@@ -59,11 +67,32 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   return s;
 }
 
+const std::shared_ptr<Shader>& Shader::Variant(const std::string& define) {
+  auto& v = _variants[define];
+  if (!v) {
+    auto defines = _defines;
+    defines.push_back(define);
+    v = std::make_shared<Shader>(_name + "+" + define, _vertex, _fragment, std::move(defines));
+  }
+  return v;
+}
+
+Shader& Shader::ShadowCaster() {
+  if (!_caster) {
+    std::vector<std::string> defines = _defines;
+    defines.push_back("SHADOW_CASTER");
+    _caster = std::make_unique<Shader>(_name + " shadow caster", _vertex, ShaderSources::shadowCasterFragment, defines);
+  }
+  return *_caster;
+}
+
 bool Shader::Compile() {
   std::string header = "#version 300 es\nprecision highp float;\n";
   for (auto& d : _defines) header += "#define " + d + " 1\n";
   std::string error;
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, header + _vertex, _name, error);
+  bool skinned = std::find(_defines.begin(), _defines.end(), "SKINNED") != _defines.end();
+  std::string vertex = header + (skinned ? ShaderSources::skinningVertex : "") + _vertex;
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, _name, error);
   GLuint fs = vs ? CompileStage(GL_FRAGMENT_SHADER, header + _fragment, _name, error) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
@@ -79,6 +108,8 @@ bool Shader::Compile() {
   glBindAttribLocation(p, VertexColor, "aColor");
   glBindAttribLocation(p, Local, "aLocal");
   glBindAttribLocation(p, Shape, "aShape");
+  glBindAttribLocation(p, BoneIndices, "aBoneIndices");
+  glBindAttribLocation(p, BoneWeights, "aBoneWeights");
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -135,6 +166,9 @@ void Shader::SetFloat(const char* uniform, float v) {
 }
 void Shader::SetInt(const char* uniform, int v) {
   if (int l = Location(uniform); l >= 0) glUniform1i(l, v);
+}
+void Shader::SetVectorArray(const char* uniform, const Vector4* values, int count) {
+  if (int l = Location(uniform); l >= 0 && count > 0) glUniform4fv(l, count, glm::value_ptr(values[0]));
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/CareerFixture.h"
-#include "data/RecordLinks.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/RecordLinks.h"
 #include "data/players/PlayerData.h"
 #include "platform/Random.h"
 

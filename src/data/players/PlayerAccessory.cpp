@@ -1,9 +1,10 @@
 #include "data/players/PlayerAccessory.h"
 
+#include "footballers/PlayerLoader.h"
+
 #include <algorithm>
 #include <cctype>
 
-#include "data/RecordLinks.h"
 #include "foundation/RecordCodec.h"
 
 namespace {
@@ -36,7 +37,7 @@ PlayerAccessory::PlayerAccessory(AccessoryType type, bool active, platform::Colo
 platform::Color PlayerAccessory::GetDefaultColor(AccessoryType type) {
   switch (type) {
     case AccessoryType::Boots: {
-      ColorX c = RecordLinks::GetRandomBootsColor();
+      ColorX c = PlayerLoader::current ? PlayerLoader::current->GetRandomBootsColor() : ColorX::white;
       return {c.r, c.g, c.b, c.a};
     }
     case AccessoryType::Sleeves: return Hex("EFEFEF");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/OrgData.h"
-#include "data/RecordLinks.h"
 #include "data/TeamData.h"
 #include "data/players/PlayerDataList.h"
 #include "data/players/PlayerPos.h"
@@ -248,7 +247,7 @@ void PlayerData::ResetInjuryStatus() {
 }
 
 const std::string& PlayerData::shortName() {
-  if (_shortName.empty()) _shortName = BuildShortName(RecordLinks::GetName(*this));
+  if (_shortName.empty()) _shortName = BuildShortName(name());
   return _shortName;
 }
 

@@ -91,9 +91,9 @@ class PlayerData : public DataObj {
   void ResetInjuryStatus();
 
   // Names: "B. Ardley" for Ben Ardley, at most 16 characters.
-  const std::string& shortName();
+  const std::string& shortName() override;
   std::string shortNameC();
-  void OnNameChanged() { _shortName.clear(); }
+  void OnNameChanged() override { _shortName.clear(); }
   std::int32_t age();
   std::string mainPosName() const;
   std::string fieldPosName() const;

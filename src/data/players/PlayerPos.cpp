@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "data/RecordLinks.h"
 #include "data/players/PlayerData.h"
 
 namespace {

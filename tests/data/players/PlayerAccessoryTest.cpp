@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/RecordLinks.h"
 #include "data/players/PlayerData.h"
 
 namespace {
