@@ -36,7 +36,7 @@ class CareerChecks {
       else CheckTournament(*game);
     }
     CheckCountdowns();
-    Reload();
+    if (++_steps % reloadEvery == 0) Reload();
   }
 
   // Every pair of a league meets twice, once at each home; every tie has its legs.
@@ -78,6 +78,7 @@ class CareerChecks {
     EXPECT_NE(final[0]->GetTeam1Score(), final[0]->GetTeam2Score()) << "a final is never level";
   }
 
+  int reloadEvery = 1;  // steps between two reloads from the files
   int reloads = 0;
   int matchdays = 0;
 
@@ -239,4 +240,5 @@ class CareerChecks {
   std::map<int, int> _injuries;
   std::map<int, int> _userPlayed;
   int _played = 0;
+  int _steps = 0;
 };

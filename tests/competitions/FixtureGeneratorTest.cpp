@@ -143,7 +143,10 @@ TEST_F(FixtureGeneratorTest, ClubGroupsKeepCountriesApartOverManySeeds) {
       int id = 1;
       for (std::size_t k = 0; k < perCountry.size(); ++k)
         for (int i = 0; i < perCountry[k]; ++i)
-          teams.push_back(Team(id++, "Club " + std::to_string(id), "C" + std::to_string(k)));
+        {
+          teams.push_back(Team(id, "Club " + std::to_string(id), "C" + std::to_string(k)));
+          ++id;
+        }
       List<Group> groups = FixtureGenerator::CreateGroupsByClub(teams);
       ASSERT_EQ(groups.size(), teams.size() / 4);
       int clashes = 0;

@@ -18,6 +18,7 @@ class SeasonRunner {
     hurt->injuryType = 4;
     hurt->recoveryTime = 3;
     CareerChecks checks;
+    checks.reloadEvery = reloadEvery;
     int steps = 0;
     for (; steps < 500; ++steps) {
       checks.Before();
@@ -26,6 +27,7 @@ class SeasonRunner {
       if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_LT(steps, 500) << "the season never ends";
+    EXPECT_GT(checks.reloads, 0);
     EXPECT_GT(checks.matchdays, 0);
     EXPECT_FALSE(User::team->players.back()->injured);
     for (const Ref<GameData>& game : User::games) {
@@ -54,7 +56,7 @@ class SeasonRunner {
       return;
     }
     int level = old->level;
-    bool continental = level == 1 && rank <= t.asc2Rank;
+    bool continental = level == 1 && (rank <= t.asc1Rank || rank <= t.asc2Rank);
     if (level >= 2 && rank <= t.asc1Rank) {
       EXPECT_EQ(now->level, level - 1) << "promoted from rank " << rank;
       EXPECT_EQ(now->country, old->country);
@@ -87,6 +89,7 @@ class SeasonRunner {
     User::team->rank = rank;
   }
 
+  int reloadEvery = 1;
   int seasons = 0;
   int continentalSeasons = 0;
   int matchdays = 0;
