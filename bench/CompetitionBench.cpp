@@ -195,8 +195,10 @@ int PlaySeason(bool save) {
     if (drawn) continue;
     Ref<MatchData> match = NextMatch();
     if (!match || !match->game->isContinues()) break;
-    if (save) MatchEngine::SimulateUserMatch(GameMode::Match, *match, User::team->strength);
-    else PlayMatchdayInMemory(*match);
+    if (save)
+      MatchEngine::SimulateUserMatch(GameMode::Match, *match, User::team->strength);
+    else
+      PlayMatchdayInMemory(*match);
     ++matches;
   }
   return matches;

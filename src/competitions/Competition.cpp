@@ -37,7 +37,8 @@ bool Contains(const List<Ref<TeamData>>& teams, std::int32_t id) {
 }
 
 void SortByStrength(List<Ref<TeamData>>& teams) {
-  std::stable_sort(teams.begin(), teams.end(), [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->CompareToStrength(*b) < 0; });
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->CompareToStrength(*b) < 0; });
 }
 
 bool AttributesDrawn(const PlayerData& player) {
@@ -67,7 +68,9 @@ void DrawAttributes(PlayerData& p) {
 Ref<OrgData> CareerOrg() {
   if (!User::info) throw CompetitionError("no career is loaded");
   Ref<OrgData> org = OrgData::GetOrg(User::info->orgId);
-  if (!org) throw CompetitionError("the career's organisation " + std::to_string(User::info->orgId) + " is not in the database");
+  if (!org)
+    throw CompetitionError("the career's organisation " + std::to_string(User::info->orgId) +
+                           " is not in the database");
   return org;
 }
 
@@ -82,14 +85,16 @@ Ref<OrgData> OrgByCode(const std::string& code, const std::string& what) {
 void CheckLeague(const OrgData& league) {
   if (!league.isLeague()) throw CompetitionError(Describe(league) + " is not a league");
   if (league.isClubLeague() && (league.level < 1 || league.level > 3))
-    throw CompetitionError("club leagues have levels 1 to 3; " + Describe(league) + " has level " + std::to_string(league.level));
+    throw CompetitionError("club leagues have levels 1 to 3; " + Describe(league) + " has level " +
+                           std::to_string(league.level));
 }
 
 // Group stages hold 4, 6 or 8 groups of four.
 void CheckGroupStage(const OrgData& org, std::size_t teamCount) {
   std::size_t groups = teamCount / 4;
   if (groups != 4 && groups != 6 && groups != 8)
-    throw CompetitionError("the group stage of " + Describe(org) + " needs 16, 24 or 32 teams; it has " + std::to_string(teamCount));
+    throw CompetitionError("the group stage of " + Describe(org) + " needs 16, 24 or 32 teams; it has " +
+                           std::to_string(teamCount));
 }
 
 int PowerOfTwoBelow(int n) {
@@ -129,7 +134,8 @@ void PrepareAndSave() {
 
 Ref<GameData> MakePlayoff() {
   Ref<OrgData> org = CareerOrg();
-  List<Ref<TeamData>> teams = Competition::GetNationalPlayoffTeams(User::team, User::team->region, 0.5f, kPlayoffRivals);
+  List<Ref<TeamData>> teams =
+      Competition::GetNationalPlayoffTeams(User::team, User::team->region, 0.5f, kPlayoffRivals);
   if (teams.size() < kPlayoffRivals + 1)
     throw CompetitionError("the play-off of " + Describe(*org) + " needs " + std::to_string(kPlayoffRivals) +
                            " national teams of the user's region besides the user's; the database has " +
@@ -204,8 +210,10 @@ void CloseLeagueWeek(GameData& game) {
     Competition::UpdateLeagueRanks(game);
   }
   if (!game.isCompleted || !game.org->isNationalLeague() || !User::team) return;
-  if (User::team->rank <= kChampionshipPlaces) Competition::InitializeTournament();
-  else game.isEliminated = true;
+  if (User::team->rank <= kChampionshipPlaces)
+    Competition::InitializeTournament();
+  else
+    game.isEliminated = true;
 }
 }  // namespace
 
@@ -220,8 +228,10 @@ void Competition::CreateGame(const Ref<GameInfo>& info) {
     User::team->strength = GetLevelStrength(org->level);
   }
   DefinePlayerAttributes(*User::team, true);
-  if (org->isLeague()) CreateLeagueGame(1, "", {});
-  else if (org->isNationalTournament()) CreateTournamentGame();
+  if (org->isLeague())
+    CreateLeagueGame(1, "", {});
+  else if (org->isNationalTournament())
+    CreateTournamentGame();
 }
 
 void Competition::DefinePlayerAttributes(TeamData& team, bool resetOvrs) {
@@ -341,8 +351,10 @@ Ref<GameData> Competition::CreateLeague() {
   List<Ref<TeamData>> teams;
   for (const Ref<TeamData>& team : TeamData::GetTeams())
     if (team->org1_id == league->id) teams.push_back(team);
-  if (league->isNationalLeague()) ApplyRandomTeamLimit(teams, league->teamCount);
-  else ApplyTeamLimit(teams, league->teamCount);
+  if (league->isNationalLeague())
+    ApplyRandomTeamLimit(teams, league->teamCount);
+  else
+    ApplyTeamLimit(teams, league->teamCount);
   JoinTeam(teams, User::team);
   if (teams.size() < 2) throw CompetitionError(Describe(*league) + " has no teams to play against");
   return CreateGameData(1, league, teams);
@@ -368,7 +380,8 @@ Ref<GameData> Competition::CreateCup() {
   int size = PowerOfTwoBelow(static_cast<int>(teams.size()));
   if (size < 2) throw CompetitionError(Describe(*cup) + " has no clubs to play against");
   if (size != cup->teamCount)
-    Log::Warning(Describe(*cup) + " plays with " + std::to_string(size) + " clubs instead of " + std::to_string(cup->teamCount));
+    Log::Warning(Describe(*cup) + " plays with " + std::to_string(size) + " clubs instead of " +
+                 std::to_string(cup->teamCount));
   CutTo(teams, static_cast<std::size_t>(size));
   return CreateGameData(2, cup, teams);
 }
@@ -376,7 +389,8 @@ Ref<GameData> Competition::CreateCup() {
 void Competition::StartCup() {
   Ref<GameData> game = User::game2();
   game->phase = FirstRound(static_cast<int>(game->teams.size()));
-  game->matches = FixtureGenerator::CreateMatches(*game, game->teams, false, game->IsDoubleRound(game->phase), game->phase, 0);
+  game->matches =
+      FixtureGenerator::CreateMatches(*game, game->teams, false, game->IsDoubleRound(game->phase), game->phase, 0);
   game->week = 1;
   game->weekCount = game->IsDoubleRound(game->phase) ? 2 : 1;
 }
@@ -434,7 +448,8 @@ void Competition::JoinTeam(List<Ref<TeamData>>& teams, const Ref<TeamData>& team
   teams.front() = team;
 }
 
-List<Ref<TeamData>> Competition::GetNationalPlayoffTeams(const Ref<TeamData>& userTeam, Region region, float scope, int count) {
+List<Ref<TeamData>> Competition::GetNationalPlayoffTeams(const Ref<TeamData>& userTeam, Region region, float scope,
+                                                         int count) {
   List<Ref<TeamData>> candidates;
   for (const Ref<TeamData>& team : TeamData::GetTeams())
     if (team->isNational() && team->region == region && team->id != userTeam->id) candidates.push_back(team);
@@ -482,12 +497,16 @@ List<Ref<TeamData>> Competition::GetBestNationalTeams(Region region, int limit, 
 void Competition::UpdatePlayerStatus(const OrgData& org, TeamData& team) {
   for (const Ref<PlayerData>& player : team.players) {
     if (Ref<PlayerStats> stats = player->GetStats(org); stats && stats->suspended) {
-      if (stats->suspensionTime <= 1) stats->ResetCardStatus();
-      else --stats->suspensionTime;
+      if (stats->suspensionTime <= 1)
+        stats->ResetCardStatus();
+      else
+        --stats->suspensionTime;
     }
     if (player->injured) {
-      if (player->recoveryTime <= 1) player->ResetInjuryStatus();
-      else --player->recoveryTime;
+      if (player->recoveryTime <= 1)
+        player->ResetInjuryStatus();
+      else
+        --player->recoveryTime;
     }
   }
 }
@@ -512,8 +531,10 @@ void Competition::OnCompletedMatches(GameData& game) {
 void Competition::CloseWeek(GameData& game) {
   // A competition waiting for its group draw has no matchday to close.
   if (!game.org || game.createGroups) return;
-  if (game.org->isTournament()) CloseTournamentPhase(game);
-  else if (game.org->isLeague()) CloseLeagueWeek(game);
+  if (game.org->isTournament())
+    CloseTournamentPhase(game);
+  else if (game.org->isLeague())
+    CloseLeagueWeek(game);
   if (game.week < game.weekCount) ++game.week;
 }
 

@@ -65,7 +65,8 @@ class Competition {
   static void JoinTeam(List<Ref<TeamData>>& teams, const Ref<TeamData>& team);
   // count national teams of the region's weaker part (scope of them, at least count) drawn at
   // random, then the user's team.
-  static List<Ref<TeamData>> GetNationalPlayoffTeams(const Ref<TeamData>& userTeam, Region region, float scope, int count);
+  static List<Ref<TeamData>> GetNationalPlayoffTeams(const Ref<TeamData>& userTeam, Region region, float scope,
+                                                     int count);
   // The strongest national teams of the organisation's region (for the world, 15 of Europe, 7
   // of America, 5 of Asia and 5 of Africa) but the excluded, with the user's team among them.
   static List<Ref<TeamData>> GetNationalTournamentTeams(const OrgData& org, const Ref<TeamData>& userTeam,

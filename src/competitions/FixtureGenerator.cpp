@@ -98,15 +98,16 @@ List<std::size_t> ClubCandidates(const List<Ref<TeamData>>& pool, const Group& g
     Group next = group;
     next.teams.push_back(pool[i]);
     bool ok = static_cast<int>(next.teams.size()) < kGroupSize ? CanComplete(rest, next, laterGroups)
-              : laterGroups == 0                                 ? true
-                                                                 : CanComplete(rest, Group(0), laterGroups - 1);
+              : laterGroups == 0                               ? true
+                                                               : CanComplete(rest, Group(0), laterGroups - 1);
     if (ok) safe.push_back(i);
   }
   return safe.empty() ? fresh : safe;
 }
 
 void SortByName(List<Ref<TeamData>>& teams) {
-  std::stable_sort(teams.begin(), teams.end(), [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->CompareTo(*b) < 0; });
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->CompareTo(*b) < 0; });
 }
 }  // namespace
 
@@ -153,13 +154,15 @@ List<Ref<MatchData>> FixtureGenerator::CreateGroupMatches(GameData& game, const 
   List<Group> groups = national ? CreateGroupsByNational(teams) : CreateGroupsByClub(teams);
   List<Ref<MatchData>> matches;
   for (const Group& group : groups) {
-    List<Ref<MatchData>> round = CreateMatches(game, group.teams, true, game.IsDoubleRound(Phase::Groups), Phase::Groups, group.id);
+    List<Ref<MatchData>> round =
+        CreateMatches(game, group.teams, true, game.IsDoubleRound(Phase::Groups), Phase::Groups, group.id);
     matches.insert(matches.end(), round.begin(), round.end());
   }
   return matches;
 }
 
-List<FixtureGenerator::MatchInfo> FixtureGenerator::GenerateFixture(int teamCount, bool isFullMatch, bool isDoubleRound) {
+List<FixtureGenerator::MatchInfo> FixtureGenerator::GenerateFixture(int teamCount, bool isFullMatch,
+                                                                    bool isDoubleRound) {
   List<MatchInfo> matches;
   if (teamCount < 2) return matches;
   // A round robin of an odd number of teams gets a slot without a team: its rival rests.
@@ -198,7 +201,8 @@ List<Group> FixtureGenerator::CreateGroupsByClub(const List<Ref<TeamData>>& team
     Group group(id);
     while (static_cast<int>(group.teams.size()) < kGroupSize) {
       List<std::size_t> candidates = ClubCandidates(pool, group, count - id);
-      Ref<TeamData> team = TakeAt(pool, candidates[static_cast<std::size_t>(Draw(static_cast<int>(candidates.size())))]);
+      Ref<TeamData> team =
+          TakeAt(pool, candidates[static_cast<std::size_t>(Draw(static_cast<int>(candidates.size())))]);
       team->groupId = id;
       group.teams.push_back(team);
     }
@@ -213,7 +217,8 @@ List<Group> FixtureGenerator::CreateGroupsByNational(const List<Ref<TeamData>>& 
   int count = static_cast<int>(teams.size()) / kGroupSize;
   if (count == 0) return groups;
   List<Ref<TeamData>> pool = teams;
-  std::stable_sort(pool.begin(), pool.end(), [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->strength > b->strength; });
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const Ref<TeamData>& a, const Ref<TeamData>& b) { return a->strength > b->strength; });
   List<Ref<TeamData>> seeds(pool.begin(), pool.begin() + count);
   pool.erase(pool.begin(), pool.begin() + count);
   for (int id = 1; id <= count; ++id) {

@@ -35,8 +35,8 @@ class FixtureGenerator {
   static List<Ref<MatchData>> CreateMatches(GameData& game, const List<Ref<TeamData>>& teams, bool isFullMatch,
                                             bool isDoubleRound, Phase phase, std::int32_t groupId);
   // The one or two matches of a knockout tie, numbered matchNum.
-  static List<Ref<MatchData>> CreateRoundMatches(GameData& game, const Ref<TeamData>& team1,
-                                                 const Ref<TeamData>& team2, Phase phase, std::int32_t matchNum);
+  static List<Ref<MatchData>> CreateRoundMatches(GameData& game, const Ref<TeamData>& team1, const Ref<TeamData>& team2,
+                                                 Phase phase, std::int32_t matchNum);
   // Draws the groups (by club or by national team, as the competition's teams are) and gives
   // every group its round robin, group after group.
   static List<Ref<MatchData>> CreateGroupMatches(GameData& game, const List<Ref<TeamData>>& teams);

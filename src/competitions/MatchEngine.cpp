@@ -26,8 +26,12 @@ constexpr int kMaxStrength = 1000;
 int Round(float value) { return static_cast<int>(std::nearbyint(value)); }
 int Strength(const TeamSheet& sheet) { return std::max(sheet.strength, 1); }
 
-int ShootoutCount() { return GameSettings::data && GameSettings::data->shootoutCount > 0 ? GameSettings::data->shootoutCount : 6; }
-int AttackCount() { return GameSettings::data && GameSettings::data->attackCount > 0 ? GameSettings::data->attackCount : 3; }
+int ShootoutCount() {
+  return GameSettings::data && GameSettings::data->shootoutCount > 0 ? GameSettings::data->shootoutCount : 6;
+}
+int AttackCount() {
+  return GameSettings::data && GameSettings::data->attackCount > 0 ? GameSettings::data->attackCount : 3;
+}
 
 int PosIndex(MainPos pos) { return pos == MainPos::DF ? 0 : pos == MainPos::MF ? 1 : pos == MainPos::FW ? 2 : -1; }
 
@@ -65,7 +69,8 @@ Ref<PlayerData> AnySquadPlayer(const TeamSheet& sheet) {
 }
 
 int CountOf(const List<Ref<PlayerData>>& players, const PlayerData& player) {
-  return static_cast<int>(std::count_if(players.begin(), players.end(), [&](const Ref<PlayerData>& p) { return p.get() == &player; }));
+  return static_cast<int>(
+      std::count_if(players.begin(), players.end(), [&](const Ref<PlayerData>& p) { return p.get() == &player; }));
 }
 
 // The player's entry for the match's competition, made when he lacks one; none in a friendly,
@@ -149,7 +154,8 @@ MatchEngine::Sheets MatchEngine::SimulateMatch(MatchData& match, int userStrengt
   return sheets;
 }
 
-MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const TeamSheet& team, const TeamSheet& rivalTeam) {
+MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const TeamSheet& team,
+                                                        const TeamSheet& rivalTeam) {
   TeamMatchInfo info;
   float s = static_cast<float>(Strength(team)), r = static_cast<float>(Strength(rivalTeam));
   float avg = (s + r) * 0.5f;
@@ -157,7 +163,8 @@ MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const Tea
     info.attempts = GetRandomAttempt(team, rivalTeam, Round(s * 15 / avg));
     info.shots = GetRandomAttempt(team, rivalTeam, info.attempts);
     info.onTarget = GetRandomAttempt(team, rivalTeam, info.shots);
-    info.goals = std::min(GetRandomAttempt(team, rivalTeam, info.onTarget), mode == GameMode::Match ? kMaxGoals : AttackCount());
+    info.goals =
+        std::min(GetRandomAttempt(team, rivalTeam, info.onTarget), mode == GameMode::Match ? kMaxGoals : AttackCount());
     if (mode == GameMode::AttackAndDefend) return info;
     info.passes = Round(static_cast<float>(Round(s * 65 / avg)) * platform::Random::Range(0.9f, 1.0f));
     info.passesComp = Round(platform::Random::Range(0.8f, 0.9f) * static_cast<float>(info.passes));
@@ -179,7 +186,8 @@ int MatchEngine::GetRandomAttempt(const TeamSheet& team, const TeamSheet& rivalT
   return successes;
 }
 
-void MatchEngine::BuildMatchStats(MatchData& match, const Sheets& sheets, const TeamMatchInfo& info1, const TeamMatchInfo& info2) {
+void MatchEngine::BuildMatchStats(MatchData& match, const Sheets& sheets, const TeamMatchInfo& info1,
+                                  const TeamMatchInfo& info2) {
   List<int> minutes;
   auto fill = [&](TeamMatchStats& stats, const TeamSheet& sheet, const TeamMatchInfo& info) {
     stats.shots = info.shots;
@@ -202,7 +210,8 @@ void MatchEngine::BuildMatchStats(MatchData& match, const Sheets& sheets, const 
 void MatchEngine::BuildGoalkeeperStats(MatchData& match, const TeamSheet& team, const TeamMatchInfo& rivalInfo) {
   for (const TeamSheet::Slot& slot : team.squad) {
     if (slot.mainPos != MainPos::GK) continue;
-    if (PlayerStats* stats = StatsFor(match, *slot.player)) stats->saves += std::max(0, rivalInfo.onTarget - rivalInfo.goals);
+    if (PlayerStats* stats = StatsFor(match, *slot.player))
+      stats->saves += std::max(0, rivalInfo.onTarget - rivalInfo.goals);
     return;
   }
 }
@@ -223,9 +232,12 @@ void MatchEngine::BuildPlayersStats(MatchData& match, const TeamSheet& team, con
     for (const Ref<PlayerData>& player : players) {
       PlayerStats* stats = StatsFor(match, *player);
       if (!stats) continue;
-      if (isUser) stats->AddCard(card);
-      else if (card == CardType::Red) ++stats->rcards;
-      else ++stats->ycards;
+      if (isUser)
+        stats->AddCard(card);
+      else if (card == CardType::Red)
+        ++stats->rcards;
+      else
+        ++stats->ycards;
     }
   };
   List<Ref<PlayerData>> sentOff;
@@ -239,10 +251,12 @@ void MatchEngine::BuildPlayersStats(MatchData& match, const TeamSheet& team, con
 List<Ref<GoalInfo>> MatchEngine::CreateGoalInfo(const TeamSheet& team, int score, List<int>& minutes) {
   List<Ref<GoalInfo>> goals;
   auto goalsBy = [&](const PlayerData& player) {
-    return static_cast<int>(std::count_if(goals.begin(), goals.end(), [&](const Ref<GoalInfo>& g) { return g->playerId == player.id; }));
+    return static_cast<int>(
+        std::count_if(goals.begin(), goals.end(), [&](const Ref<GoalInfo>& g) { return g->playerId == player.id; }));
   };
   for (int i = 0; i < score; ++i) {
-    Ref<PlayerData> scorer = DrawPlayer(team, kScorerRates, [&](const PlayerData& p) { return goalsBy(p) < kMaxGoalsByOne; });
+    Ref<PlayerData> scorer =
+        DrawPlayer(team, kScorerRates, [&](const PlayerData& p) { return goalsBy(p) < kMaxGoalsByOne; });
     // A squad that cannot keep to the limit, or has no outfield slot, still credits every goal.
     if (!scorer) scorer = DrawPlayer(team, kScorerRates, [](const PlayerData&) { return true; });
     if (!scorer) scorer = AnySquadPlayer(team);
@@ -253,7 +267,8 @@ List<Ref<GoalInfo>> MatchEngine::CreateGoalInfo(const TeamSheet& team, int score
     minutes.push_back(goal->minute);
     goals.push_back(goal);
   }
-  std::stable_sort(goals.begin(), goals.end(), [](const Ref<GoalInfo>& a, const Ref<GoalInfo>& b) { return a->minute < b->minute; });
+  std::stable_sort(goals.begin(), goals.end(),
+                   [](const Ref<GoalInfo>& a, const Ref<GoalInfo>& b) { return a->minute < b->minute; });
   return goals;
 }
 
@@ -262,7 +277,8 @@ List<Ref<PlayerData>> MatchEngine::GetAssistPlayers(const TeamSheet& team, const
   int target = Round(share * static_cast<float>(goals.size()));
   List<Ref<PlayerData>> assists;
   auto othersGoals = [&](const PlayerData& player) {
-    return static_cast<int>(std::count_if(goals.begin(), goals.end(), [&](const Ref<GoalInfo>& g) { return g->playerId != player.id; }));
+    return static_cast<int>(
+        std::count_if(goals.begin(), goals.end(), [&](const Ref<GoalInfo>& g) { return g->playerId != player.id; }));
   };
   while (static_cast<int>(assists.size()) < target) {
     Ref<PlayerData> player = DrawPlayer(team, kAssistRates, [&](const PlayerData& p) {
@@ -274,11 +290,13 @@ List<Ref<PlayerData>> MatchEngine::GetAssistPlayers(const TeamSheet& team, const
   return assists;
 }
 
-List<Ref<PlayerData>> MatchEngine::GetCardPlayers(const TeamSheet& team, int count, std::span<const Ref<PlayerData>> exempts) {
+List<Ref<PlayerData>> MatchEngine::GetCardPlayers(const TeamSheet& team, int count,
+                                                  std::span<const Ref<PlayerData>> exempts) {
   List<Ref<PlayerData>> booked;
   while (static_cast<int>(booked.size()) < count) {
     Ref<PlayerData> player = DrawPlayer(team, kBookedRates, [&](const PlayerData& p) {
-      bool exempt = std::any_of(exempts.begin(), exempts.end(), [&](const Ref<PlayerData>& e) { return e.get() == &p; });
+      bool exempt =
+          std::any_of(exempts.begin(), exempts.end(), [&](const Ref<PlayerData>& e) { return e.get() == &p; });
       return !exempt && CountOf(booked, p) == 0;
     });
     if (!player) break;

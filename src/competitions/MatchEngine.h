@@ -51,7 +51,8 @@ class MatchEngine {
   // Successes out of maxAttempt trials, each won with probability s / (s + r).
   static int GetRandomAttempt(const TeamSheet& team, const TeamSheet& rivalTeam, int maxAttempt);
 
-  static void BuildMatchStats(MatchData& match, const Sheets& sheets, const TeamMatchInfo& info1, const TeamMatchInfo& info2);
+  static void BuildMatchStats(MatchData& match, const Sheets& sheets, const TeamMatchInfo& info1,
+                              const TeamMatchInfo& info2);
   static void BuildGoalkeeperStats(MatchData& match, const TeamSheet& team, const TeamMatchInfo& rivalInfo);
   static void BuildPlayersStats(MatchData& match, const TeamSheet& team, const TeamMatchInfo& info);
 
@@ -62,7 +63,8 @@ class MatchEngine {
   // than the others scored.
   static List<Ref<PlayerData>> GetAssistPlayers(const TeamSheet& team, const List<Ref<GoalInfo>>& goals);
   // count distinct booked players other than the exempts; fewer when the squad has no more.
-  static List<Ref<PlayerData>> GetCardPlayers(const TeamSheet& team, int count, std::span<const Ref<PlayerData>> exempts);
+  static List<Ref<PlayerData>> GetCardPlayers(const TeamSheet& team, int count,
+                                              std::span<const Ref<PlayerData>> exempts);
   // A squad player on a slot of that position, or null.
   static Ref<PlayerData> SelectRandomPlayer(const TeamSheet& team, MainPos pos);
   // A minute in [min, max) that neither is nor neighbours a minute of excluding; any minute of

@@ -14,7 +14,9 @@ int GroupCount(const GameData& game) {
   return count;
 }
 
-void Append(List<Ref<MatchData>>& to, const List<Ref<MatchData>>& matches) { to.insert(to.end(), matches.begin(), matches.end()); }
+void Append(List<Ref<MatchData>>& to, const List<Ref<MatchData>>& matches) {
+  to.insert(to.end(), matches.begin(), matches.end());
+}
 }  // namespace
 
 Qualified Qualified::GetQualified(GameData& game) {
@@ -39,7 +41,8 @@ Qualified Qualified::FromGroups(GameData& game) {
     thirds.push_back(b[2]);
   }
   if (groups == 6) {
-    std::stable_sort(thirds.begin(), thirds.end(), [](const RankInfo& x, const RankInfo& y) { return x.CompareTo(y) < 0; });
+    std::stable_sort(thirds.begin(), thirds.end(),
+                     [](const RankInfo& x, const RankInfo& y) { return x.CompareTo(y) < 0; });
     Append(q.matches, FixtureGenerator::CreateRoundMatches(game, thirds[0].team, thirds[1].team, q.phase, 7));
     Append(q.matches, FixtureGenerator::CreateRoundMatches(game, thirds[2].team, thirds[3].team, q.phase, 8));
   }

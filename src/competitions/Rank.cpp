@@ -72,7 +72,8 @@ List<RankInfo> Rank::GetUnranks(const List<Ref<TeamData>>& teams) {
   List<RankInfo> rows;
   rows.reserve(teams.size());
   for (const Ref<TeamData>& team : teams) rows.emplace_back(team);
-  std::stable_sort(rows.begin(), rows.end(), [](const RankInfo& a, const RankInfo& b) { return a.CompareToName(b) < 0; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const RankInfo& a, const RankInfo& b) { return a.CompareToName(b) < 0; });
   Number(rows);
   return rows;
 }

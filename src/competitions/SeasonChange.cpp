@@ -9,7 +9,8 @@
 namespace {
 Ref<OrgData> LeagueAtLevel(const OrgData& org, std::int32_t level) {
   for (const Ref<OrgData>& other : OrgData::GetOrgs())
-    if (other->type == org.type && other->teamType == org.teamType && other->country == org.country && other->level == level)
+    if (other->type == org.type && other->teamType == org.teamType && other->country == org.country &&
+        other->level == level)
       return other;
   return nullptr;
 }

@@ -61,7 +61,8 @@ void ReplaceUnfit(List<TeamSheet::Slot>& squad, const List<Ref<PlayerData>>& ava
   }
 }
 // The index of the best player not taken for a slot, -1 when there is none: see FindBestPlayer.
-int BestIndex(const List<Ref<PlayerData>>& players, const List<char>& taken, MainPos slotMainPos, FieldPos slotFieldPos) {
+int BestIndex(const List<Ref<PlayerData>>& players, const List<char>& taken, MainPos slotMainPos,
+              FieldPos slotFieldPos) {
   int only = -1, count = 0;
   for (std::size_t i = 0; i < players.size(); ++i)
     if (!taken[i] && ++count == 1) only = static_cast<int>(i);
@@ -76,7 +77,8 @@ int BestIndex(const List<Ref<PlayerData>>& players, const List<char>& taken, Mai
     int best = -1;
     for (std::size_t i = 0; i < players.size(); ++i) {
       const PlayerData& p = *players[i];
-      if (!taken[i] && test(p) && (best < 0 || before(p, *players[static_cast<std::size_t>(best)]))) best = static_cast<int>(i);
+      if (!taken[i] && test(p) && (best < 0 || before(p, *players[static_cast<std::size_t>(best)])))
+        best = static_cast<int>(i);
     }
     return best;
   };

@@ -13,9 +13,7 @@ constexpr std::array<std::array<int, 3>, 5> kPrices = {{
     {10, 15, 20},  // Block
 }};
 
-int DifficultyIndex() {
-  return GameSettings::data ? static_cast<int>(GameSettings::data->difficulty) : 0;
-}
+int DifficultyIndex() { return GameSettings::data ? static_cast<int>(GameSettings::data->difficulty) : 0; }
 }  // namespace
 
 int XP::GetPoints(Points type) {

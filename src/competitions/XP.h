@@ -13,7 +13,9 @@ class XP {
   // The entry of a row of three prices (amateur, semi-professional, professional) at the current
   // difficulty; 0 when the row has no such entry.
   static int GetPoints(std::span<const int> points);
-  static int GetPoints(std::initializer_list<int> points) { return GetPoints(std::span(points.begin(), points.size())); }
+  static int GetPoints(std::initializer_list<int> points) {
+    return GetPoints(std::span(points.begin(), points.size()));
+  }
   // 60 for a win, 20 for a draw, 0 for a defeat.
   static int GetResultPoints(int userScore, int rivalScore);
   // A simulated match: the shots on target and goals of the user's side at their prices, and

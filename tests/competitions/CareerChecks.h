@@ -32,8 +32,10 @@ class CareerChecks {
   // must be what is in memory.
   void After() {
     for (const Ref<GameData>& game : User::games) {
-      if (game->org->isLeague()) CheckLeague(*game);
-      else CheckTournament(*game);
+      if (game->org->isLeague())
+        CheckLeague(*game);
+      else
+        CheckTournament(*game);
     }
     CheckCountdowns();
     if (++_steps % reloadEvery == 0) Reload();
@@ -67,7 +69,8 @@ class CareerChecks {
     if (!game.isCompleted) return;
     if (game.org->isLeague()) {
       List<RankInfo> table = Rank::GetRanks(true, game.teams, game.matches);
-      int top = static_cast<int>(std::count_if(game.teams.begin(), game.teams.end(), [](const Ref<TeamData>& t) { return t->rank == 1; }));
+      int top = static_cast<int>(
+          std::count_if(game.teams.begin(), game.teams.end(), [](const Ref<TeamData>& t) { return t->rank == 1; }));
       EXPECT_EQ(top, 1) << game.org->code;
       EXPECT_EQ(table[0].team->rank, 1);
       return;
@@ -143,7 +146,8 @@ class CareerChecks {
     for (const Ref<MatchData>& m : game.matches)
       if (m->phase == Phase::Groups) groups[m->groupId].push_back(m);
     if (!groups.empty()) {
-      EXPECT_TRUE(groups.size() == 4 || groups.size() == 6 || groups.size() == 8) << game.org->code << " " << groups.size();
+      EXPECT_TRUE(groups.size() == 4 || groups.size() == 6 || groups.size() == 8)
+          << game.org->code << " " << groups.size();
       for (const auto& [id, matches] : groups) {
         List<RankInfo> table = Rank::GetRanks(true, matches);
         EXPECT_EQ(table.size(), 4u) << game.org->code << " group " << id;
@@ -202,16 +206,21 @@ class CareerChecks {
           }
           continue;
         }
-        if (!ownMatchday) EXPECT_EQ(s->suspensionTime, b.time) << "a ban counts only its competition's matchdays";
-        else if (b.time <= 1) EXPECT_FALSE(s->suspended) << "the ban is over";
-        else EXPECT_EQ(s->suspensionTime, b.time - 1) << "a ban counts down by one matchday";
+        if (!ownMatchday)
+          EXPECT_EQ(s->suspensionTime, b.time) << "a ban counts only its competition's matchdays";
+        else if (b.time <= 1)
+          EXPECT_FALSE(s->suspended) << "the ban is over";
+        else
+          EXPECT_EQ(s->suspensionTime, b.time - 1) << "a ban counts down by one matchday";
       }
     }
     if (!userMatchday) return;
     for (const Ref<PlayerData>& p : User::team->players)
       if (auto it = _injuries.find(p->id); it != _injuries.end()) {
-        if (it->second <= 1) EXPECT_FALSE(p->injured);
-        else EXPECT_EQ(p->recoveryTime, it->second - 1);
+        if (it->second <= 1)
+          EXPECT_FALSE(p->injured);
+        else
+          EXPECT_EQ(p->recoveryTime, it->second - 1);
       }
   }
 
@@ -232,7 +241,8 @@ class CareerChecks {
     ASSERT_TRUE(User::team);
     EXPECT_EQ(Records::Write(*User::team), team);
     ASSERT_EQ(User::games.size(), games.size());
-    for (const Ref<GameData>& game : User::games) EXPECT_EQ(Records::Write(*game), games[game->id]) << "competition " << game->id;
+    for (const Ref<GameData>& game : User::games)
+      EXPECT_EQ(Records::Write(*game), games[game->id]) << "competition " << game->id;
     ++reloads;
   }
 

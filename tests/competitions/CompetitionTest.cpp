@@ -34,7 +34,9 @@ class CompetitionTest : public SmallWorld {
     }
     return team;
   }
-  static bool Drawn(const PlayerData& p) { return p.attributes && p.attributes->positioning > 0 && p.attributes->speed > 0; }
+  static bool Drawn(const PlayerData& p) {
+    return p.attributes && p.attributes->positioning > 0 && p.attributes->speed > 0;
+  }
   static bool DataExists(const std::string& file) { return std::filesystem::exists(FilePath::Data() + file); }
   static void FailNextWriteOf(const std::string& file) {
     std::filesystem::create_symlink("/dev/full", FilePath::Data() + file + ".tmp");
@@ -265,8 +267,10 @@ TEST_F(CompetitionTest, UnsoundCompetitionsAreRefused) {
       {"a missing cup", [](SmallWorld& w) { w.Org(kCup)->code = "XXNC"; }, kL2, false},
       {"a cup with no room", [](SmallWorld& w) { w.Org(kCup)->teamCount = 0; }, kL2, false},
       {"a missing championship", [](SmallWorld& w) { w.Org(kChampionship)->code = "XXCP"; }, kNationsLeague, true},
-      {"a championship of five groups", [](SmallWorld& w) { w.Org(kChampionship)->teamCount = 20; }, kNationsLeague, true},
-      {"a tournament of three groups", [](SmallWorld& w) { w.Org(kChampionship)->teamCount = 12; }, kChampionship, true},
+      {"a championship of five groups", [](SmallWorld& w) { w.Org(kChampionship)->teamCount = 20; }, kNationsLeague,
+       true},
+      {"a tournament of three groups", [](SmallWorld& w) { w.Org(kChampionship)->teamCount = 12; }, kChampionship,
+       true},
   };
   for (const Case& c : cases) {
     Rebuild([&] { c.damage(*this); });
@@ -298,7 +302,9 @@ TEST_F(CompetitionTest, CupsPlayWithAPowerOfTwo) {
     std::size_t size;
     Phase first;
   };
-  const Case cases[] = {{32, 32, 32, Phase::RoundOf32}, {20, 32, 16, Phase::RoundOf16}, {32, 12, 8, Phase::QuarterFinals},
+  const Case cases[] = {{32, 32, 32, Phase::RoundOf32},
+                        {20, 32, 16, Phase::RoundOf16},
+                        {32, 12, 8, Phase::QuarterFinals},
                         {3, 32, 2, Phase::Final}};
   for (const Case& c : cases) {
     Rebuild([&] {
@@ -399,11 +405,16 @@ TEST_F(CompetitionTest, SeasonTargets) {
     std::vector<int> joinedRanks;
   };
   const Case cases[] = {
-      {kL1, 1, kL1, "SL", false, 2, {2}},       {kL1, 2, kL1, "SL", false, 2, {1}},
-      {kL1, 4, kL1, "ML", false, 2, {3, 5}},    {kL1, 6, kL1, "", false, 2, {}},
-      {kL1, 10, kL2, "", true, 1, {}},          {kL2, 3, kL1, "", false, 1, {}},
-      {kL2, 5, kL2, "", false, 2, {}},          {kL2, 8, kL3, "", true, 1, {}},
-      {kL3, 1, kL2, "", false, 1, {}},          {kL3, 10, kL3, "", false, 2, {}},
+      {kL1, 1, kL1, "SL", false, 2, {2}},
+      {kL1, 2, kL1, "SL", false, 2, {1}},
+      {kL1, 4, kL1, "ML", false, 2, {3, 5}},
+      {kL1, 6, kL1, "", false, 2, {}},
+      {kL1, 10, kL2, "", true, 1, {}},
+      {kL2, 3, kL1, "", false, 1, {}},
+      {kL2, 5, kL2, "", false, 2, {}},
+      {kL2, 8, kL3, "", true, 1, {}},
+      {kL3, 1, kL2, "", false, 1, {}},
+      {kL3, 10, kL3, "", false, 2, {}},
       {kNationsLeague, 8, kNationsLeague, "", false, 2, {}},
   };
   for (const Case& c : cases) {
@@ -461,7 +472,8 @@ TEST_F(CompetitionTest, NewSeasonNeverLosesTheCareer) {
   change.Start();
   ASSERT_TRUE(User::game3());
   FinishSeason();
-  std::string cupFile = SavedGames::GameFileName(info->gameId, 2), starsFile = SavedGames::GameFileName(info->gameId, 3);
+  std::string cupFile = SavedGames::GameFileName(info->gameId, 2),
+              starsFile = SavedGames::GameFileName(info->gameId, 3);
   ASSERT_TRUE(DataExists(starsFile));
   std::int32_t season = User::game1()->season;
 

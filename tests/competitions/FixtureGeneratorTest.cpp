@@ -131,8 +131,12 @@ TEST_F(FixtureGeneratorTest, FriendlyMatch) {
 // country whenever some draw can, which the greedy group-by-group draw only sometimes does.
 TEST_F(FixtureGeneratorTest, ClubGroupsKeepCountriesApartOverManySeeds) {
   const std::vector<int> cases[] = {
-      {4, 4, 4, 4, 4, 4, 4, 4}, {8, 6, 4, 4, 2, 2, 1, 1, 1, 1, 1, 1}, {6, 6, 6, 2, 2, 1, 1}, {4, 4, 3, 3, 2},
-      {8, 8, 8, 8}, {9, 5, 5, 5, 4, 2, 1, 1},
+      {4, 4, 4, 4, 4, 4, 4, 4},
+      {8, 6, 4, 4, 2, 2, 1, 1, 1, 1, 1, 1},
+      {6, 6, 6, 2, 2, 1, 1},
+      {4, 4, 3, 3, 2},
+      {8, 8, 8, 8},
+      {9, 5, 5, 5, 4, 2, 1, 1},
   };
   for (const std::vector<int>& perCountry : cases) {
     int most = *std::max_element(perCountry.begin(), perCountry.end());
@@ -142,8 +146,7 @@ TEST_F(FixtureGeneratorTest, ClubGroupsKeepCountriesApartOverManySeeds) {
       List<Ref<TeamData>> teams;
       int id = 1;
       for (std::size_t k = 0; k < perCountry.size(); ++k)
-        for (int i = 0; i < perCountry[k]; ++i)
-        {
+        for (int i = 0; i < perCountry[k]; ++i) {
           teams.push_back(Team(id, "Club " + std::to_string(id), "C" + std::to_string(k)));
           ++id;
         }
@@ -157,8 +160,10 @@ TEST_F(FixtureGeneratorTest, ClubGroupsKeepCountriesApartOverManySeeds) {
         for (std::size_t i = 1; i < g.teams.size(); ++i) EXPECT_LE(g.teams[i - 1]->name2, g.teams[i]->name2);
       }
       bool avoidable = most <= static_cast<int>(groups.size());
-      if (avoidable) EXPECT_EQ(clashes, 0) << "seed " << seed << ", " << perCountry.size() << " countries";
-      else EXPECT_GE(clashes, 1);
+      if (avoidable)
+        EXPECT_EQ(clashes, 0) << "seed " << seed << ", " << perCountry.size() << " countries";
+      else
+        EXPECT_GE(clashes, 1);
     }
   }
 }

@@ -131,10 +131,10 @@ TEST_F(RankTest, TargetsByLevelAndCountry) {
     RankTargets targets;
   };
   const Case cases[] = {
-      {3, "EN", Region::Europe, {3, 0, 20}}, {2, "EN", Region::Europe, {3, 0, 17}},
+      {3, "EN", Region::Europe, {3, 0, 20}},  {2, "EN", Region::Europe, {3, 0, 17}},
       {1, "BR", Region::America, {4, 0, 17}}, {1, "IT", Region::Europe, {4, 6, 17}},
-      {1, "DE", Region::Europe, {4, 6, 17}}, {1, "FR", Region::Europe, {3, 6, 17}},
-      {1, "PT", Region::Europe, {2, 5, 17}}, {4, "EN", Region::Europe, {0, 0, 0}},
+      {1, "DE", Region::Europe, {4, 6, 17}},  {1, "FR", Region::Europe, {3, 6, 17}},
+      {1, "PT", Region::Europe, {2, 5, 17}},  {4, "EN", Region::Europe, {0, 0, 0}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Rank::GetRankTargets(*League(c.level, c.country, c.region, 20)), c.targets) << c.level << c.country;

@@ -49,10 +49,9 @@ class MemoryRoot {
 };
 
 // A storage root, the career statics emptied, and a small world of our own making shipped as
-// the database, its strengths all well below 1000: country "AA" (Europe) with leagues of 12, 10 and 10 clubs at levels 1 to 3 and
-// a cup of 16 (of its 32 clubs), the Stars
-// and Major Leagues of Europe, national teams of the four regions with Europe's league and
-// championship, and the world tournament. Every team has 16 players.
+// the database, its strengths all well below 1000: country "AA" (Europe) with leagues of 12, 10 and 10 clubs at levels
+// 1 to 3 and a cup of 16 (of its 32 clubs), the Stars and Major Leagues of Europe, national teams of the four regions
+// with Europe's league and championship, and the world tournament. Every team has 16 players.
 class SmallWorld : public ::testing::Test {
  public:
   // Organisation ids.

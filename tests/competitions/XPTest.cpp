@@ -17,8 +17,11 @@ TEST_F(XPTest, ActionPricesFollowTheDifficulty) {
     Points type;
     int amateur, semiPro, professional;
   };
-  const Row rows[] = {{Points::Tackle, 1, 2, 3}, {Points::Shot, 6, 8, 10}, {Points::Goal, 24, 32, 40},
-                      {Points::Save, 10, 15, 20}, {Points::Block, 10, 15, 20}};
+  const Row rows[] = {{Points::Tackle, 1, 2, 3},
+                      {Points::Shot, 6, 8, 10},
+                      {Points::Goal, 24, 32, 40},
+                      {Points::Save, 10, 15, 20},
+                      {Points::Block, 10, 15, 20}};
   for (const Row& row : rows) {
     Set(Difficulty::Amateur);
     EXPECT_EQ(XP::GetPoints(row.type), row.amateur) << ToString(row.type);
