@@ -502,6 +502,35 @@ TEST_F(CompetitionTest, NewSeasonNeverLosesTheCareer) {
   EXPECT_FALSE(User::game3());
 }
 
+// A new career over a saved one: the old files stay until the new career is saved.
+TEST_F(CompetitionTest, OverwrittenCareerKeepsItsFilesUntilTheNewOneIsSaved) {
+  Ref<GameInfo> info = Start(kL2, TeamIds(kL2)[0]);
+  std::string leagueFile = SavedGames::GameFileName(info->gameId, 1), cupFile = SavedGames::GameFileName(info->gameId, 2);
+  ASSERT_TRUE(DataExists(cupFile));
+  auto overwrite = [&] {
+    Ref<GameInfo> entry = SavedGames::_data->games[0];
+    SavedGames::OverwriteGame(*entry, *OrgData::GetOrg(kL3), *TeamData::GetTeam(TeamIds(kL3)[0]));
+    entry->team()->players = PlayerData::GetPlayers(*entry->team(), 28, 2);
+    Competition::CreateGame(entry);
+  };
+  FailNextWriteOf(leagueFile);
+  EXPECT_THROW(overwrite(), std::exception);
+  ClearCareer();
+  User::LoadGame(SavedGames::_data->games[0]);
+  ASSERT_TRUE(User::team);
+  EXPECT_EQ(User::team->id, TeamIds(kL2)[0]);
+  EXPECT_TRUE(User::game1() && User::game2()) << "the old career is whole";
+
+  std::filesystem::remove(FilePath::Data() + leagueFile + ".tmp");
+  overwrite();
+  EXPECT_FALSE(DataExists(cupFile)) << "what the new career does not have goes once it is saved";
+  ClearCareer();
+  User::LoadGame(SavedGames::_data->games[0]);
+  ASSERT_TRUE(User::game1());
+  EXPECT_EQ(User::game1()->org->id, kL3);
+  EXPECT_FALSE(User::game2());
+}
+
 // The simulation's boost is what the user plays with, never what is saved; the match's
 // experience is saved with its competition.
 TEST_F(CompetitionTest, SimulatedCupMatchKeepsItsExperienceAndNotTheBoost) {
