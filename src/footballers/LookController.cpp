@@ -111,13 +111,13 @@ void LookController::Read(const ContentReader& r) {
   if (!r.Has("segments")) return;
   const Json& list = r.json()["segments"];
   if (!list.is_array()) {
-    Log::Warning("look controller on " + name() + ": segments is not a list");
+    Log::Warning("look controller on " + r.owner().name() + ": segments is not a list");
     return;
   }
   segments.clear();
   for (const Json& fields : list) {
     if (!fields.is_object()) continue;
-    ReadSegment(fields, r, name(), segments.emplace_back());
+    ReadSegment(fields, r, r.owner().name(), segments.emplace_back());
   }
 }
 
@@ -176,10 +176,11 @@ void LookController::Bend(BendingSegment& s, Vector3 target, float dt) const {
 
   Vector3 look = Rotations::AngleAxis(s.angleH, s.referenceUpDir) *
                  (Rotations::AngleAxis(s.angleV, glm::cross(s.referenceUpDir, s.referenceLookDir)) * s.referenceLookDir);
+  // Look keeps its direction; up is turned to stand at right angles to it.
   Vector3 up = s.referenceUpDir;
-  OrthoNormalize(up, look);
+  OrthoNormalize(look, up);
   s.dirUp = SlerpVector(s.dirUp, up, dt * kUpSmoothing);
-  OrthoNormalize(s.dirUp, look);
+  OrthoNormalize(look, s.dirUp);
 
   Quaternion bent = parent * Rotations::LookRotation(look, s.dirUp);
   Quaternion rest = parent * Rotations::LookRotation(s.referenceLookDir, s.referenceUpDir);

@@ -418,7 +418,8 @@ void PlayerLoader::CustomizePlayer(PlayerBehaviour& player) {
   Color kitColor = jersey->firstColor();
   player.DefineNameTextColor(kitColor);
   if (player.IsItemActive(PItem::Socks)) player.SetItemMat(PItem::Socks, player.bodyRenderer.sharedMaterial(PMat::kit));
-  if (player.IsItemActive(PItem::Armband)) player.SetItemMat(PItem::Armband, GetArmbandMat(kitColor));
+  if (MaterialRef band = GetArmbandMat(kitColor); band && player.IsItemActive(PItem::Armband))
+    player.SetItemMat(PItem::Armband, band);
   if (current->lodActive) player.UpdateLodBodyMaterials();
   DressBody2D(player, kitColor);
 }

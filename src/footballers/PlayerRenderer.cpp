@@ -92,36 +92,42 @@ Material* PlayerRenderer::material(int slot) {
   return own.get();
 }
 
-namespace {
-// Renderers draw shadows once the renderer has the switches; until then the flags are kept here.
-template <class R>
-void ApplyShadows(R* renderer, bool cast, bool receive) {
-  if constexpr (requires { renderer->castShadows = cast; renderer->receiveShadows = receive; }) {
-    if (!renderer) return;
-    renderer->castShadows = cast;
-    renderer->receiveShadows = receive;
-  }
+bool PlayerRenderer::castShadows() const {
+  if (SkinnedMeshRenderer* s = _skinned.get()) return s->castShadows;
+  MeshRenderer* m = meshRenderer();
+  return m && m->castShadows;
 }
-}  // namespace
+
+bool PlayerRenderer::receiveShadows() const {
+  if (SkinnedMeshRenderer* s = _skinned.get()) return s->receiveShadows;
+  MeshRenderer* m = meshRenderer();
+  return m && m->receiveShadows;
+}
 
 void PlayerRenderer::SetShadows(bool cast, bool receive) {
-  _castShadows = cast;
-  _receiveShadows = receive;
-  ApplyShadows(_skinned.get(), cast, receive);
-  for (auto& m : _meshes) ApplyShadows(m.get(), cast, receive);
+  if (SkinnedMeshRenderer* s = _skinned.get()) {
+    s->castShadows = cast;
+    s->receiveShadows = receive;
+  }
+  for (auto& weak : _meshes)
+    if (MeshRenderer* m = weak.get()) {
+      m->castShadows = cast;
+      m->receiveShadows = receive;
+    }
 }
 
 Bounds PlayerRenderer::bounds() const {
   if (SkinnedMeshRenderer* s = _skinned.get()) return s->bounds();
-  if (MeshRenderer* m = meshRenderer(); m && m->mesh) {
-    Bounds local = m->mesh->bounds();
-    const Transform& t = m->transform();
-    Bounds world{t.TransformPoint(local.center), Vector3(0)};
-    for (int i = 0; i < 8; ++i) {
-      Vector3 corner = local.center + Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1) * local.extents;
-      world.Encapsulate(t.TransformPoint(corner));
-    }
-    return world;
+  Bounds out;
+  bool any = false;
+  for (auto& weak : _meshes) {
+    MeshRenderer* m = weak.get();
+    if (!m || !m->mesh) continue;
+    Bounds b = m->bounds();
+    if (!any) out = b;
+    out.Encapsulate(b.min());
+    out.Encapsulate(b.max());
+    any = true;
   }
-  return {};
+  return out;
 }

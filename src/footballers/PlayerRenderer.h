@@ -46,8 +46,8 @@ class PlayerRenderer {
   // when something else was put there); null for a slot the part does not have.
   platform::Material* material(int slot = 0);
 
-  bool castShadows() const { return _castShadows; }
-  bool receiveShadows() const { return _receiveShadows; }
+  bool castShadows() const;
+  bool receiveShadows() const;
   void SetShadows(bool cast, bool receive);
 
   // The world box of what the part draws (its pose for a skinned part).
@@ -57,6 +57,4 @@ class PlayerRenderer {
   std::vector<platform::Weak<platform::MeshRenderer>> _meshes;
   platform::Weak<platform::SkinnedMeshRenderer> _skinned;
   std::vector<std::shared_ptr<platform::Material>> _own;  // per slot, once made
-  bool _castShadows = true;
-  bool _receiveShadows = true;
 };
