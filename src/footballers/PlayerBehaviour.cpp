@@ -10,8 +10,11 @@
 #include "foundation/color/ColorX.h"
 #include "foundation/util/Destroyer.h"
 #include "platform/Animator.h"
+#include "platform/ContentReader.h"
+#include "platform/Log.h"
 #include "platform/Engine.h"
 #include "platform/Material.h"
+#include "platform/Texture.h"
 
 using namespace platform;
 
@@ -28,6 +31,18 @@ void PlayerBehaviour::SetData(Ref<PlayerData> data) {
 
 bool PlayerBehaviour::isGoalkeeper() const { return _data && _data->isGoalkeeper(); }
 
+void PlayerBehaviour::Read(const ContentReader& r) {
+  if (!r.Has("partTextures")) return;
+  const Json& list = r.json()["partTextures"];
+  if (!list.is_object()) {
+    Log::Warning(r.owner().name() + ": partTextures is not an object of part names");
+    return;
+  }
+  partTextures.clear();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->is_string()) partTextures.emplace_back(it.key(), it->get<std::string>());
+}
+
 void PlayerBehaviour::Initialize() {
   animator = GetComponent<Animator>();
   if (!animator) animator = object().GetComponentInChildren<Animator>(true);
@@ -35,6 +50,19 @@ void PlayerBehaviour::Initialize() {
   FindBones();
   SetShadows();
   if (isReal()) FindLodBodies();
+  ApplyPartTextures();
+}
+
+void PlayerBehaviour::ApplyPartTextures() {
+  for (const auto& [part, path] : partTextures) {
+    PlayerRenderer r = PlayerRenderer::On(PartFinder::Find(object(), part));
+    Material* m = r.material();
+    if (!m) {
+      Log::Warning(name() + ": no part \"" + part + "\" for its texture");
+      continue;
+    }
+    if (auto t = Texture::LoadContent(path)) m->SetMainTexture(t);
+  }
 }
 
 Transform* PlayerBehaviour::GetBone(HumanBone bone) const {

@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "footballers/PItem.h"
 #include "footballers/PlayerBones.h"
@@ -41,6 +44,8 @@ class PlayerBehaviour : public platform::Component {
   PlayerRenderer wristbandR;
   PlayerRenderer bodyRenderer2D;  // the flat body of the top-down view ("body2D", match footballers)
   bool isCustomized = false;      // head, body sizes and reach heights have been built once
+  // Authored: textures of parts whose model material has none, by part name ("shadow": the blob).
+  std::vector<std::pair<std::string, std::string>> partTextures;
 
   Ref<PlayerData> _data;
 
@@ -84,6 +89,8 @@ class PlayerBehaviour : public platform::Component {
   virtual std::shared_ptr<platform::Material> GetLogoMat() { return nullptr; }
   virtual void SetupReachData() {}
 
+  // Authored: "partTextures": { part name: content image }.
+  void Read(const platform::ContentReader& r) override;
   void OnCreate() override { Initialize(); }
 
  private:
@@ -91,4 +98,5 @@ class PlayerBehaviour : public platform::Component {
   void FindBones();
   void SetShadows();
   void FindLodBodies();
+  void ApplyPartTextures();
 };
