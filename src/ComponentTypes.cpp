@@ -1,7 +1,11 @@
 #include "ComponentTypes.h"
 
 #include "ads/BannerControl.h"
+#include "footballers/LookController.h"
+#include "footballers/ModelPlayer.h"
+#include "footballers/PlayerBehaviour.h"
 #include "footballers/PlayerLoader.h"
+#include "footballers/TextLabel.h"
 #include "foundation/Init.h"
 #include "foundation/geometry/PointControl.h"
 #include "foundation/geometry/PolygonControl.h"
@@ -18,6 +22,10 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<PointControl>("PointControl");
   registry.Add<Destroyer>("Destroyer");
   registry.Add<PlayerLoader>("PlayerLoader");
+  registry.Add<PlayerBehaviour>("PlayerBehaviour");
+  registry.Add<ModelPlayer>("ModelPlayer");
+  registry.Add<LookController>("LookController");
+  registry.Add<TextLabel>("TextLabel");
   registry.Add<SettingsPanel>("SettingsPanel");
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
