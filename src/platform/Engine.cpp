@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/ContentLoader.h"
 #include "platform/Log.h"
+#include "platform/Physics.h"
 #include "platform/PlatformComponents.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -42,6 +43,7 @@ double ClockSeconds() {
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _scenes(*this) {
   current = this;
   Time::Reset();
+  Physics::ResetSettings();
   if (_options.verbose) Log::SetVerbose(true);
   _splashUntil = _options.splash ? kSplashSeconds : 0;
   RegisterPlatformComponents(_registry);

@@ -53,6 +53,9 @@ class Engine {
     _exitCode = exitCode;
   }
   bool quitting() const { return _quit; }
+  // Frame time not yet covered by fixed steps (less than one step): how far drawing is past
+  // the last physics step.
+  double fixedStepRemainder() const { return _fixedAccumulator; }
 
   // The engine's splash screen is over.
   bool isSplashFinished() const;

@@ -5,18 +5,21 @@
 
 namespace platform {
 
-// The six planes of a camera's view volume, for telling whether a box can be seen.
+class Camera;
+
+// The six planes of a view volume, normals pointing inwards: left, right, bottom, top, near,
+// far. Tests are conservative: a box near a corner outside may still count as inside.
 class Frustum {
  public:
-  Frustum() = default;
-  // From a view-projection matrix (clip space -w..w on every axis).
-  explicit Frustum(const Matrix4& viewProjection);
+  static Frustum FromMatrix(const Matrix4& viewProjection);
+  static Frustum FromCamera(const Camera& camera);
 
-  // False only when the box lies wholly outside one of the planes.
-  bool Intersects(const Bounds& box) const;
+  const std::array<Plane, 6>& planes() const { return _planes; }
+  bool Contains(Vector3 p) const;
+  bool Intersects(const Bounds& b) const;
 
  private:
-  std::array<Vector4, 6> _planes{};  // xyz the inward normal, w the offset
+  std::array<Plane, 6> _planes;
 };
 
 }  // namespace platform

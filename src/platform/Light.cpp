@@ -28,6 +28,13 @@ Light* Light::Strongest() {
 void Light::Read(const ContentReader& r) {
   r.Get("color", color);
   r.Get("intensity", intensity);
+  r.GetEnum("shadows", shadows, {"None", "Hard", "Soft"});
+  r.GetEnum("shadowResolution", shadowResolution, {"Low", "Medium", "High", "VeryHigh"});
+  r.Get("shadowStrength", shadowStrength);
+  r.Get("shadowBias", shadowBias);
+  r.Get("shadowDistance", shadowDistance);
+  shadowResolution = static_cast<ShadowResolution>(std::clamp(static_cast<int>(shadowResolution), 0, 3));
+  shadows = static_cast<LightShadows>(std::clamp(static_cast<int>(shadows), 0, 2));
 }
 
 }  // namespace platform

@@ -2,6 +2,14 @@
 
 namespace platform {
 
+namespace {
+// An unset kit mask tints nothing.
+const std::shared_ptr<Texture>& ClearTexture() {
+  static const std::shared_ptr<Texture> clear = Texture::FromPixels(1, 1, {0, 0, 0, 0});
+  return clear;
+}
+}  // namespace
+
 Material::Material(std::shared_ptr<Shader> shader) : _shader(std::move(shader)) {}
 
 bool Material::Use(const MaterialProperties* overrides, Shader* variant) const {
@@ -12,6 +20,10 @@ bool Material::Use(const MaterialProperties* overrides, Shader* variant) const {
   Texture::White()->Bind(0);
   s->SetInt("_MainTex", 0);
   int unit = 1;
+  if (s->HasUniform("_MaskTex")) {
+    ClearTexture()->Bind(unit);
+    s->SetInt("_MaskTex", unit++);
+  }
   _properties.Apply(*s, unit);
   if (overrides) overrides->Apply(*s, unit);
   return true;

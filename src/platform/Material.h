@@ -8,7 +8,8 @@
 namespace platform {
 
 // A shader with its values. "_Color" tints, "_MainTex" is the main texture (white when unset)
-// with its scale and offset in "_MainTex_ST"; other names reach the shader as they are.
+// with its scale and offset in "_MainTex_ST", "_MaskTex" the kit mask (none when unset); other
+// names reach the shader as they are.
 class Material {
  public:
   explicit Material(std::shared_ptr<Shader> shader = Shader::Find("Lit"));

@@ -5,6 +5,7 @@
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
 #include "platform/RenderSettings.h"
+#include "platform/ShadowMap.h"
 
 namespace platform {
 
@@ -31,6 +32,8 @@ void MeshRenderer::Read(const ContentReader& r) {
   }
   auto shader = Shader::Find(shaderName);
   material = std::make_shared<Material>(shader ? shader : Shader::Find("Lit"));
+  r.Get("castShadows", castShadows);
+  r.Get("receiveShadows", receiveShadows);
   Color c = Color::White();
   r.Get("color", c);
   material->SetColor(c);
@@ -47,7 +50,32 @@ void MeshRenderer::Draw(const Matrix4& viewProjection) {
   s.SetMatrix("uNormalMatrix", glm::transpose(glm::inverse(model)));
   s.SetMatrix("uViewProjection", viewProjection);
   RenderSettings::ApplyLighting(s);
+  ShadowMap::Apply(s, receiveShadows);
   mesh->Draw();
+}
+
+void MeshRenderer::DrawShadowCaster(const Matrix4& lightViewProjection) {
+  if (!mesh || !material || !material->shader()) return;
+  Shader& s = material->shader()->ShadowCaster();
+  if (!s.Use()) return;
+  s.SetMatrix("uModel", transform().localToWorldMatrix());
+  s.SetMatrix("uViewProjection", lightViewProjection);
+  mesh->Draw();
+}
+
+Bounds MeshRenderer::bounds() {
+  if (!mesh) return {transform().position(), Vector3(0)};
+  if (_boundsMesh != mesh.get()) {
+    _localBounds = mesh->bounds();
+    _boundsMesh = mesh.get();
+  }
+  // The box of the transformed box: each world axis gathers the local extents it sees.
+  const Matrix4& m = transform().localToWorldMatrix();
+  Vector3 centre = Vector3(m * Vector4(_localBounds.center, 1));
+  glm::mat3 a(m);
+  Vector3 e = _localBounds.extents, extents(0);
+  for (int col = 0; col < 3; ++col) extents += glm::abs(a[col]) * e[col];
+  return {centre, extents};
 }
 
 }  // namespace platform

@@ -9,17 +9,24 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/BoxCollider.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/ClipPlayer.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/CharacterController.h"
+#include "platform/Cloth.h"
+#include "platform/ClothCollider.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Light.h"
+#include "platform/MeshCollider.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ModelInstance.h"
 #include "platform/Outline.h"
+#include "platform/PhysicsService.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/RawImage.h"
 #include "platform/RectClip.h"
@@ -27,6 +34,8 @@
 #include "platform/RenderService.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Slider.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/ToggleGroup.h"
@@ -62,6 +71,16 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   // Audio.
   registry.Add<AudioSource>("AudioSource");
   registry.Add<AudioListener>("AudioListener");
+
+  // Physics.
+  registry.Add<Rigidbody>("Rigidbody");
+  registry.Add<SphereCollider>("SphereCollider");
+  registry.Add<BoxCollider>("BoxCollider");
+  registry.Add<CapsuleCollider>("CapsuleCollider");
+  registry.Add<MeshCollider>("MeshCollider");
+  registry.Add<CharacterController>("CharacterController");
+  registry.Add<Cloth>("Cloth");
+  registry.Add<ClothCollider>("ClothCollider");
 }
 
 void AddPlatformServices(Engine& engine) {
@@ -73,6 +92,9 @@ void AddPlatformServices(Engine& engine) {
 
   // Audio.
   if (engine.options().audio) engine.AddService(std::make_unique<AudioSystem>());
+
+  // Physics, stepped after the game's fixed-step calls.
+  engine.AddService(std::make_unique<PhysicsService>());
 }
 
 }  // namespace platform

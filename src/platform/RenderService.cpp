@@ -9,7 +9,9 @@
 #include "platform/Camera.h"
 #include "platform/CanvasSystem.h"
 #include "platform/Engine.h"
+#include "platform/Frustum.h"
 #include "platform/GraphicsContext.h"
+#include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
@@ -40,6 +42,14 @@ bool RenderService::BindScreen() {
   return _frame->BindTarget();
 }
 
+void RenderService::DrawShadows() {
+  ShadowMap::SetActive(nullptr);
+  Light* light = Light::Strongest();
+  Camera* camera = Camera::main();
+  if (!light || !camera || light->shadows == LightShadows::None || light->shadowStrength <= 0) return;
+  if (_shadowMap.Render(*light, *camera, MeshRenderer::all(), SkinnedMeshRenderer::all())) ShadowMap::SetActive(&_shadowMap);
+}
+
 void RenderService::DrawCameras() {
   for (Camera* cam : Camera::allCameras()) {
     bool bound = cam->targetTexture ? cam->targetTexture->BindTarget() : BindScreen();
@@ -67,7 +77,9 @@ void RenderService::DrawCameras() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Matrix4 vp = cam->viewProjectionMatrix();
+    Frustum view = Frustum::FromMatrix(vp);
     for (MeshRenderer* r : MeshRenderer::all()) {
+      if (!view.Intersects(r->bounds())) continue;
       r->Draw(vp);
       ++_drawCalls;
     }
@@ -86,7 +98,9 @@ void RenderService::Render(Engine& engine) {
   if (!BindScreen()) return;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  DrawShadows();
   DrawCameras();
+  ShadowMap::SetActive(nullptr);
   BindScreen();
   auto layers = CanvasSystem::Collect(engine, Screen::width(), Screen::height());
   CanvasSystem::Draw(layers, _batcher, Screen::width(), Screen::height());

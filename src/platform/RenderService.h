@@ -4,12 +4,14 @@
 
 #include "platform/EngineService.h"
 #include "platform/RenderTexture.h"
+#include "platform/ShadowMap.h"
 #include "platform/SplashScreen.h"
 #include "platform/UIBatcher.h"
 
 namespace platform {
 
-// Draws each frame: the cameras in depth order (each into the screen or its render texture),
+// Draws each frame: the strongest light's shadow map (fitted to the main camera), the cameras in
+// depth order (each into the screen or its render texture, skipping renderers outside its view),
 // then the canvases, then the engine's splash screen while it lasts. Headless, the screen is an
 // off-screen frame of the options' size. When the frame limit is reached it writes the last
 // frame to the options' screenshot file.
@@ -26,9 +28,11 @@ class RenderService : public EngineService {
   // Writes the last frame as PNG; false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   int drawCalls() const { return _drawCalls; }
+  const ShadowMap& shadowMap() const { return _shadowMap; }
 
  private:
   bool BindScreen();
+  void DrawShadows();
   void DrawCameras();
   // Lines and textures drawn in code over the interface (charts).
   void DrawImmediatePass();
@@ -38,6 +42,7 @@ class RenderService : public EngineService {
   std::unique_ptr<RenderTexture> _frame;  // the headless screen
   UIBatcher _batcher;
   SplashScreen _splash;
+  ShadowMap _shadowMap;
   int _drawCalls = 0;
 };
 

@@ -46,7 +46,13 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
   std::shared_ptr<Shader> s;
   if (name == "Lit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
-                                 std::vector<std::string>{"LIT"});
+                                 std::vector<std::string>{"LIT", "SHADOWS"});
+  else if (name == "Kit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"LIT", "SHADOWS", "KIT"});
+  else if (name == "KitUnlit")
+    s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment,
+                                 std::vector<std::string>{"KIT"});
   else if (name == "Unlit")
     s = std::make_shared<Shader>(name, ShaderSources::meshVertex, ShaderSources::meshFragment);
   else if (name == "UI")
@@ -69,6 +75,15 @@ const std::shared_ptr<Shader>& Shader::Variant(const std::string& define) {
     v = std::make_shared<Shader>(_name + "+" + define, _vertex, _fragment, std::move(defines));
   }
   return v;
+}
+
+Shader& Shader::ShadowCaster() {
+  if (!_caster) {
+    std::vector<std::string> defines = _defines;
+    defines.push_back("SHADOW_CASTER");
+    _caster = std::make_unique<Shader>(_name + " shadow caster", _vertex, ShaderSources::shadowCasterFragment, defines);
+  }
+  return *_caster;
 }
 
 bool Shader::Compile() {

@@ -22,8 +22,13 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  // The built-in shaders: "Lit" (one directional light and ambient), "Unlit", "UI", "Blit".
+  // The built-in shaders: "Lit" (one directional light and ambient, with its shadows), "Kit"
+  // (lit, a mask tinting the picture with four colours), "KitUnlit" (the same kit unlit, for
+  // compositing kit pictures into render textures), "Unlit", "UI", "Blit".
   static std::shared_ptr<Shader> Find(const std::string& name);
+  // The same vertex stage (with its defines, so skinned meshes stay skinned) drawing depth only,
+  // for the light's shadow map; made on first use.
+  Shader& ShadowCaster();
 
   const std::string& name() const { return _name; }
   // The same sources with one more define ("SKINNED"), made once and kept with this shader.
@@ -45,6 +50,7 @@ class Shader {
 
   std::string _name, _vertex, _fragment;
   std::vector<std::string> _defines;
+  std::unique_ptr<Shader> _caster;
   unsigned _program = 0;
   unsigned _generation = 0;
   bool _failed = false;

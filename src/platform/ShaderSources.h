@@ -16,6 +16,10 @@ uniform vec4 _MainTex_ST;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec4 vShadowCoord;
+#endif
 void main() {
   vec3 position = aPosition;
   vec3 normal = aNormal;
@@ -27,6 +31,9 @@ void main() {
   vUV = aTexCoord * _MainTex_ST.xy + _MainTex_ST.zw;
   vColor = aColor;
   gl_Position = uViewProjection * world;
+#ifdef SHADOWS
+  vShadowCoord = uShadowMatrix * world;
+#endif
 }
 )";
 
@@ -66,14 +73,63 @@ uniform vec3 uLightDirection;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
 out vec4 fragColor;
+#ifdef SHADOWS
+// The light's depth map: x of uShadowParams is the texel size, y the depth bias, z 1 for soft
+// edges (nine filtered taps) and 0 for hard ones.
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform vec4 uShadowParams;
+in vec4 vShadowCoord;
+float ShadowLight() {
+  if (uShadowStrength <= 0.0) return 1.0;
+  vec3 c = vShadowCoord.xyz / vShadowCoord.w;
+  if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+  float depth = c.z - uShadowParams.y;
+  float lit = 0.0;
+  if (uShadowParams.z > 0.5) {
+    for (int y = -1; y <= 1; ++y)
+      for (int x = -1; x <= 1; ++x)
+        lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowParams.x, depth));
+    lit /= 9.0;
+  } else {
+    lit = texture(uShadowMap, vec3(c.xy, depth));
+  }
+  return mix(1.0, lit, uShadowStrength);
+}
+#endif
+#ifdef KIT
+// Kit compositing: the mask's red, green and blue select _Color1 to _Color3 and what none of
+// them covers takes _Color4; where the mask is transparent (or absent) the picture shows as it is.
+uniform sampler2D _MaskTex;
+uniform vec4 _Color1;
+uniform vec4 _Color2;
+uniform vec4 _Color3;
+uniform vec4 _Color4;
+vec3 KitTint(vec4 mask) {
+  float rest = max(1.0 - mask.r - mask.g - mask.b, 0.0);
+  vec3 tint = mask.r * _Color1.rgb + mask.g * _Color2.rgb + mask.b * _Color3.rgb + rest * _Color4.rgb;
+  return mix(vec3(1.0), tint, mask.a);
+}
+#endif
 void main() {
   vec4 base = texture(_MainTex, vUV) * _Color * vColor;
+#ifdef KIT
+  base.rgb *= KitTint(texture(_MaskTex, vUV));
+#endif
 #ifdef LIT
   float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+#ifdef SHADOWS
+  facing *= ShadowLight();
+#endif
   base.rgb *= uAmbient.rgb + uLightColor.rgb * facing;
 #endif
   fragColor = base;
 }
+)";
+
+  // Depth only: the light's view of the shadow casters, drawn with the mesh vertex source.
+  static constexpr const char* shadowCasterFragment = R"(
+void main() {}
 )";
 
   static constexpr const char* uiVertex = R"(

@@ -4,6 +4,7 @@
 
 #include "platform/ContentReader.h"
 #include "platform/Frustum.h"
+#include "platform/ShadowMap.h"
 #include "platform/Log.h"
 #include "platform/RenderSettings.h"
 #include "platform/Time.h"
@@ -41,6 +42,8 @@ void SkinnedMeshRenderer::Read(const ContentReader& r) {
   else if (name == "TwoBones") quality = SkinWeights::TwoBones;
   else if (name == "FourBones") quality = SkinWeights::FourBones;
   else if (!name.empty()) Log::Warning("unknown skin quality \"" + name + "\" on " + this->name());
+  r.Get("castShadows", castShadows);
+  r.Get("receiveShadows", receiveShadows);
 }
 
 void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
@@ -122,7 +125,7 @@ void SkinnedMeshRenderer::SetSkinning(Shader& s, const Matrix4& viewProjection) 
 void SkinnedMeshRenderer::Draw(const Matrix4& viewProjection) {
   if (!mesh || materials.empty()) return;
   UpdateSkinning();
-  if (!Frustum(viewProjection).Intersects(bounds())) return;
+  if (!Frustum::FromMatrix(viewProjection).Intersects(bounds())) return;
   _visibleFrame = Time::frameCount();
   const MaterialProperties* overrides = propertyBlock.empty() ? nullptr : &propertyBlock;
   size_t slots = std::min(materials.size(), mesh->submeshes.size());
@@ -133,8 +136,14 @@ void SkinnedMeshRenderer::Draw(const Matrix4& viewProjection) {
     if (!material->Use(overrides, &s)) continue;
     SetSkinning(s, viewProjection);
     RenderSettings::ApplyLighting(s);
+    ShadowMap::Apply(s, receiveShadows);
     mesh->Draw(static_cast<int>(i));
   }
+}
+
+void SkinnedMeshRenderer::DrawShadowCaster(const Matrix4& lightViewProjection) {
+  if (materials.empty() || !materials[0] || !materials[0]->shader()) return;
+  DrawWith(materials[0]->shader()->ShadowCaster(), lightViewProjection);
 }
 
 void SkinnedMeshRenderer::DrawWith(Shader& shader, const Matrix4& viewProjection) {

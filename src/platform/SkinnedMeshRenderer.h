@@ -22,6 +22,8 @@ class SkinnedMeshRenderer : public Component {
   // Values that override the materials' for this renderer only.
   MaterialProperties propertyBlock;
   SkinWeights quality = SkinWeights::Auto;
+  bool castShadows = true;
+  bool receiveShadows = true;
 
   // The quality setting for renderers that say Auto (four bones at start).
   static SkinWeights qualitySkinWeights();
@@ -56,6 +58,8 @@ class SkinnedMeshRenderer : public Component {
   // Draws every submesh with the SKINNED variant of another shader (a shadow caster's, say),
   // whose other values the caller sets.
   void DrawWith(Shader& shader, const Matrix4& viewProjection);
+  // Depth only, into the light's shadow map, with the shadow caster of the first material.
+  void DrawShadowCaster(const Matrix4& lightViewProjection);
 
  private:
   static std::vector<SkinnedMeshRenderer*>& Registry();

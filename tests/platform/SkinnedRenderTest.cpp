@@ -6,6 +6,8 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Model.h"
 #include "platform/RenderService.h"
 #include "platform/Screen.h"
@@ -161,6 +163,43 @@ TEST_F(SkinnedRenderTest, CulledAnimatorsStopWhileUnseen) {
   animator->cullingMode = Animator::CullingMode::AlwaysAnimate;
   Frame();
   EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, unseen + 0.1f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkinnedRenderTest, TheArmCastsAShadowThatFollowsItsPose) {
+  if (!render->available()) GTEST_FAIL() << "no headless graphics";
+  ASSERT_TRUE(model && renderer);
+  renderer->materials[0] = std::make_shared<Material>(Shader::Find("Lit"));
+  MeshRenderer& floor = engine->CreateObject("floor").AddComponent<MeshRenderer>();
+  floor.mesh = Mesh::Plane();
+  floor.material = std::make_shared<Material>(Shader::Find("Lit"));
+  Light& sun = engine->CreateObject("sun").AddComponent<Light>();
+  sun.transform().SetForward({0, -1, 0});
+  sun.shadows = LightShadows::Soft;
+  sun.shadowResolution = ShadowResolution::High;
+  sun.shadowDistance = 8;  // texels of a few millimetres: the arm is only 0.2 wide
+  // The arm lies flat, a metre above the floor, and the camera looks down on both.
+  arm->transform().SetPosition({0, 1, 0});
+  arm->transform().SetEulerAngles({90, 0, 0});
+  camera->transform().SetPosition({0, 6, -8});
+  camera->transform().LookAt({0, 0, 0});
+  auto floorGreen = [&](const Texture& f, Vector3 at) {
+    Vector3 s = camera->WorldToScreenPoint(at);
+    return f.GetPixel(int(s.x), int(s.y)).g;
+  };
+  animator->Play("Bend", 0, 0);
+  auto straight = Frame();
+  float aside = floorGreen(*straight, {0, 0, -2.5f});
+  EXPECT_LT(floorGreen(*straight, {-0.6f, 0, 0}), aside - 0.2f);
+  EXPECT_LT(floorGreen(*straight, {0.6f, 0, 0}), aside - 0.2f);
+
+  animator->Play("Bend", 0, 1);
+  auto bent = Frame();
+  EXPECT_LT(floorGreen(*bent, {-0.6f, 0, 0}), aside - 0.2f);
+  EXPECT_NEAR(floorGreen(*bent, {0.6f, 0, 0}), aside, 0.05f);
 }
 
 }  // namespace
