@@ -225,8 +225,10 @@ Json GoalObject(int side, const ModelsInfo& info) {
   Json net = Object("net3", ModelParts("goal.glb", "net3", 2, false, true));
   net["components"].push_back(cloth);
   children.push_back(net);
-  Json box = Object("box", Json::array({Component("BoxCollider", {{"size", Vec(2 * halfWidth, barHeight, depth)},
-                                                                   {"center", Vec(0, barHeight / 2, -depth / 2)},
+  // The mouth as a slab just in front of the line: a ray from a ball beyond the line back to its
+  // last place on the pitch meets it only when the ball went in under the bar.
+  Json box = Object("box", Json::array({Component("BoxCollider", {{"size", Vec(2 * halfWidth, barHeight, 0.5f)},
+                                                                   {"center", Vec(0, barHeight / 2, 0.25f)},
                                                                    {"isTrigger", true}})}));
   box["layer"] = kIgnoreLayer;
   children.push_back(box);
