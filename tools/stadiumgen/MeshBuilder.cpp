@@ -17,7 +17,7 @@ void MeshData::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 ua, Vect
   Vertex(b, n, ub);
   Vertex(c, n, uc);
   Vertex(d, n, ud);
-  indices.insert(indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+  indices.insert(indices.end(), {i, i + 2, i + 1, i, i + 3, i + 2});
 }
 
 void MeshData::Box(Vector3 lo, Vector3 hi, float uvScale) {
@@ -53,7 +53,7 @@ void MeshData::Cylinder(Vector3 a, Vector3 b, float radius, int sides) {
     Vertex(a + n1 * radius, n1, {s1, 0});
     Vertex(b + n1 * radius, n1, {s1, 1});
     Vertex(b + n0 * radius, n0, {s0, 1});
-    indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    indices.insert(indices.end(), {k, k + 2, k + 1, k, k + 3, k + 2});
   }
   for (int end = 0; end < 2; ++end) {
     Vector3 c = end ? b : a, n = end ? axis : -axis;
@@ -61,8 +61,8 @@ void MeshData::Cylinder(Vector3 a, Vector3 b, float radius, int sides) {
     for (int i = 0; i < sides; ++i) {
       std::uint32_t p0 = Vertex(c + ring(i) * radius, n, {0.5f, 0.5f});
       std::uint32_t p1 = Vertex(c + ring(i + 1) * radius, n, {0.5f, 0.5f});
-      if (end) indices.insert(indices.end(), {centre, p0, p1});
-      else indices.insert(indices.end(), {centre, p1, p0});
+      if (end) indices.insert(indices.end(), {centre, p1, p0});
+      else indices.insert(indices.end(), {centre, p0, p1});
     }
   }
 }
@@ -80,7 +80,7 @@ void MeshData::Sphere(float radius, int rings, int segments) {
   auto at = [&](int r, int s) { return base + static_cast<std::uint32_t>(r * (segments + 1) + s); };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s)
-      indices.insert(indices.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r + 1, s)});
+      indices.insert(indices.end(), {at(r, s), at(r + 1, s + 1), at(r, s + 1), at(r, s), at(r + 1, s), at(r + 1, s + 1)});
 }
 
 void MeshData::Ring(Vector3 c, float r0, float r1, int segments, float y) {
@@ -90,6 +90,8 @@ void MeshData::Ring(Vector3 c, float r0, float r1, int segments, float y) {
     Vector3 d0{std::cos(t0), 0, std::sin(t0)}, d1{std::cos(t1), 0, std::sin(t1)};
     Vector3 base{c.x, y, c.z};
     Quad(base + d0 * r0, base + d1 * r0, base + d1 * r1, base + d0 * r1, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+    // A disc's inner corners meet at its centre, where the quad has no normal of its own.
+    for (size_t k = normals.size() - 4; k < normals.size(); ++k) normals[k] = {0, 1, 0};
   }
 }
 

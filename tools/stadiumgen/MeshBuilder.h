@@ -11,7 +11,9 @@ using platform::Vector2;
 using platform::Vector3;
 
 // Triangles with normals and texture coordinates (v from the image's bottom, as the game keeps
-// textures). Faces wind anticlockwise as their viewer sees them.
+// textures). Corners are given anticlockwise about the outward normal by the right-hand rule;
+// the game's axes are left-handed (x right, y up, z ahead), so the indices run the other way
+// and each face winds anticlockwise as its viewer sees it.
 struct MeshData {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;

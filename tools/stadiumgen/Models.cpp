@@ -135,7 +135,7 @@ MeshData NetMain(std::vector<int>& pinned) {
   auto at = [&](int r, int c) { return static_cast<std::uint32_t>(r * (netColumns + 1) + c); };
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < netColumns; ++c)
-      m.indices.insert(m.indices.end(), {at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r, c), at(r + 1, c + 1), at(r + 1, c)});
+      m.indices.insert(m.indices.end(), {at(r, c), at(r + 1, c + 1), at(r, c + 1), at(r, c), at(r + 1, c), at(r + 1, c + 1)});
   m.AddBackFaces();
   return m;
 }
@@ -151,7 +151,7 @@ MeshData NetSides() {
     std::uint32_t b = m.Vertex({x, barHeight, 0}, n, uv(0, barHeight));
     std::uint32_t c = m.Vertex({x, roofBackHeight, -roofDepth}, n, uv(-roofDepth, roofBackHeight));
     std::uint32_t d = m.Vertex({x, 0, -depth}, n, uv(-depth, 0));
-    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+    m.indices.insert(m.indices.end(), {a, c, b, a, d, c});
   }
   m.AddBackFaces();
   return m;
@@ -342,13 +342,13 @@ bool WriteStadium(const std::string& path, const TextureFolder& tex) {
   int lamp = f.AddMaterial({"lamps", {1, 1, 1, 1}, tex.file("floodlight.png"), tex.name("floodlight.png")});
   int dark = f.AddMaterial({"tunnel", {0.03f, 0.03f, 0.05f, 1}, ""});
   int apron = f.AddMaterial({"apron", {0.2f, 0.45f, 0.2f, 1}, ""});
-  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, ""});
   // Long stands behind the touchlines, shorter ones behind the goals.
   const Stand sides{-64, 64, 42, 24, 14.5f}, ends{-41, 41, 64, 18, 11};
   MeshData seats, structure, roofs;
   for (float angle : {0.0f, 180.0f, 90.0f, -90.0f}) {
     const Stand& s = (angle == 0 || angle == 180) ? sides : ends;
-    MeshData a = Seats(s), b = Structure(s), c = Roof(s);
+    // The main camera's gantry stands over the near stand (at -z), which has no roof.
+    MeshData a = Seats(s), b = Structure(s), c = angle == 180 ? MeshData() : Roof(s);
     TurnMesh(a, angle);
     TurnMesh(b, angle);
     TurnMesh(c, angle);
@@ -362,6 +362,13 @@ bool WriteStadium(const std::string& path, const TextureFolder& tex) {
   f.AddNode({"floodlights", {}, {1, 0, 0, 0}, {{masts, steel}, {lamps, lamp}}, {}});
   f.AddNode({"tunnel", {}, {1, 0, 0, 0}, {{TunnelFrame(), steel}, {TunnelMouth(), dark}}, {}});
   f.AddNode({"apron", {}, {1, 0, 0, 0}, {{Apron(), apron}}, {}});
+  return f.Write(path);
+}
+
+// The advertising boards, one segment each, placed one by one in the stadium scene.
+bool WriteBoards(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, ""});
   for (const char* name : {"signages001", "signages002", "signages003"}) {
     int m = f.AddMaterial({name, {1, 1, 1, 1}, tex.file(std::string(name) + ".png"), tex.name(std::string(name) + ".png")});
     MeshData seg = BoardSegment();
@@ -388,6 +395,7 @@ bool WriteModels(const std::string& folder, const TextureFolder& tex, ModelsInfo
   ok &= WriteGoal(folder + "/goal.glb", tex, info);
   ok &= WriteBall(folder + "/ball.glb", tex);
   ok &= WriteStadium(folder + "/stadium.glb", tex);
+  ok &= WriteBoards(folder + "/boards.glb", tex);
   return ok;
 }
 

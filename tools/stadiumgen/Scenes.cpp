@@ -164,6 +164,7 @@ Json PitchObject() {
   Json grass = Object("grass", ModelParts("pitch.glb", "grass", 1, false));
   Json lines = Object("lines", ModelParts("pitch.glb", "lines", 1, false));
   Json lines2 = Object("lines2", ModelParts("pitch.glb", "lines2", 1, false));
+  lines2["active"] = false;  // shown only in attack-and-defend
   return Object("Pitch", Json::array({pitch}), Json::array({ground, grass, lines, lines2}));
 }
 
@@ -288,15 +289,15 @@ Json PredictionObjects() {
 }
 
 Json CameraObject() {
-  Json cam = Object("Camera", Json::array({Component("Camera", {{"fieldOfView", 42},
+  Json cam = Object("Camera", Json::array({Component("Camera", {{"fieldOfView", 50},
                                                                 {"nearClipPlane", 0.5f},
                                                                 {"farClipPlane", 600},
                                                                 {"backgroundColor", "0B1226"}}),
                                           Component("AudioListener")}));
   cam["tag"] = "MainCamera";
   Json rig = Object("CameraRig", Json::array({Component("CameraController")}), Json::array({cam}));
-  rig["position"] = Vec(0, 31, -66);
-  rig["rotation"] = Vec(24, 0, 0);
+  rig["position"] = Vec(0, 38, -72);
+  rig["rotation"] = Vec(28.5f, 0, 0);
   return rig;
 }
 
@@ -307,7 +308,8 @@ Json LightObject() {
                                                                 {"shadowResolution", "High"},
                                                                 {"shadowStrength", 0.55f},
                                                                 {"shadowDistance", 140}})}));
-  light["rotation"] = Vec(55, 35, 0);
+  // Late sun over the near stand: the far stand is lit, the near one shades its touchline.
+  light["rotation"] = Vec(38, 25, 0);
   return light;
 }
 
@@ -352,7 +354,7 @@ Json Board(int index, platform::Vector3 position, float rotation) {
 
 Json BoardTemplate(int index) {
   std::string name = "signages00" + std::to_string(index);
-  Json comps = ModelParts("stadium.glb", name, 2, true, true);
+  Json comps = ModelParts("boards.glb", name, 2, true, true);
   comps.push_back(Component("BoxCollider", {{"size", Vec(kBoardLength, kBoardHeight, kBoardThickness)},
                                             {"center", Vec(0, kBoardHeight / 2, kBoardThickness / 2)},
                                             {"material", Material(0.4f, 0.45f)}}));

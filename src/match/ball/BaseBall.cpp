@@ -68,7 +68,12 @@ float Elevation(Vector3 v) {
 
 platform::Transform* Detach(platform::Transform& parent, const char* name) {
   platform::Transform* child = parent.Find(name);
-  if (child) child->SetParent(nullptr, true);
+  if (!child) return nullptr;
+  child->SetParent(nullptr, true);
+  // Moved out while the ball's own object is being activated, the child would be missed by
+  // that activation.
+  platform::SceneObject& o = child->object();
+  if (o.activeInHierarchy()) o.PropagateActivation(true);
   return child;
 }
 

@@ -216,7 +216,22 @@ void Goal::SetClothActive(bool active) {
   if (clothUpdater && clothUpdater->enabled() != active) clothUpdater->SetEnabled(active);
 }
 
+// The net is see-through, so it must be drawn after what lies behind it: the stadium, whose
+// scene is added a frame after the goal's. Renderers draw in the order they were enabled.
+void Goal::DrawNetLast() {
+  Pitch* pitch = Game::pitch.get();
+  platform::Engine* engine = platform::Engine::current;
+  if (_netDrawnLast || !netRenderer || !pitch || !engine) return;
+  if (!engine->scenes().GetScene(Pitch::GetStadiumScene(pitch->stadiumLevel))) return;
+  for (auto* r : netRenderer->object().GetComponents<platform::MeshRenderer>()) {
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+  }
+  _netDrawnLast = true;
+}
+
 void Goal::OnFrame() {
+  DrawNetLast();
   float now = static_cast<float>(platform::Time::time());
   if (now < _clothActiveTime + kClothBurst) {
     SetClothActive(true);

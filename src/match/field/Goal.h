@@ -93,6 +93,8 @@ class Goal : public platform::Component {
   void DefineGeometry();
   void ApplyNetTextures(const std::shared_ptr<platform::Texture>& m, const std::shared_ptr<platform::Texture>& s);
   void SetClothActive(bool active);
+  void DrawNetLast();
 
   float _clothActiveTime = 0;
+  bool _netDrawnLast = false;
 };

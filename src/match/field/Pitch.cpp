@@ -149,7 +149,10 @@ void Pitch::OnGameStarted() {
         if (g) g->DefineSkin(skin);
     }
   }
-  if (!Game::isAttackAndDefend() && lines2 && platform::Engine::current) {
+  if (!lines2) return;
+  if (Game::isAttackAndDefend()) {
+    lines2->SetActive(true);
+  } else if (platform::Engine::current) {
     platform::Engine::current->Destroy(*lines2);
     lines2 = nullptr;
   }

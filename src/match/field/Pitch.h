@@ -31,6 +31,7 @@ class Pitch : public platform::Component {
   std::shared_ptr<platform::Material> grassMat, grassBumpMat;
   platform::MeshRenderer* grassRenderer = nullptr;
   std::vector<std::shared_ptr<platform::Texture>> grassTextures1, grassTextures2, snowGrassTextures;
+  // Authored hidden; shown in attack-and-defend and removed in the other modes.
   platform::SceneObject* lines2 = nullptr;
   std::shared_ptr<platform::Material> linesMat;
   std::shared_ptr<platform::Texture> whiteLineTexture, blackLineTexture;
