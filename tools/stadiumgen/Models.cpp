@@ -176,8 +176,8 @@ MeshData FrameBack() {
 bool WriteGoal(const std::string& path, const TextureFolder& tex, ModelsInfo& info) {
   using namespace GoalSize;
   GltfFile f;
-  int white = f.AddMaterial({"frame", {0.97f, 0.97f, 0.97f, 1}, ""});
-  int grey = f.AddMaterial({"support", {0.55f, 0.57f, 0.6f, 1}, ""});
+  int white = f.AddMaterial({"frame", {0.97f, 0.97f, 0.97f, 1}, "", ""});
+  int grey = f.AddMaterial({"support", {0.55f, 0.57f, 0.6f, 1}, "", ""});
   int netM = f.AddMaterial({"netMain", {1, 1, 1, 1}, tex.file("net_m1.png"), tex.name("net_m1.png")});
   int netS = f.AddMaterial({"netSide", {1, 1, 1, 1}, tex.file("net_s1.png"), tex.name("net_s1.png")});
   float postX = halfWidth + postRadius, top = barHeight + postRadius;
@@ -336,12 +336,12 @@ MeshData BoardSegment() {
 bool WriteStadium(const std::string& path, const TextureFolder& tex) {
   GltfFile f;
   int crowd = f.AddMaterial({"crowd", {1, 1, 1, 1}, tex.file("crowd.png"), tex.name("crowd.png")});
-  int navy = f.AddMaterial({"structure", {0.1f, 0.13f, 0.24f, 1}, ""});
-  int roof = f.AddMaterial({"roof", {0.2f, 0.23f, 0.3f, 1}, ""});
-  int steel = f.AddMaterial({"steel", {0.62f, 0.65f, 0.7f, 1}, ""});
+  int navy = f.AddMaterial({"structure", {0.1f, 0.13f, 0.24f, 1}, "", ""});
+  int roof = f.AddMaterial({"roof", {0.2f, 0.23f, 0.3f, 1}, "", ""});
+  int steel = f.AddMaterial({"steel", {0.62f, 0.65f, 0.7f, 1}, "", ""});
   int lamp = f.AddMaterial({"lamps", {1, 1, 1, 1}, tex.file("floodlight.png"), tex.name("floodlight.png")});
-  int dark = f.AddMaterial({"tunnel", {0.03f, 0.03f, 0.05f, 1}, ""});
-  int apron = f.AddMaterial({"apron", {0.2f, 0.45f, 0.2f, 1}, ""});
+  int dark = f.AddMaterial({"tunnel", {0.03f, 0.03f, 0.05f, 1}, "", ""});
+  int apron = f.AddMaterial({"apron", {0.2f, 0.45f, 0.2f, 1}, "", ""});
   // Long stands behind the touchlines, shorter ones behind the goals.
   const Stand sides{-64, 64, 42, 24, 14.5f}, ends{-41, 41, 64, 18, 11};
   MeshData seats, structure, roofs;
@@ -368,7 +368,7 @@ bool WriteStadium(const std::string& path, const TextureFolder& tex) {
 // The advertising boards, one segment each, placed one by one in the stadium scene.
 bool WriteBoards(const std::string& path, const TextureFolder& tex) {
   GltfFile f;
-  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, ""});
+  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, "", ""});
   for (const char* name : {"signages001", "signages002", "signages003"}) {
     int m = f.AddMaterial({name, {1, 1, 1, 1}, tex.file(std::string(name) + ".png"), tex.name(std::string(name) + ".png")});
     MeshData seg = BoardSegment();

@@ -12,7 +12,7 @@ constexpr float halfWidth = 3.66f;  // inner edge of a post from the goal's cent
 constexpr float postRadius = 0.06f;
 constexpr float barHeight = 2.44f;  // underside of the crossbar
 constexpr float roofDepth = 1.0f, roofBackHeight = 2.2f, depth = 2.0f;
-constexpr int netColumns = 24, roofRows = 3, backRows = 8;
+constexpr int netColumns = 16, roofRows = 2, backRows = 6;
 }  // namespace GoalSize
 
 // An advertising board segment.
