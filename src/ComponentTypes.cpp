@@ -22,6 +22,7 @@
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
+#include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "foundation/util/Destroyer.h"
 #include "menus/SettingsPanel.h"
@@ -65,4 +66,5 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BallController>("BallController");
   registry.Add<CharacterMotor>("CharacterMotor");
   registry.Add<TouchControl>("TouchControl");
+  registry.Add<UIRadar>("UIRadar");
 }

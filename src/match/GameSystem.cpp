@@ -1,5 +1,6 @@
 #include "match/GameSystem.h"
 
+#include "data/GameSettings.h"
 #include "foundation/util/Utils.h"
 #include "match/Game.h"
 #include "match/ball/Ball.h"
@@ -7,6 +8,8 @@
 #include "match/field/SideManager.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/ContentReader.h"
 #include "platform/Time.h"
 
@@ -28,9 +31,29 @@ void GameSystem::Read(const platform::ContentReader& r) {
   r.Get("goalActive", goalActive);
   r.Get("foulsActive", foulsActive);
   r.Get("offsideActive", offsideActive);
+  std::vector<std::string> whistles;
+  r.Get("whistleSounds", whistles);
+  whistleSounds.clear();
+  for (auto& w : whistles) whistleSounds.push_back(w.empty() ? nullptr : platform::AudioClip::Load(w));
 }
 
-void GameSystem::OnCreate() { Game::system = this; }
+void GameSystem::OnCreate() {
+  Game::system = this;
+  audio = GetComponent<platform::AudioSource>();
+}
+
+void GameSystem::PlayWhistle(Whistle type) {
+  auto index = static_cast<size_t>(type);
+  _whistleSound = index < whistleSounds.size() ? whistleSounds[index] : nullptr;
+  Invoke("DoPlayWhistle", 0.4f, [this] {
+    if (!audio || !_whistleSound) return;
+    audio->SetLoop(false);
+    audio->SetClip(_whistleSound);
+    audio->SetVolume(GameSettings::data ? GameSettings::data->GetEffectSoundVolume(0.15f) : 0);
+    audio->SetSpatialBlend(0);
+    audio->Play();
+  });
+}
 
 // ---- the play/stop gate ----
 

@@ -1,15 +1,21 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/GameAction.h"
 #include "match/GameEvent.h"
 #include "match/GameState.h"
 #include "match/Half.h"
 #include "match/ShootoutStatus.h"
+#include "match/Whistle.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+namespace platform {
+class AudioClip;
+class AudioSource;
+}  // namespace platform
 class Ball;
 class Goal;
 class Pitch;
@@ -26,6 +32,9 @@ class GameSystem : public platform::Component {
   bool goalActive = true;
   bool foulsActive = true;
   bool offsideActive = true;
+  // Indexed by Whistle; the None entry is empty.
+  std::vector<std::shared_ptr<platform::AudioClip>> whistleSounds;
+  platform::AudioSource* audio = nullptr;
   std::shared_ptr<GameEvent> lastEvent;
   Team* kickOffTeam = nullptr;
   Half half = Half::None;
@@ -72,6 +81,9 @@ class GameSystem : public platform::Component {
     return IsAction(toleranceTime, a1, a2) || IsAction(toleranceTime, a3);
   }
 
+  // Plays the whistle 0.4 s of match time later.
+  void PlayWhistle(Whistle type);
+
   // Match start: the pitch is dressed and the mode's opening runs. Ignored once active.
   void StartGame();
   void StartHalf(Half value);
@@ -105,4 +117,5 @@ class GameSystem : public platform::Component {
   float _halfTime = 0;
   int _extraTime = 0;
   platform::Vector3 _activeBallPos{0};
+  std::shared_ptr<platform::AudioClip> _whistleSound;
 };

@@ -8,6 +8,7 @@
 #include "match/GameEvent.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
+#include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "match/MatchFixture.h"
 
@@ -111,6 +112,17 @@ TEST_F(MatchFixture, DelaysFallingDueAfterExitOrWithTheirOwnerAreDropped) {
   Game::Resume();
   Frames(30);
   EXPECT_EQ(fired, 0);
+}
+
+TEST_F(MatchFixture, TheWhistleSoundsAfterItsDelay) {
+  Game::Start(GameMode::Match);
+  GameSettings::data->effectSoundVolume = 1;
+  system().PlayWhistle(Whistle::Long);
+  Frames(10);
+  EXPECT_FALSE(system().audio->isPlaying());
+  Frames(12);
+  EXPECT_TRUE(system().audio->isPlaying());
+  EXPECT_EQ(system().audio->clip(), system().whistleSounds[static_cast<int>(Whistle::Long)]);
 }
 
 TEST_F(MatchFixture, WeatherIsTheSettingOrAWeightedDraw) {

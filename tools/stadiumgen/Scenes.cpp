@@ -332,7 +332,10 @@ Json MatchScene(const ModelsInfo& info) {
   objects.push_back(SideManagerObject());
   objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}})})));
   objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}})})));
-  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"}, {"team2", "/Team2"}}),
+  Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
+                   kSounds + "whistle_fulltime.wav"};
+  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"}, {"team2", "/Team2"},
+                                                                               {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
   objects.push_back(CrowdObject());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "Canvas.h"
@@ -82,7 +83,9 @@ bool WriteWav(const std::string& path, Samples s, float peak) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
   };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   std::uint32_t dataBytes = static_cast<std::uint32_t>(s.size() * 2);
   tag("RIFF");
   u32(36 + dataBytes);
@@ -155,6 +158,26 @@ Samples Net(std::uint32_t seed, float length) {
   return s;
 }
 
+// A referee's pea whistle: a bright tone warbled by the pea, in blasts of the given lengths.
+Samples Whistle(std::initializer_list<float> blasts) {
+  Samples s;
+  Noise breath(61, 6000);
+  for (float length : blasts) {
+    size_t start = s.size();
+    s.resize(start + static_cast<size_t>(length * kRate), 0.0f);
+    float phase = 0;
+    for (size_t i = start; i < s.size(); ++i) {
+      float t = Time(i - start);
+      float warble = 1 + 0.03f * std::sin(2 * kPi * 28 * t);
+      phase += 2 * kPi * 2950 * warble / kRate;
+      float env = std::min(t * 60, 1.0f) * std::min((length - t) * 40, 1.0f);
+      s[i] = (std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.15f * breath.Next()) * env;
+    }
+    s.resize(s.size() + static_cast<size_t>(0.18f * kRate), 0.0f);
+  }
+  return s;
+}
+
 // Many voices far away: coloured noise through a few vowel formants, slowly swelling.
 Samples Crowd(std::uint32_t seed, float length, float swell, float excitement) {
   Samples s = Silence(length);
@@ -203,6 +226,10 @@ bool WriteSounds(const std::string& folder) {
   ok &= WriteWav(folder + "/reaction2.wav", Crowd(42, 2.6f, 1.2f, 0.4f), 0.8f);
   ok &= WriteWav(folder + "/goal_high.wav", Crowd(51, 4.5f, 2.5f, 1), 0.95f);
   ok &= WriteWav(folder + "/goal_low.wav", Crowd(52, 3.5f, 1.2f, 0.7f), 0.7f);
+  ok &= WriteWav(folder + "/whistle_short.wav", Whistle({0.22f}), 0.8f);
+  ok &= WriteWav(folder + "/whistle_long.wav", Whistle({0.9f}), 0.8f);
+  ok &= WriteWav(folder + "/whistle_halftime.wav", Whistle({0.6f, 0.9f}), 0.8f);
+  ok &= WriteWav(folder + "/whistle_fulltime.wav", Whistle({0.5f, 0.5f, 1.2f}), 0.8f);
   return ok;
 }
 

@@ -1,7 +1,9 @@
 #include "match/ball/Ball.h"
 
 #include "footballers/player/KickData.h"
+#include "foundation/App.h"
 #include "match/Game.h"
+#include "ui/UIRadar.h"
 
 void Ball::ApplySpeedLimit(float& speed, Limb limb) {
   if (limb == Limb::Head) speed = std::min(speed, 15.0f);
@@ -31,4 +33,9 @@ void Ball::StartHit(Player* hitOwner, float speed, float angle, platform::Vector
 void Ball::OnCreate() {
   Game::ball = this;
   BaseBall::OnCreate();
+}
+
+void Ball::OnStart() {
+  BaseBall::OnStart();
+  if (App::isKVZ() && UIRadar::current) UIRadar::current->AddBall(this);
 }

@@ -12,4 +12,5 @@ class Ball : public BaseBall {
   static void ApplySpeedLimit(float& speed, Limb limb);
 
   void OnCreate() override;
+  void OnStart() override;
 };

@@ -27,6 +27,10 @@ void GhostBall::Read(const platform::ContentReader& r) {
   r.Get("radius", radius);
   r.Get("drawGizmos", drawGizmos);
   r.Get("gizmoSize", gizmoSize);
+  r.Get("gizmoPointColor", gizmoPointColor);
+  r.Get("gizmoCurvePointColor", gizmoCurvePointColor);
+  r.Get("gizmoSegmentPointColor", gizmoSegmentPointColor);
+  r.Get("gizmoShadowColor", gizmoShadowColor);
 }
 
 void GhostBall::OnCreate() {

@@ -15,7 +15,10 @@ class GhostBall : public BallBehaviour {
 
   float radius = 0.11f;
   bool drawGizmos = false;
+  // The points' display in an authoring view; a game build draws nothing.
   float gizmoSize = 0.05f;
+  platform::Color gizmoPointColor{1, 1, 0, 1}, gizmoCurvePointColor{1, 0.5f, 0, 1}, gizmoSegmentPointColor{1, 0, 0, 1},
+      gizmoShadowColor{0, 0, 0, 0.5f};
   std::vector<TrajectoryPoint> points;
   std::vector<TrajectorySegment> segments;
   bool isReady = false;

@@ -19,6 +19,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Random.h"
 #include "platform/Texture.h"
+#include "ui/UIRadar.h"
 
 using platform::Vector3;
 
@@ -163,6 +164,7 @@ void Pitch::SetFieldParams(float fieldLength, float fieldWidth) {
   width = fieldWidth;
   halfLength = fieldLength * 0.5f;
   halfWidth = fieldWidth * 0.5f;
+  if (UIRadar::current) UIRadar::current->UpdateSize();
 }
 
 platform::SceneObject* Pitch::CreateWeatherObj(const std::string& pref) {
