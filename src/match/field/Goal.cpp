@@ -222,7 +222,7 @@ void Goal::DrawNetLast() {
   Pitch* pitch = Game::pitch.get();
   platform::Engine* engine = platform::Engine::current;
   if (_netDrawnLast || !netRenderer || !pitch || !engine) return;
-  if (!engine->scenes().GetScene(Pitch::GetStadiumScene(pitch->stadiumLevel))) return;
+  if (!engine->scenes().GetScene(pitch->stadiumScene())) return;
   for (auto* r : netRenderer->object().GetComponents<platform::MeshRenderer>()) {
     r->SetEnabled(false);
     r->SetEnabled(true);

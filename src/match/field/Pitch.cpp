@@ -120,13 +120,13 @@ void Pitch::OnCreate() {
   if (_linesMatSource) linesMat = RendererMaterial(_linesMatSource);
   if (grassRenderer && grassMat) grassRenderer->material = grassMat;
   stadiumLevel = GetStadiumLevel();
-  std::string scene = GetStadiumScene(stadiumLevel);
-  if (!platform::SceneManager::Exists(scene)) {
-    platform::Log::Warning("stadium scene \"" + scene + "\" is missing; using level 1");
-    scene = GetStadiumScene(1);
+  _stadiumScene = GetStadiumScene(stadiumLevel);
+  if (!platform::SceneManager::Exists(_stadiumScene)) {
+    platform::Log::Warning("stadium scene \"" + _stadiumScene + "\" is missing; level 1 stands in");
+    _stadiumScene = GetStadiumScene(1);
   }
-  if (platform::Engine::current && platform::SceneManager::Exists(scene))
-    platform::Engine::current->scenes().LoadScene(scene, true);
+  if (platform::Engine::current && platform::SceneManager::Exists(_stadiumScene))
+    platform::Engine::current->scenes().LoadScene(_stadiumScene, true);
 }
 
 void Pitch::OnGameStarted() {

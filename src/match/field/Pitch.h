@@ -46,6 +46,8 @@ class Pitch : public platform::Component {
   // The stadium level of the career in play: its main competition's level for a league, else 1.
   static int GetStadiumLevel();
   static std::string GetStadiumScene(int level) { return "_stadium" + std::to_string(level); }
+  // The stadium scene loaded: that of stadiumLevel, or of level 1 when there is none for it.
+  const std::string& stadiumScene() const { return _stadiumScene; }
 
   void OnGameStarted();
   void SetFieldParams(float fieldLength, float fieldWidth);
@@ -67,4 +69,5 @@ class Pitch : public platform::Component {
   // Materials authored as "the material of that object's renderer", taken once it has one.
   platform::SceneObject* _grassMatSource = nullptr;
   platform::SceneObject* _linesMatSource = nullptr;
+  std::string _stadiumScene;
 };

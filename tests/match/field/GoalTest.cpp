@@ -60,6 +60,11 @@ TEST_F(GoalTest, AnswersDirectionsPointsAndFrontPlaneHits) {
   EXPECT_TRUE(g.CheckPostCollision({40, 1, 3.6f}, {1, 0, 0}, 0.3f));
   EXPECT_FALSE(g.CheckPostCollision({40, 1, 0}, {1, 0, 0}, 0.3f));
   EXPECT_NEAR(g.GetClosestPoint({45, 0, 20}).z, g.rightPost.z, 1e-4);
+  g.pointCount = 0;  // a goal authored without aim points still has one, in the middle
+  g.DefinePoints();
+  ASSERT_EQ(g.points.size(), 1u);
+  EXPECT_NEAR(glm::length(g.points[0] - g.position), 0, 1e-4);
+  g.DefineSkin(9);  // a design it does not have leaves the net as it is
 }
 
 TEST_F(GoalTest, TheNetRunsInBurstsWhileTheBallIsNear) {

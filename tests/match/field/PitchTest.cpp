@@ -44,6 +44,25 @@ TEST_F(PitchTest, StadiumLevelFollowsTheCareersLeague) {
   User::games = {};
 }
 
+TEST_F(PitchTest, ALevelWithoutAStadiumOfItsOwnGetsTheFirstOne) {
+  User::isQuickGame = false;
+  auto game = std::make_shared<GameData>();
+  game->id = 1;
+  game->org = std::make_shared<OrgData>();
+  game->org->type = OrgType::League;
+  game->org->level = 7;
+  User::games = {game};
+  (*engine)->scenes().LoadScene("_game");
+  Frames(2);
+  EXPECT_EQ(pitch().stadiumLevel, 7);
+  EXPECT_EQ(pitch().stadiumScene(), "_stadium1");
+  EXPECT_NE((*engine)->scenes().GetScene("_stadium1"), nullptr);
+  GameSettings::data->weather = Weather::Clear;
+  Game::Start(GameMode::Match);
+  EXPECT_EQ(GrassName().rfind("textures/stadium/grass_b", 0), 0u);  // the grass of the higher levels
+  User::games = {};
+}
+
 TEST_F(PitchTest, SnowDarkensTheLinesAndDressesTheNets) {
   GameSettings::data->weather = Weather::Snowy;
   Game::Start(GameMode::Match);
