@@ -154,7 +154,9 @@ void Pitch::OnGameStarted() {
   if (Game::isAttackAndDefend()) {
     lines2->SetActive(true);
   } else if (platform::Engine::current) {
-    platform::Engine::current->Destroy(*lines2);
+    // At once rather than at the end of the frame: a scene change asked for in the same frame
+    // would free the object first.
+    platform::Engine::current->DestroyImmediate(*lines2);
     lines2 = nullptr;
   }
 }
