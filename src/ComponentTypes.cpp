@@ -8,10 +8,30 @@
 #include "footballers/TextLabel.h"
 #include "foundation/Init.h"
 #include "foundation/geometry/PointControl.h"
+#include "footballers/BallController.h"
+#include "footballers/CharacterMotor.h"
+#include "footballers/TouchControl.h"
+#include "footballers/input/InputManager.h"
+#include "footballers/player/Player.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/ball/GhostBall.h"
+#include "match/ball/Projection.h"
+#include "match/camera/CameraController.h"
+#include "match/field/Goal.h"
+#include "match/field/Pitch.h"
+#include "match/field/SideManager.h"
+#include "match/officials/RefereeCreator.h"
+#include "match/replay/Recorder.h"
+#include "match/stadium/CrowdSystem.h"
+#include "match/team/PointManager.h"
+#include "match/team/Team.h"
+#include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "foundation/util/Destroyer.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ModelMesh.h"
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UI.h"
@@ -33,4 +53,26 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);
+
+  // The match scene.
+  registry.Add<platform::ModelMesh>("ModelMesh");
+  registry.Add<Pitch>("Pitch");
+  registry.Add<SideManager>("SideManager");
+  registry.Add<Goal>("Goal");
+  registry.Add<Ball>("Ball");
+  registry.Add<GhostBall>("GhostBall");
+  registry.Add<Projection>("Projection");
+  registry.Add<GameSystem>("GameSystem");
+  registry.Add<Team>("Team");
+  registry.Add<PointManager>("PointManager");
+  registry.Add<RefereeCreator>("RefereeCreator");
+  registry.Add<Recorder>("Recorder");
+  registry.Add<CrowdSystem>("CrowdSystem");
+  registry.Add<CameraController>("CameraController");
+  registry.Add<InputManager>("InputManager");
+  registry.Add<Player>("Player");
+  registry.Add<BallController>("BallController");
+  registry.Add<CharacterMotor>("CharacterMotor");
+  registry.Add<TouchControl>("TouchControl");
+  registry.Add<UIRadar>("UIRadar");
 }

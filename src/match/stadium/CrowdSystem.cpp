@@ -1,0 +1,92 @@
+#include "data/GameSettings.h"
+#include "match/stadium/CrowdSystem.h"
+
+#include "data/MatchData.h"
+#include "data/OrgData.h"
+#include "footballers/player/Player.h"
+#include "foundation/util/Utils.h"
+#include "match/Game.h"
+#include "match/ball/Ball.h"
+#include "match/field/Goal.h"
+#include "match/team/Team.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/ContentReader.h"
+#include "platform/Random.h"
+
+namespace {
+float EffectVolume(float value) { return GameSettings::data ? GameSettings::data->GetEffectSoundVolume(value) : 0; }
+void ReadClips(const platform::ContentReader& r, const char* key, std::vector<std::shared_ptr<platform::AudioClip>>& out) {
+  std::vector<std::string> paths;
+  r.Get(key, paths);
+  out.clear();
+  for (auto& p : paths)
+    if (auto clip = platform::AudioClip::Load(p)) out.push_back(clip);
+}
+}  // namespace
+
+Ball* CrowdSystem::ball() const { return Game::ball.get(); }
+
+void CrowdSystem::Read(const platform::ContentReader& r) {
+  ReadClips(r, "crowdSounds", crowdSounds);
+  ReadClips(r, "reactionSounds", reactionSounds);
+  ReadClips(r, "highGoalSounds", highGoalSounds);
+  ReadClips(r, "lowGoalSounds", lowGoalSounds);
+}
+
+void CrowdSystem::OnCreate() {
+  Game::crowd = this;
+  _gameStarted = false;
+  _crowdSoundId = 0;
+  _audio1 = GetComponent<platform::AudioSource>();
+  if (auto* child = transform().Find("soundObj")) _audio2 = child->object().GetComponent<platform::AudioSource>();
+}
+
+void CrowdSystem::OnGameStarted() {
+  _gameStarted = true;
+  _crowdSoundId = crowdSounds.empty() ? 0 : platform::Random::Range(0, static_cast<int>(crowdSounds.size()));
+}
+
+void CrowdSystem::OnFrame() {
+  if (!_gameStarted || Game::isPaused() || !_audio1 || _audio1->isPlaying() || crowdSounds.empty()) return;
+  PlayOn(_audio1, crowdSounds[_crowdSoundId], 0.2f);
+  _crowdSoundId = (_crowdSoundId + 1) % static_cast<int>(crowdSounds.size());
+}
+
+void CrowdSystem::PlayOn(platform::AudioSource* source, const std::shared_ptr<platform::AudioClip>& clip,
+                         float baseVolume) {
+  if (!source || !clip) return;
+  source->SetLoop(false);
+  source->SetClip(clip);
+  source->SetVolume(EffectVolume(baseVolume));
+  source->SetSpatialBlend(0);
+  source->Play();
+}
+
+void CrowdSystem::PauseSound() {
+  for (auto* s : {_audio1, _audio2})
+    if (s) s->Pause();
+}
+
+void CrowdSystem::ResumeSound() {
+  for (auto* s : {_audio1, _audio2})
+    if (s) s->UnPause();
+}
+
+void CrowdSystem::CheckAndPlayReactionSound(float maxGoalDistance) {
+  Ball* b = ball();
+  if (!b || (_audio2 && _audio2->isPlaying()) || reactionSounds.empty()) return;
+  const ShotInfo& shot = *b->shot;
+  float minSpeed = shot.isHeadKick() ? 14.0f : 18.0f;
+  if (shot.shotType != ShotType::Goal || shot.shotSpeed <= minSpeed || !shot.owner || !shot.owner->team) return;
+  Goal* goal = shot.owner->team->rivalGoal();
+  if (goal && goal->Distance(b->position()) < maxGoalDistance) PlayOn(_audio2, Utils::RandomItem(reactionSounds), 0.4f);
+}
+
+void CrowdSystem::PlayGoalSound(bool isHomeGoal) {
+  const MatchData* match = Game::match.get();
+  bool low = match && (match->isFriendlyMatch || (match->IsLeagueMatch() && match->org() && match->org()->level >= 2) ||
+                       (!isHomeGoal && match->IsDoubleRound()));
+  const auto& list = low ? lowGoalSounds : highGoalSounds;
+  if (!list.empty()) PlayOn(_audio2, Utils::RandomItem(list), 0.8f);
+}

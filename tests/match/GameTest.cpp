@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/GameData.h"
+#include "data/OrgData.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "match/GameEvent.h"
+#include "match/stadium/CrowdSystem.h"
+#include "match/team/Team.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "match/MatchFixture.h"
+
+using platform::Vector3;
+
+namespace {
+struct ModeCase {
+  GameMode mode;
+  int attackCount;  // settings: attackCount 3, shootoutCount 6
+};
+
+class GameModeTest : public MatchFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(GameModeTest, StartsPausesResumesAndExits) {
+  GameSettings::data->attackCount = 3;
+  GameSettings::data->shootoutCount = 6;
+  GameSettings::data->weather = Weather::Random;
+  Game::Start(GetParam().mode);
+  EXPECT_EQ(Game::mode(), GetParam().mode);
+  EXPECT_EQ(Game::match->mode, GetParam().mode);
+  EXPECT_TRUE(Game::isActive());
+  EXPECT_TRUE(Game::recorder->isRecording());
+  EXPECT_FALSE(Game::recorder->isPaused);
+  EXPECT_EQ(Game::attackCount(), GetParam().attackCount);
+  EXPECT_NE(Game::weather(), Weather::Random);
+
+  Game::Pause();
+  EXPECT_TRUE(Game::isPaused());
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  Frames(3);
+  Game::Resume();
+  EXPECT_FALSE(Game::isPaused());
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+
+  Game::Exit();
+  EXPECT_FALSE(Game::isActive());
+  EXPECT_EQ(Game::recorder->mode(), RecorderMode::Offline);
+  EXPECT_EQ(Game::match, nullptr);  // a quick game leaves its match behind
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameModeTest,
+                         ::testing::Values(ModeCase{GameMode::Match, 5}, ModeCase{GameMode::AttackAndDefend, 3},
+                                           ModeCase{GameMode::Penalties, 6}, ModeCase{GameMode::FreeKicks, 6}),
+                         [](const auto& info) { return std::string(ToString(info.param.mode)); });
+
+TEST_F(MatchFixture, MatchModeOpensTheFirstHalfWithSidesAndBallOnTheSpot) {
+  ball().ResetPosition({10, 3, 5});
+  Game::Start(GameMode::Match);
+  EXPECT_EQ(system().half, Half::First);
+  Team* t1 = system().team1;
+  Team* t2 = system().team2;
+  ASSERT_TRUE(t1 && t2);
+  EXPECT_EQ(t1->side + t2->side, 3);
+  EXPECT_EQ(t1->goal, SideManager::current->GetGoal(t1->side));
+  EXPECT_EQ(t1->goal->team, t1);
+  EXPECT_NEAR(VectorXZ::Distance(ball().position(), {0, 0, 0}), 0, 1e-4);
+  ASSERT_TRUE(system().lastEvent);
+  EXPECT_EQ(system().lastEvent->state, GameState::Kickoff);
+  EXPECT_EQ(system().lastEvent->action, GameAction::Centre);
+  EXPECT_TRUE(system().isGameStop());
+}
+
+TEST_F(MatchFixture, PauseHoldsTheCrowdAndTheClockOfScaledDelays) {
+  Game::Start(GameMode::Match);
+  int scaled = 0, real = 0;
+  Game::StartDelayed(system(), [&] { ++scaled; }, 0.1f);
+  Game::StartDelayedRealtime(system(), [&] { ++real; }, 0.1f);
+  Game::Pause();
+  Frames(20);
+  EXPECT_EQ(scaled, 0);
+  EXPECT_EQ(real, 0);  // due, but held while paused
+  Game::Resume();
+  Frames(1);
+  EXPECT_EQ(real, 1);
+  Frames(6);
+  EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(MatchFixture, ScaledDelaysWaitForTheReplayRealtimeOnesDoNot) {
+  Game::Start(GameMode::Match);
+  int scaled = 0, real = 0;
+  Game::StartDelayed(system(), [&] { ++scaled; }, 0.1f);
+  Game::StartDelayedRealtime(system(), [&] { ++real; }, 0.1f);
+  Game::recorder->SetMode(RecorderMode::Playback);
+  Frames(20);
+  EXPECT_EQ(scaled, 0);
+  EXPECT_EQ(real, 1);
+  Game::recorder->SetMode(RecorderMode::Record);
+  Frames(1);
+  EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(MatchFixture, DelaysFallingDueAfterExitOrWithTheirOwnerAreDropped) {
+  Game::Start(GameMode::Match);
+  int fired = 0;
+  Game::StartDelayed(system(), [&] { ++fired; }, 0.1f);
+  Game::StartDelayedRealtime(system(), [&] { ++fired; }, 0.1f);
+  Game::StartDelayed(*Game::crowd.get(), [&] { ++fired; }, 10);
+  (*engine)->Destroy(Game::crowd->object());
+  Game::Exit();
+  Game::Resume();
+  Frames(30);
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(MatchFixture, TheWhistleSoundsAfterItsDelay) {
+  Game::Start(GameMode::Match);
+  GameSettings::data->effectSoundVolume = 1;
+  system().PlayWhistle(Whistle::Long);
+  Frames(10);
+  EXPECT_FALSE(system().audio->isPlaying());
+  Frames(12);
+  EXPECT_TRUE(system().audio->isPlaying());
+  EXPECT_EQ(system().audio->clip(), system().whistleSounds[static_cast<int>(Whistle::Long)]);
+}
+
+TEST_F(MatchFixture, WeatherIsTheSettingOrAWeightedDraw) {
+  GameSettings::data->weather = Weather::Rainy;
+  Game::DefineWeather();
+  EXPECT_EQ(Game::weather(), Weather::Rainy);
+  GameSettings::data->weather = Weather::Random;
+  int counts[3] = {};
+  const int n = 4000;
+  for (int i = 0; i < n; ++i) {
+    Game::DefineWeather();
+    ++counts[static_cast<int>(Game::weather())];
+  }
+  EXPECT_NEAR(counts[0] / double(n), 0.5, 0.03);
+  EXPECT_NEAR(counts[1] / double(n), 0.3, 0.03);
+  EXPECT_NEAR(counts[2] / double(n), 0.2, 0.03);
+}
+
+TEST_F(MatchFixture, TheStaticsOfALeftSceneReadAsGone) {
+  Game::Start(GameMode::Match);
+  ASSERT_TRUE(Game::isActive());
+  (*engine)->scenes().LoadScene("_home");
+  Frames(2);
+  EXPECT_FALSE(Game::isActive());
+  EXPECT_EQ(Game::ball.get(), nullptr);
+  EXPECT_EQ(Game::pitch.get(), nullptr);
+  EXPECT_TRUE(Team::teams.empty());
+}
+
+TEST_F(MatchFixture, TakersTurnAboutTheBallByTheirFootAndTheDistance) {
+  Game::Start(GameMode::Match);
+  Team* attackers = system().team1;
+  struct Case {
+    float ballX;
+    Foot foot;
+    float angle;
+  } cases[] = {{0, Foot::Right, 20}, {0, Foot::Left, -20}, {30, Foot::Right, 40}, {30, Foot::Left, -40}};
+  for (const Case& c : cases) {
+    GameEvent e;
+    e.otherTeam = attackers->rivalTeam;
+    float toward = e.otherTeam->goal->position.x > 0 ? 1.0f : -1.0f;
+    e.ballPoint = {toward * c.ballX, 0, 0};
+    e.usePoint = e.ballPoint - Vector3(toward * 3, 0, 0);
+    Vector3 before = e.usePoint - e.ballPoint;
+    e.TurnUsePoint(c.foot);
+    EXPECT_NEAR(VectorXZ::SignedAngle(before, e.usePoint - e.ballPoint), c.angle, 1e-3) << c.ballX;
+    EXPECT_NEAR(glm::length(e.GetWallPoint() - e.ballPoint), 9.5f, 1e-4);
+  }
+}
+
+class TieFixture : public MatchFixture {
+ protected:
+  // A cup of two-leg ties in its last phase: leg 1 in week 1, leg 2 in week 2.
+  std::shared_ptr<GameData> Cup() {
+    auto game = std::make_shared<GameData>();
+    game->org = std::make_shared<OrgData>();
+    game->org->type = OrgType::Tournament;
+    game->org->roundCount = 2;
+    game->weekCount = 2;
+    for (int leg : {1, 2}) {
+      auto m = Match();
+      m->isFriendlyMatch = false;
+      m->phase = Phase::QuarterFinals;
+      m->num = 3;
+      m->week = leg;
+      m->game = game.get();
+      game->matches.push_back(m);
+    }
+    return game;
+  }
+};
+
+TEST_F(TieFixture, TheSecondLegOfATieKnowsItsFirstLeg) {
+  auto cup = Cup();
+  Game::Initialize(cup->matches[1]);
+  EXPECT_EQ(Game::firstMatch, cup->matches[0]);
+  Game::Initialize(cup->matches[0]);
+  EXPECT_EQ(Game::firstMatch, nullptr);
+  cup->matches[1]->isFriendlyMatch = true;
+  Game::Initialize(cup->matches[1]);
+  EXPECT_EQ(Game::firstMatch, nullptr);
+  EXPECT_FALSE(Game::isPaused());
+  EXPECT_EQ(Game::xp.value(), 0);
+}
+}  // namespace

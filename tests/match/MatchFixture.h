@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ComponentTypes.h"
+#include "data/GameSettings.h"
+#include "data/User.h"
+#include "footballers/input/InputManager.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/field/Goal.h"
+#include "match/field/Pitch.h"
+#include "match/field/SideManager.h"
+#include "match/replay/Recorder.h"
+#include "platform/AnimationService.h"
+#include "platform/AudioSystem.h"
+#include "platform/Physics.h"
+#include "platform/PhysicsService.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "support/TestEngine.h"
+#include "support/TestStorage.h"
+
+// The game's own match scene, loaded in an engine without window, one physics step a frame.
+class MatchFixture : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 0.02f;
+
+  void SetUp() override {
+    platform::Random::SeedForTests(7);
+    platform::Physics::ResetSettings();
+    GameSettings::Create();
+    User::isQuickGame = true;
+    engine = std::make_unique<TestEngine>(kStep, true);
+    RegisterComponentTypes((*engine)->registry());
+    (*engine)->AddService(std::make_unique<platform::AnimationService>());
+    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
+    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
+    platform::Time::SetFixedDeltaTime(kStep);
+    Game::Initialize(Match());
+    (*engine)->scenes().LoadScene("_game");
+    engine->Frames(2);
+  }
+  void TearDown() override {
+    engine.reset();
+    Game::match = nullptr;
+    User::isQuickGame = false;
+    GameSettings::data = nullptr;
+    platform::Time::SetTimeScale(1);
+  }
+
+  static Ref<MatchData> Match() {
+    auto m = std::make_shared<MatchData>();
+    m->isFriendlyMatch = true;
+    m->stats1 = std::make_shared<TeamMatchStats>();
+    m->stats2 = std::make_shared<TeamMatchStats>();
+    return m;
+  }
+
+  Ball& ball() { return *Game::ball.get(); }
+  Goal& goal(int side) { return *SideManager::current->GetGoal(side); }
+  GameSystem& system() { return *Game::system.get(); }
+  void Frames(int n) { engine->Frames(n); }
+  // Frames until the predicate holds or seconds of play have passed; true when it held.
+  template <class F>
+  bool RunUntil(F&& done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+      if (done()) return true;
+      engine->Frames(1);
+    }
+    return done();
+  }
+  // Starts play in a match and puts the ball at rest at p.
+  void StartPlay(platform::Vector3 p = {0, 0.11f, 0}) {
+    Game::Start(GameMode::Match);
+    system().ContinueGame();
+    ball().ResetPosition(p);
+    ball().SetState(BallState::Free);
+    Frames(1);
+  }
+
+  TestStorage storage;
+  std::unique_ptr<TestEngine> engine;
+};

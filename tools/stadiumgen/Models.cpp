@@ -1,0 +1,402 @@
+#include "Models.h"
+
+#include <cmath>
+
+#include "GltfFile.h"
+#include "Textures.h"
+#include "platform/Files.h"
+
+namespace stadiumgen {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kLineWidth = 0.12f, kLineHeight = 0.012f;
+
+// ---- the pitch ----
+
+// A straight marking from a to b on the ground.
+void Line(MeshData& m, Vector3 a, Vector3 b) {
+  Vector3 d = platform::Vectors::Normalized(b - a);
+  Vector3 side{-d.z, 0, d.x};
+  Vector3 h = side * (kLineWidth / 2), y{0, kLineHeight, 0};
+  // Seen from above (+y) the corners run anticlockwise.
+  m.Quad(a - h + y, a + h + y, b + h + y, b - h + y);
+  if (glm::dot(m.normals.back(), Vector3(0, 1, 0)) < 0) {
+    for (int i = 0; i < 4; ++i) m.normals[m.normals.size() - 1 - i] *= -1.0f;
+    auto n = m.indices.size();
+    std::swap(m.indices[n - 5], m.indices[n - 4]);
+    std::swap(m.indices[n - 2], m.indices[n - 1]);
+  }
+}
+
+// An arc of a marking about centre from angle a0 to a1 (radians, 0 along +x, turning to +z).
+void Arc(MeshData& m, Vector3 centre, float r, float a0, float a1) {
+  int steps = std::max(4, static_cast<int>(std::fabs(a1 - a0) * r / 0.5f));
+  for (int i = 0; i < steps; ++i) {
+    float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
+    Line(m, centre + Vector3(std::cos(t0), 0, std::sin(t0)) * r, centre + Vector3(std::cos(t1), 0, std::sin(t1)) * r);
+  }
+}
+
+void Spot(MeshData& m, Vector3 c, float r) { m.Ring(c, 0, r, 16, kLineHeight); }
+
+void Rect(MeshData& m, float x0, float x1, float z0, float z1) {
+  Line(m, {x0, 0, z0}, {x1, 0, z0});
+  Line(m, {x1, 0, z0}, {x1, 0, z1});
+  Line(m, {x1, 0, z1}, {x0, 0, z1});
+  Line(m, {x0, 0, z1}, {x0, 0, z0});
+}
+
+MeshData Markings() {
+  MeshData m;
+  const float L = 52.5f - kLineWidth / 2, W = 34 - kLineWidth / 2;
+  Rect(m, -L, L, -W, W);
+  Line(m, {0, 0, -W}, {0, 0, W});
+  Arc(m, {0, 0, 0}, 9.15f, 0, 2 * kPi);
+  Spot(m, {0, 0, 0}, 0.15f);
+  for (float s : {-1.0f, 1.0f}) {
+    float line = s * L;
+    Rect(m, std::min(line, line - s * 16.5f), std::max(line, line - s * 16.5f), -20.16f, 20.16f);
+    Rect(m, std::min(line, line - s * 5.5f), std::max(line, line - s * 5.5f), -9.16f, 9.16f);
+    Vector3 spot{s * (52.5f - 11), 0, 0};
+    Spot(m, spot, 0.12f);
+    float half = std::acos(5.5f / 9.15f);
+    float facing = s > 0 ? kPi : 0;
+    Arc(m, spot, 9.15f, facing - half, facing + half);
+    for (float z : {-1.0f, 1.0f}) {
+      Vector3 corner{s * 52.5f, 0, z * 34};
+      float start = std::atan2(-z, -s);
+      Arc(m, corner, 1, start - kPi / 4, start + kPi / 4);
+    }
+  }
+  return m;
+}
+
+MeshData SecondMarkings() {
+  MeshData m;
+  const float L = 52.5f - kLineWidth / 2, W = 25 - kLineWidth / 2;
+  Line(m, {-L, 0, -W}, {L, 0, -W});
+  Line(m, {-L, 0, W}, {L, 0, W});
+  return m;
+}
+
+// The grass of the pitch and its surround in cells, its texture spread over the whole.
+MeshData Ground() {
+  MeshData m;
+  const int nx = 10, nz = 8;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j) {
+      auto at = [&](int a, int b) {
+        return Vector3(-kGroundLength / 2 + kGroundLength * a / nx, 0, -kGroundWidth / 2 + kGroundWidth * b / nz);
+      };
+      auto uv = [&](Vector3 p) { return Vector2((p.x + kGroundLength / 2) / kGroundLength, (kGroundWidth / 2 - p.z) / kGroundWidth); };
+      Vector3 a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
+      m.Quad(a, b, c, d, uv(a), uv(b), uv(c), uv(d));
+    }
+  return m;
+}
+
+bool WritePitch(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int grass = f.AddMaterial({"grass", {1, 1, 1, 1}, tex.file("grass_a1.png"), tex.name("grass_a1.png")});
+  int lines = f.AddMaterial({"lines", {1, 1, 1, 1}, tex.file("lines_white.png"), tex.name("lines_white.png")});
+  f.AddNode({"grass", {}, {1, 0, 0, 0}, {{Ground(), grass}}, {}});
+  f.AddNode({"lines", {}, {1, 0, 0, 0}, {{Markings(), lines}}, {}});
+  f.AddNode({"lines2", {}, {1, 0, 0, 0}, {{SecondMarkings(), lines}}, {}});
+  return f.Write(path);
+}
+
+// ---- the goal ----
+// Local axes: +z from the goal line into the pitch, +x the goal's right, the net behind (-z).
+
+// The back and roof of the net as one grid: rows from the crossbar over the roof and down the
+// back to the ground; returns the pinned vertices (those on the frame).
+MeshData NetMain(std::vector<int>& pinned) {
+  using namespace GoalSize;
+  MeshData m;
+  int rows = roofRows + backRows;
+  auto rowPoint = [&](int r) {
+    if (r <= roofRows) {
+      float t = static_cast<float>(r) / roofRows;
+      return Vector2(-roofDepth * t, barHeight + (roofBackHeight - barHeight) * t);  // (z, y)
+    }
+    float t = static_cast<float>(r - roofRows) / backRows;
+    return Vector2(-roofDepth - (depth - roofDepth) * t, roofBackHeight * (1 - t));
+  };
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c <= netColumns; ++c) {
+      Vector2 zy = rowPoint(r);
+      float x = -halfWidth + 2 * halfWidth * c / netColumns;
+      // Facing into the goal (towards +z and down) so the inside shows from the pitch.
+      Vector3 n = platform::Vectors::Normalized(Vector3(0, r <= roofRows ? -1.0f : 0.4f, 1));
+      m.Vertex({x, zy.y, zy.x}, n, {static_cast<float>(c) / netColumns, 1 - static_cast<float>(r) / rows});
+      if (r == 0 || r == rows || c == 0 || c == netColumns) pinned.push_back(static_cast<int>(m.positions.size() - 1));
+    }
+  auto at = [&](int r, int c) { return static_cast<std::uint32_t>(r * (netColumns + 1) + c); };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < netColumns; ++c)
+      m.indices.insert(m.indices.end(), {at(r, c), at(r + 1, c + 1), at(r, c + 1), at(r, c), at(r + 1, c), at(r + 1, c + 1)});
+  m.AddBackFaces();
+  return m;
+}
+
+MeshData NetSides() {
+  using namespace GoalSize;
+  MeshData m;
+  for (float s : {-1.0f, 1.0f}) {
+    float x = s * halfWidth;
+    auto uv = [&](float z, float y) { return Vector2(-z / depth, y / barHeight); };
+    Vector3 n{-s, 0, 0};
+    std::uint32_t a = m.Vertex({x, 0, 0}, n, uv(0, 0));
+    std::uint32_t b = m.Vertex({x, barHeight, 0}, n, uv(0, barHeight));
+    std::uint32_t c = m.Vertex({x, roofBackHeight, -roofDepth}, n, uv(-roofDepth, roofBackHeight));
+    std::uint32_t d = m.Vertex({x, 0, -depth}, n, uv(-depth, 0));
+    m.indices.insert(m.indices.end(), {a, c, b, a, d, c});
+  }
+  m.AddBackFaces();
+  return m;
+}
+
+MeshData FrameBack() {
+  using namespace GoalSize;
+  MeshData m;
+  const float r = 0.03f;
+  for (float s : {-1.0f, 1.0f}) {
+    float x = s * (halfWidth + postRadius);
+    m.Cylinder({x, barHeight, 0}, {x, roofBackHeight, -roofDepth}, r, 8);
+    m.Cylinder({x, roofBackHeight, -roofDepth}, {x, 0.02f, -depth}, r, 8);
+    m.Cylinder({x, 0.02f, -depth}, {x, 0.02f, 0}, r, 8);
+  }
+  float x = halfWidth + postRadius;
+  m.Cylinder({-x, roofBackHeight, -roofDepth}, {x, roofBackHeight, -roofDepth}, r, 8);
+  m.Cylinder({-x, 0.02f, -depth}, {x, 0.02f, -depth}, r, 8);
+  return m;
+}
+
+bool WriteGoal(const std::string& path, const TextureFolder& tex, ModelsInfo& info) {
+  using namespace GoalSize;
+  GltfFile f;
+  int white = f.AddMaterial({"frame", {0.97f, 0.97f, 0.97f, 1}, "", ""});
+  int grey = f.AddMaterial({"support", {0.55f, 0.57f, 0.6f, 1}, "", ""});
+  int netM = f.AddMaterial({"netMain", {1, 1, 1, 1}, tex.file("net_m1.png"), tex.name("net_m1.png")});
+  int netS = f.AddMaterial({"netSide", {1, 1, 1, 1}, tex.file("net_s1.png"), tex.name("net_s1.png")});
+  float postX = halfWidth + postRadius, top = barHeight + postRadius;
+  MeshData post;
+  post.Cylinder({0, 0, 0}, {0, top + postRadius, 0}, postRadius, 12);
+  MeshData bar;
+  bar.Cylinder({-postX - postRadius, 0, 0}, {postX + postRadius, 0, 0}, postRadius, 12);
+  f.AddNode({"postL", {-postX, 0, 0}, {1, 0, 0, 0}, {{post, white}}, {}});
+  f.AddNode({"postR", {postX, 0, 0}, {1, 0, 0, 0}, {{post, white}}, {}});
+  f.AddNode({"postM", {0, top, 0}, {1, 0, 0, 0}, {{bar, white}}, {}});
+  f.AddNode({"frame", {}, {1, 0, 0, 0}, {{FrameBack(), grey}}, {}});
+  f.AddNode({"net3", {}, {1, 0, 0, 0}, {{NetMain(info.netPinned), netM}, {NetSides(), netS}}, {}});
+  return f.Write(path);
+}
+
+// ---- the ball ----
+
+bool WriteBall(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int skin = f.AddMaterial({"ball", {1, 1, 1, 1}, tex.file("ball1.png"), tex.name("ball1.png")});
+  int shadow = f.AddMaterial({"shadow", {1, 1, 1, 1}, tex.file("ball_shadow.png"), tex.name("ball_shadow.png")});
+  int pointer = f.AddMaterial({"pointer", {1, 1, 1, 1}, tex.file("ball_pointer.png"), tex.name("ball_pointer.png")});
+  MeshData sphere;
+  sphere.Sphere(1, 16, 24);
+  MeshData blob;
+  blob.Quad({-1.6f, 0.01f, 1.6f}, {1.6f, 0.01f, 1.6f}, {1.6f, 0.01f, -1.6f}, {-1.6f, 0.01f, -1.6f});
+  MeshData ring;
+  ring.Quad({-1, 0.02f, 1}, {1, 0.02f, 1}, {1, 0.02f, -1}, {-1, 0.02f, -1});
+  f.AddNode({"skin", {}, {1, 0, 0, 0}, {{sphere, skin}}, {}});
+  f.AddNode({"shadow", {}, {1, 0, 0, 0}, {{blob, shadow}}, {}});
+  f.AddNode({"pointer", {}, {1, 0, 0, 0}, {{ring, pointer}}, {}});
+  return f.Write(path);
+}
+
+// ---- the stadium ----
+
+struct Stand {
+  // The stand's front runs along x from x0 to x1 at z = front, rising away from the pitch
+  // (towards +z); the whole is turned about the up axis by angle degrees afterwards.
+  float x0, x1, front, depth, rise;
+};
+
+Vector3 Turn(Vector3 p, float degrees) {
+  float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+  return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
+}
+
+void TurnMesh(MeshData& m, float degrees) {
+  for (auto& p : m.positions) p = Turn(p, degrees);
+  for (auto& n : m.normals) n = Turn(n, degrees);
+}
+
+constexpr float kWall = 1.6f;
+
+// The spectators' slope, its crowd texture spread over the whole of it.
+MeshData Seats(const Stand& s) {
+  MeshData m;
+  Vector3 a{s.x1, kWall, s.front}, b{s.x0, kWall, s.front}, c{s.x0, kWall + s.rise, s.front + s.depth},
+      d{s.x1, kWall + s.rise, s.front + s.depth};
+  // The crowd picture is drawn for the long stands; shorter ones show part of it.
+  float u = (s.x1 - s.x0) / 128;
+  m.Quad(a, b, c, d, {u, 0}, {0, 0}, {0, 1}, {u, 1});
+  return m;
+}
+
+MeshData Structure(const Stand& s) {
+  MeshData m;
+  float back = s.front + s.depth, top = kWall + s.rise;
+  m.Box({s.x0, 0, s.front - 0.4f}, {s.x1, kWall, s.front}, 0);             // front wall
+  m.Box({s.x0, 0, back}, {s.x1, top + 3.5f, back + 1.0f}, 0);              // back wall
+  for (float x : {s.x0, s.x1}) m.Box({x - 0.5f, 0, s.front - 0.4f}, {x + 0.5f, top + 3.5f, back + 1}, 0);  // ends
+  return m;
+}
+
+MeshData Roof(const Stand& s) {
+  MeshData m;
+  float back = s.front + s.depth, top = kWall + s.rise + 3.5f;
+  m.Box({s.x0 - 0.5f, top, s.front + s.depth * 0.35f}, {s.x1 + 0.5f, top + 0.6f, back + 1.0f}, 0);
+  // Columns holding the roof's front edge.
+  for (float x = s.x0 + 12; x < s.x1 - 6; x += 24) m.Box({x - 0.2f, kWall + s.rise * 0.35f, s.front + s.depth * 0.35f}, {x + 0.2f, top, s.front + s.depth * 0.35f + 0.4f}, 0);
+  return m;
+}
+
+MeshData FloodlightMasts(MeshData& lamps) {
+  MeshData m;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f}) {
+      Vector3 base{sx * 72, 0, sz * 58};
+      m.Cylinder(base, base + Vector3(0, 42, 0), 0.6f, 10);
+      Vector3 head = base + Vector3(0, 42, 0);
+      Vector3 toPitch = platform::Vectors::Normalized(Vector3(-sx, 0, -sz));
+      Vector3 side{-toPitch.z, 0, toPitch.x};
+      Vector3 c = head + toPitch * 0.8f;
+      m.Box(head - Vector3(3.2f, 1.8f, 3.2f) * 0.5f + Vector3(0, 0, 0), head + Vector3(3.2f, 1.8f, 3.2f) * 0.5f, 0);
+      Vector3 up{0, 1, 0};
+      Vector3 faceUp = platform::Vectors::Normalized(up * 0.85f + toPitch * 0.5f);
+      Vector3 w = side * 3.0f, h = faceUp * 1.6f;
+      Vector3 f = c + toPitch * 1.2f;
+      // The lamp panel faces the pitch.
+      lamps.Quad(f - w - h, f + w - h, f + w + h, f - w + h, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+      if (glm::dot(lamps.normals.back(), toPitch) < 0) {
+        lamps.positions.resize(lamps.positions.size() - 4);
+        lamps.normals.resize(lamps.normals.size() - 4);
+        lamps.uvs.resize(lamps.uvs.size() - 4);
+        lamps.indices.resize(lamps.indices.size() - 6);
+        lamps.Quad(f + w - h, f - w - h, f - w + h, f + w + h, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+      }
+    }
+  return m;
+}
+
+// The players' tunnel under the far stand: a dark mouth with a canopy reaching onto the apron.
+MeshData TunnelFrame() {
+  MeshData m;
+  m.Box({-3.4f, 0, 40.2f}, {-3.0f, 2.8f, 43.6f}, 0);
+  m.Box({3.0f, 0, 40.2f}, {3.4f, 2.8f, 43.6f}, 0);
+  m.Box({-3.4f, 2.8f, 40.2f}, {3.4f, 3.2f, 43.6f}, 0);
+  return m;
+}
+
+MeshData TunnelMouth() {
+  MeshData m;
+  m.Quad({3.0f, 0, 41.5f}, {-3.0f, 0, 41.5f}, {-3.0f, 2.8f, 41.5f}, {3.0f, 2.8f, 41.5f});
+  if (m.normals.back().z > 0) {
+    m = {};
+    m.Quad({-3.0f, 0, 41.5f}, {3.0f, 0, 41.5f}, {3.0f, 2.8f, 41.5f}, {-3.0f, 2.8f, 41.5f});
+  }
+  return m;
+}
+
+MeshData Apron() {
+  MeshData m;
+  const float gx = kGroundLength / 2, gz = kGroundWidth / 2, ox = 95, oz = 80;
+  auto quad = [&](float x0, float z0, float x1, float z1) { m.Quad({x0, -0.01f, z1}, {x1, -0.01f, z1}, {x1, -0.01f, z0}, {x0, -0.01f, z0}); };
+  quad(-ox, gz, ox, oz);
+  quad(-ox, -oz, ox, -gz);
+  quad(-ox, -gz, -gx, gz);
+  quad(gx, -gz, ox, gz);
+  return m;
+}
+
+MeshData BoardSegment() {
+  MeshData face, back;
+  float hl = kBoardLength / 2, t = kBoardThickness;
+  // Front faces -z (the pitch side in the segment's own axes).
+  face.Quad({hl, 0, 0}, {-hl, 0, 0}, {-hl, kBoardHeight, 0}, {hl, kBoardHeight, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1});
+  if (face.normals.back().z > 0) {
+    face = {};
+    face.Quad({-hl, 0, 0}, {hl, 0, 0}, {hl, kBoardHeight, 0}, {-hl, kBoardHeight, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+  }
+  back.Box({-hl, 0, 0.005f}, {hl, kBoardHeight, t}, 0);
+  face.Append(back);
+  return face;
+}
+
+bool WriteStadium(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int crowd = f.AddMaterial({"crowd", {1, 1, 1, 1}, tex.file("crowd.png"), tex.name("crowd.png")});
+  int navy = f.AddMaterial({"structure", {0.1f, 0.13f, 0.24f, 1}, "", ""});
+  int roof = f.AddMaterial({"roof", {0.2f, 0.23f, 0.3f, 1}, "", ""});
+  int steel = f.AddMaterial({"steel", {0.62f, 0.65f, 0.7f, 1}, "", ""});
+  int lamp = f.AddMaterial({"lamps", {1, 1, 1, 1}, tex.file("floodlight.png"), tex.name("floodlight.png")});
+  int dark = f.AddMaterial({"tunnel", {0.03f, 0.03f, 0.05f, 1}, "", ""});
+  int apron = f.AddMaterial({"apron", {0.2f, 0.45f, 0.2f, 1}, "", ""});
+  // Long stands behind the touchlines, shorter ones behind the goals.
+  const Stand sides{-64, 64, 42, 24, 14.5f}, ends{-41, 41, 64, 18, 11};
+  MeshData seats, structure, roofs;
+  for (float angle : {0.0f, 180.0f, 90.0f, -90.0f}) {
+    const Stand& s = (angle == 0 || angle == 180) ? sides : ends;
+    // The main camera's gantry stands over the near stand (at -z), which has no roof.
+    MeshData a = Seats(s), b = Structure(s), c = angle == 180 ? MeshData() : Roof(s);
+    TurnMesh(a, angle);
+    TurnMesh(b, angle);
+    TurnMesh(c, angle);
+    seats.Append(a);
+    structure.Append(b);
+    roofs.Append(c);
+  }
+  MeshData lamps, masts = FloodlightMasts(lamps);
+  f.AddNode({"stands", {}, {1, 0, 0, 0}, {{seats, crowd}, {structure, navy}}, {}});
+  f.AddNode({"roof", {}, {1, 0, 0, 0}, {{roofs, roof}}, {}});
+  f.AddNode({"floodlights", {}, {1, 0, 0, 0}, {{masts, steel}, {lamps, lamp}}, {}});
+  f.AddNode({"tunnel", {}, {1, 0, 0, 0}, {{TunnelFrame(), steel}, {TunnelMouth(), dark}}, {}});
+  f.AddNode({"apron", {}, {1, 0, 0, 0}, {{Apron(), apron}}, {}});
+  return f.Write(path);
+}
+
+// The advertising boards, one segment each, placed one by one in the stadium scene.
+bool WriteBoards(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, "", ""});
+  for (const char* name : {"signages001", "signages002", "signages003"}) {
+    int m = f.AddMaterial({name, {1, 1, 1, 1}, tex.file(std::string(name) + ".png"), tex.name(std::string(name) + ".png")});
+    MeshData seg = BoardSegment();
+    // The front quad takes the board's picture, the box behind it a plain back.
+    MeshData front, rest;
+    front.positions.assign(seg.positions.begin(), seg.positions.begin() + 4);
+    front.normals.assign(seg.normals.begin(), seg.normals.begin() + 4);
+    front.uvs.assign(seg.uvs.begin(), seg.uvs.begin() + 4);
+    front.indices.assign(seg.indices.begin(), seg.indices.begin() + 6);
+    rest.positions.assign(seg.positions.begin() + 4, seg.positions.end());
+    rest.normals.assign(seg.normals.begin() + 4, seg.normals.end());
+    rest.uvs.assign(seg.uvs.begin() + 4, seg.uvs.end());
+    for (size_t i = 6; i < seg.indices.size(); ++i) rest.indices.push_back(seg.indices[i] - 4);
+    f.AddNode({name, {}, {1, 0, 0, 0}, {{front, m}, {rest, boardBack}}, {}});
+  }
+  return f.Write(path);
+}
+}  // namespace
+
+bool WriteModels(const std::string& folder, const TextureFolder& tex, ModelsInfo& info) {
+  platform::Files::CreateDirectories(folder);
+  info.netPinned.clear();
+  bool ok = WritePitch(folder + "/pitch.glb", tex);
+  ok &= WriteGoal(folder + "/goal.glb", tex, info);
+  ok &= WriteBall(folder + "/ball.glb", tex);
+  ok &= WriteStadium(folder + "/stadium.glb", tex);
+  ok &= WriteBoards(folder + "/boards.glb", tex);
+  return ok;
+}
+
+}  // namespace stadiumgen

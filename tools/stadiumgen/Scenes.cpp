@@ -1,0 +1,400 @@
+#include "Scenes.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Models.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+
+namespace stadiumgen {
+
+namespace {
+using platform::Json;
+
+const std::string kModels = "models/stadium/";
+const std::string kTextures = "textures/stadium/";
+const std::string kSounds = "sounds/";
+
+// Layers the scenes use.
+constexpr int kIgnoreLayer = 2, kBallLayer = 8, kGroundLayer = 11;
+
+Json Vec(float x, float y, float z) { return Json::array({x, y, z}); }
+
+Json Component(const std::string& type, Json fields = Json::object()) {
+  fields["type"] = type;
+  return fields;
+}
+
+Json Object(const std::string& name, Json components = Json::array(), Json children = Json::array()) {
+  Json o{{"name", name}};
+  if (!components.empty()) o["components"] = std::move(components);
+  if (!children.empty()) o["children"] = std::move(children);
+  return o;
+}
+
+// A renderer whose mesh and material come from a node of a model.
+Json ModelParts(const std::string& model, const std::string& node, int renderers = 1, bool castShadows = true,
+                bool receiveShadows = true) {
+  Json list = Json::array();
+  for (int i = 0; i < renderers; ++i)
+    list.push_back(Component("MeshRenderer", {{"castShadows", castShadows}, {"receiveShadows", receiveShadows}}));
+  list.push_back(Component("ModelMesh", {{"model", kModels + model}, {"node", node}}));
+  return list;
+}
+
+Json Material(float friction, float bounciness, const char* bounceCombine = "Average") {
+  return {{"friction", friction}, {"bounciness", bounciness}, {"bounceCombine", bounceCombine}};
+}
+
+// The ball and the predictor's ghost must fly alike: one body and one collider set for both.
+Json BallBody() {
+  return Component("Rigidbody", {{"mass", 0.43f},
+                                 {"drag", 0.12f},
+                                 {"angularDrag", 1.2f},
+                                 {"interpolation", "Interpolate"},
+                                 {"collisionDetection", "Continuous"}});
+}
+Json BallCollider() { return Component("SphereCollider", {{"radius", 1}, {"material", Material(0.5f, 0.6f)}}); }
+Json GroundMaterial() { return Material(0.6f, 0.6f); }
+
+// ---- authored polygons ----
+
+struct Rect {
+  float x0, x1, z0, z1;
+};
+
+// A polygon's corners as children linked into a ring; corners run clockwise seen from above,
+// the inside on the right of each edge.
+Json Polygon(const std::string& path, const std::string& name, const std::vector<platform::Vector3>& corners) {
+  Json children = Json::array();
+  size_t n = corners.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::string prev = path + "/" + name + "/p" + std::to_string((i + n - 1) % n);
+    std::string next = path + "/" + name + "/p" + std::to_string((i + 1) % n);
+    Json point = Object("p" + std::to_string(i), Json::array({Component("PointControl", {{"contactPoints", {prev, next}}})}));
+    point["position"] = Vec(corners[i].x, 0, corners[i].z);
+    children.push_back(point);
+  }
+  return Object(name, Json::array({Component("PolygonControl", {{"id", name}})}), children);
+}
+
+Json Polygon(const std::string& path, const std::string& name, Rect r) {
+  return Polygon(path, name, {{r.x0, 0, r.z0}, {r.x0, 0, r.z1}, {r.x1, 0, r.z1}, {r.x1, 0, r.z0}});
+}
+
+// The 25 zones of the side that defends the goal at x = -52.5 and attacks towards +x; the
+// other side's are the same turned by 180 degrees. +z is the attackers' left.
+std::vector<std::pair<std::string, Rect>> Zones() {
+  return {{"gk", {-52.5f, -36, -20.16f, 20.16f}},      {"def", {-52.5f, 0, -34, 34}},
+          {"gkBall", {-52.5f, -41.5f, -12, 12}},       {"gkBox1", {-52.5f, -36, -20.16f, 20.16f}},
+          {"gkBox2", {-53.5f, -35, -21, 21}},          {"goalFront", {41.5f, 52.5f, -9.16f, 9.16f}},
+          {"shot1", {36, 52.5f, -20.16f, 20.16f}},     {"shot2", {30, 52.5f, -25, 25}},
+          {"shot3", {22, 52.5f, -30, 30}},             {"trick", {44, 52.5f, -6, 6}},
+          {"cross1L", {36, 52.5f, 20.16f, 34}},        {"cross2L", {20, 36, 20.16f, 34}},
+          {"crossUserL", {25, 52.5f, 15, 34}},         {"cross1R", {36, 52.5f, -34, -20.16f}},
+          {"cross2R", {20, 36, -34, -20.16f}},         {"crossUserR", {25, 52.5f, -34, -15}},
+          {"borderL", {-52.5f, 52.5f, 30, 34}},        {"borderR", {-52.5f, 52.5f, -34, -30}},
+          {"target", {25, 45, -15, 15}},               {"thrPass", {10, 40, -25, 25}},
+          {"longPass", {0, 45, -30, 30}},              {"dribbling1", {0, 36, -34, 34}},
+          {"dribbling2", {-30, 0, -34, 34}},           {"touchGoal", {50, 56, -5, 5}},
+          {"userShot", {20, 52.5f, -25, 25}}};
+}
+
+// The seven areas of the goal whose line is at x = sign × 52.5; its left and right are its own.
+Json GoalAreas(const std::string& path, float s) {
+  auto rect = [&](float a0, float a1, float z0, float z1) {
+    float x0 = s * a0, x1 = s * a1;
+    return Rect{std::min(x0, x1), std::max(x0, x1), z0, z1};
+  };
+  // The goal at +x faces -x: its right is +z. The one at -x has its right at -z.
+  float rightZ = s > 0 ? 1.0f : -1.0f;
+  auto side = [&](float zFrom, float zTo) { return std::pair(std::min(zFrom, zTo), std::max(zFrom, zTo)); };
+  auto [lz0, lz1] = side(-rightZ * 3.8f, -rightZ * 40);
+  auto [rz0, rz1] = side(rightZ * 3.8f, rightZ * 40);
+  Json list = Json::array();
+  list.push_back(Polygon(path, "penaltyArea", rect(36, 52.5f, -20.16f, 20.16f)));
+  list.push_back(Polygon(path, "outLArea", rect(52.5f, 62, lz0, lz1)));
+  list.push_back(Polygon(path, "outRArea", rect(52.5f, 62, rz0, rz1)));
+  list.push_back(Polygon(path, "gameArea", rect(-0.11f, 52.61f, -25.11f, 25.11f)));
+  list.push_back(Polygon(path, "ballArea", rect(0, 52.5f, -25, 25)));
+  list.push_back(Polygon(path, "collisionInArea", rect(52.5f, 54.6f, -3.66f, 3.66f)));
+  list.push_back(Polygon(path, "collisionOutArea", rect(49, 57.5f, -7, 7)));
+  return list;
+}
+
+Json AreasObject() {
+  Json pitch = Json::array({Polygon("/Areas/pitch", "gameArea", Rect{-52.61f, 52.61f, -34.11f, 34.11f}),
+                            Polygon("/Areas/pitch", "ballArea", Rect{-52.5f, 52.5f, -34, 34}),
+                            Polygon("/Areas/pitch", "throw1Area", Rect{-52.5f, 52.5f, 34, 40}),
+                            Polygon("/Areas/pitch", "throw2Area", Rect{-52.5f, 52.5f, -40, -34})});
+  Json zones = Json::array();
+  for (auto& [name, r] : Zones()) zones.push_back(Polygon("/Areas/zones", name, r));
+  return Object("Areas", Json::array(),
+                Json::array({Object("pitch", Json::array(), pitch), Object("zones", Json::array(), zones),
+                             Object("goal1", Json::array(), GoalAreas("/Areas/goal1", -1)),
+                             Object("goal2", Json::array(), GoalAreas("/Areas/goal2", 1))}));
+}
+
+// ---- the match scene ----
+
+Json PitchObject() {
+  Json textures1 = {kTextures + "grass_a1.png", kTextures + "grass_a2.png"};
+  Json textures2 = {kTextures + "grass_b1.png", kTextures + "grass_b2.png"};
+  Json pitch = Component("Pitch", {{"gameArea", "/Areas/pitch/gameArea"},
+                                   {"ballArea", "/Areas/pitch/ballArea"},
+                                   {"throw1Area", "/Areas/pitch/throw1Area"},
+                                   {"throw2Area", "/Areas/pitch/throw2Area"},
+                                   {"light", "/Light"},
+                                   {"grassRenderer", "grass"},
+                                   {"grassMat", "grass"},
+                                   {"grassBumpMat", {{"shader", "Lit"}, {"texture", kTextures + "grass_detail.png"}}},
+                                   {"grassTextures1", textures1},
+                                   {"grassTextures2", textures2},
+                                   {"snowGrassTextures", {kTextures + "grass_snow1.png"}},
+                                   {"lines2", "lines2"},
+                                   {"linesMat", "lines"},
+                                   {"whiteLineTexture", kTextures + "lines_white.png"},
+                                   {"blackLineTexture", kTextures + "lines_black.png"}});
+  Json ground = Object("ground", Json::array({Component("BoxCollider", {{"size", Vec(300, 1, 300)},
+                                                                         {"center", Vec(0, -0.5f, 0)},
+                                                                         {"material", GroundMaterial()}})}));
+  ground["layer"] = kGroundLayer;
+  Json grass = Object("grass", ModelParts("pitch.glb", "grass", 1, false));
+  Json lines = Object("lines", ModelParts("pitch.glb", "lines", 1, false));
+  Json lines2 = Object("lines2", ModelParts("pitch.glb", "lines2", 1, false));
+  lines2["active"] = false;  // shown only in attack-and-defend
+  return Object("Pitch", Json::array({pitch}), Json::array({ground, grass, lines, lines2}));
+}
+
+Json Capsule(float radius, float height, int direction, platform::Vector3 center) {
+  return Component("CapsuleCollider", {{"radius", radius},
+                                       {"height", height},
+                                       {"direction", direction},
+                                       {"center", Vec(center.x, center.y, center.z)},
+                                       {"material", Material(0.3f, 0.65f)}});
+}
+
+Json NetWall(const std::string& name, platform::Vector3 position, platform::Vector3 rotation, platform::Vector3 size) {
+  Json o = Object(name, Json::array({Component("BoxCollider", {{"size", Vec(size.x, size.y, size.z)},
+                                                               {"material", Material(0.9f, 0.05f, "Minimum")}})}));
+  o["position"] = Vec(position.x, position.y, position.z);
+  o["rotation"] = Vec(rotation.x, rotation.y, rotation.z);
+  return o;
+}
+
+Json GoalObject(int side, const ModelsInfo& info) {
+  using namespace GoalSize;
+  float s = side == 1 ? -1.0f : 1.0f;
+  std::string areas = "/Areas/goal" + std::to_string(side);
+  Json goal = Component("Goal", {{"side", side},
+                                 {"netSounds", {kSounds + "net1.wav", kSounds + "net2.wav"}},
+                                 {"mSkins", {kTextures + "net_m1.png", kTextures + "net_m2.png"}},
+                                 {"sSkins", {kTextures + "net_s1.png", kTextures + "net_s2.png"}},
+                                 {"mSnowSkin", kTextures + "net_m_snow.png"},
+                                 {"sSnowSkin", kTextures + "net_s_snow.png"},
+                                 {"pointCount", 4},
+                                 {"penaltyArea", areas + "/penaltyArea"},
+                                 {"outLArea", areas + "/outLArea"},
+                                 {"outRArea", areas + "/outRArea"},
+                                 {"gameArea", areas + "/gameArea"},
+                                 {"ballArea", areas + "/ballArea"},
+                                 {"collisionInArea", areas + "/collisionInArea"},
+                                 {"collisionOutArea", areas + "/collisionOutArea"}});
+  Json audio = Component("AudioSource", {{"playOnAwake", false}, {"spatialBlend", 1}, {"minDistance", 10}});
+  float postX = halfWidth + postRadius, top = barHeight + postRadius;
+  auto part = [&](const char* name, platform::Vector3 p, Json extra) {
+    Json comps = ModelParts("goal.glb", name);
+    if (!extra.is_null()) comps.push_back(extra);
+    Json o = Object(name, comps);
+    o["position"] = Vec(p.x, p.y, p.z);
+    return o;
+  };
+  Json children = Json::array();
+  children.push_back(part("postL", {-postX, 0, 0}, Capsule(postRadius, top + postRadius, 1, {0, (top + postRadius) / 2, 0})));
+  children.push_back(part("postR", {postX, 0, 0}, Capsule(postRadius, top + postRadius, 1, {0, (top + postRadius) / 2, 0})));
+  children.push_back(part("postM", {0, top, 0}, Capsule(postRadius, 2 * (postX + postRadius), 0, {0, 0, 0})));
+  children.push_back(part("frame", {0, 0, 0}, Json()));
+  Json cloth = Component("Cloth", {{"mass", 2.0f},
+                                   {"stretchingStiffness", 0.9f},
+                                   {"bendingStiffness", 0.05f},
+                                   {"damping", 0.08f},
+                                   {"substeps", 2},
+                                   {"iterations", 4},
+                                   {"pinned", info.netPinned}});
+  Json net = Object("net3", ModelParts("goal.glb", "net3", 2, false, true));
+  net["components"].push_back(cloth);
+  children.push_back(net);
+  // The mouth as a slab just in front of the line: a ray from a ball beyond the line back to its
+  // last place on the pitch meets it only when the ball went in under the bar.
+  Json box = Object("box", Json::array({Component("BoxCollider", {{"size", Vec(2 * halfWidth, barHeight, 0.5f)},
+                                                                   {"center", Vec(0, barHeight / 2, 0.25f)},
+                                                                   {"isTrigger", true}})}));
+  box["layer"] = kIgnoreLayer;
+  children.push_back(box);
+  // Behind the net: walls that hold the ball in the goal while the cloth shows it.
+  float slant = std::atan2(depth - roofDepth, roofBackHeight) * 57.29578f;
+  float backLength = std::hypot(depth - roofDepth, roofBackHeight);
+  children.push_back(NetWall("netBack", {0, roofBackHeight / 2, -(roofDepth + depth) / 2 - 0.15f}, {slant, 0, 0},
+                             {2 * halfWidth + 0.4f, backLength + 0.3f, 0.3f}));
+  children.push_back(NetWall("netTop", {0, barHeight + 0.15f, -roofDepth / 2}, {0, 0, 0}, {2 * halfWidth + 0.4f, 0.3f, roofDepth}));
+  for (float x : {-1.0f, 1.0f})
+    children.push_back(NetWall(x < 0 ? "netSideL" : "netSideR", {x * (halfWidth + 0.2f), barHeight / 2, -depth / 2}, {0, 0, 0},
+                               {0.3f, barHeight, depth}));
+  Json o = Object("Goal" + std::to_string(side), Json::array({goal, audio}), children);
+  o["position"] = Vec(s * 52.5f, 0, 0);
+  o["rotation"] = Vec(0, -s * 90, 0);
+  return o;
+}
+
+Json BallObject() {
+  Json ball = Component("Ball", {{"radius", 0.11f},
+                                 {"bounceScale", 0.012f},
+                                 {"bounceRate", 2.5f},
+                                 {"bounceEnabled", true},
+                                 {"skins", {kTextures + "ball1.png", kTextures + "ball2.png"}},
+                                 {"winterSkin", kTextures + "ball_winter.png"},
+                                 {"poleSound", kSounds + "post.wav"},
+                                 {"panelSound", kSounds + "board.wav"},
+                                 {"kickSounds", {kSounds + "kick1.wav", kSounds + "kick2.wav", kSounds + "kick3.wav"}}});
+  Json audio = Component("AudioSource", {{"playOnAwake", false}, {"spatialBlend", 1}, {"minDistance", 8}});
+  Json cloth = Component("ClothCollider", {{"radius", 1}, {"thickness", 0.2f}});
+  Json skin = Object("skin", ModelParts("ball.glb", "skin"));
+  Json shadow = Object("shadow", ModelParts("ball.glb", "shadow", 1, false, false));
+  Json pointer = Object("pointer", ModelParts("ball.glb", "pointer", 1, false, false));
+  Json o = Object("Ball", Json::array({BallBody(), BallCollider(), ball, audio, cloth}), Json::array({skin, shadow, pointer}));
+  o["layer"] = kBallLayer;
+  o["position"] = Vec(0, 0.11f, 0);
+  return o;
+}
+
+Json SideManagerObject() {
+  Json set1{{"rotateAngle", 0}}, set2{{"rotateAngle", 180}};
+  for (auto& [name, r] : Zones()) set1[name] = set2[name] = "/Areas/zones/" + name;
+  return Object("SideManager", Json::array({Component("SideManager", {{"goals", {"/Goal1", "/Goal2"}},
+                                                                      {"areas", {set1, set2}}})}));
+}
+
+Json PredictionObjects() {
+  Json projection = Object("Projection", Json::array({Component("Projection"),
+                                                     Component("BoxCollider", {{"size", Vec(300, 1, 300)},
+                                                                               {"center", Vec(0, -0.5f, 0)},
+                                                                               {"material", GroundMaterial()}})}));
+  projection["layer"] = kGroundLayer;
+  Json ghost = Object("GhostBall", Json::array({BallBody(), BallCollider(), Component("GhostBall", {{"radius", 0.11f}})}));
+  ghost["layer"] = kBallLayer;
+  ghost["position"] = Vec(0, -10, 0);
+  return Json::array({projection, ghost});
+}
+
+Json CameraObject() {
+  Json cam = Object("Camera", Json::array({Component("Camera", {{"fieldOfView", 50},
+                                                                {"nearClipPlane", 0.5f},
+                                                                {"farClipPlane", 600},
+                                                                {"backgroundColor", "0B1226"}}),
+                                          Component("AudioListener")}));
+  cam["tag"] = "MainCamera";
+  Json rig = Object("CameraRig", Json::array({Component("CameraController")}), Json::array({cam}));
+  rig["position"] = Vec(0, 38, -72);
+  rig["rotation"] = Vec(28.5f, 0, 0);
+  return rig;
+}
+
+Json LightObject() {
+  Json light = Object("Light", Json::array({Component("Light", {{"color", "FFF6E8"},
+                                                                {"intensity", 0.95f},
+                                                                {"shadows", "Soft"},
+                                                                {"shadowResolution", "High"},
+                                                                {"shadowStrength", 0.55f},
+                                                                {"shadowDistance", 140}})}));
+  // Late sun over the near stand: the far stand is lit, the near one shades its touchline.
+  light["rotation"] = Vec(38, 25, 0);
+  return light;
+}
+
+Json CrowdObject() {
+  Json crowd = Component("CrowdSystem", {{"crowdSounds", {kSounds + "crowd1.wav", kSounds + "crowd2.wav"}},
+                                         {"reactionSounds", {kSounds + "reaction1.wav", kSounds + "reaction2.wav"}},
+                                         {"highGoalSounds", {kSounds + "goal_high.wav"}},
+                                         {"lowGoalSounds", {kSounds + "goal_low.wav"}}});
+  Json flat = Component("AudioSource", {{"playOnAwake", false}, {"spatialBlend", 0}});
+  return Object("Crowd", Json::array({crowd, flat}), Json::array({Object("soundObj", Json::array({flat}))}));
+}
+
+Json MatchScene(const ModelsInfo& info) {
+  Json objects = Json::array();
+  objects.push_back(AreasObject());
+  objects.push_back(LightObject());
+  objects.push_back(PitchObject());
+  objects.push_back(GoalObject(1, info));
+  objects.push_back(GoalObject(2, info));
+  objects.push_back(SideManagerObject());
+  objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}})})));
+  objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}})})));
+  Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
+                   kSounds + "whistle_fulltime.wav"};
+  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"}, {"team2", "/Team2"},
+                                                                               {"whistleSounds", whistles}}),
+                                                      Component("AudioSource", {{"playOnAwake", false}})})));
+  objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
+  objects.push_back(CrowdObject());
+  objects.push_back(Object("InputManager", Json::array({Component("InputManager")})));
+  objects.push_back(CameraObject());
+  objects.push_back(BallObject());
+  for (Json& o : PredictionObjects()) objects.push_back(o);
+  return {{"objects", objects}};
+}
+
+// ---- the stadium scene ----
+
+Json Board(int index, platform::Vector3 position, float rotation) {
+  Json o{{"template", "Board00" + std::to_string(index)}};
+  o["position"] = Vec(position.x, position.y, position.z);
+  o["rotation"] = Vec(0, rotation, 0);
+  return o;
+}
+
+Json BoardTemplate(int index) {
+  std::string name = "signages00" + std::to_string(index);
+  Json comps = ModelParts("boards.glb", name, 2, true, true);
+  comps.push_back(Component("BoxCollider", {{"size", Vec(kBoardLength, kBoardHeight, kBoardThickness)},
+                                            {"center", Vec(0, kBoardHeight / 2, kBoardThickness / 2)},
+                                            {"material", Material(0.4f, 0.45f)}}));
+  return Object(name, comps);
+}
+
+Json StadiumScene() {
+  Json objects = Json::array();
+  Json stadium = Object("Stadium", Json::array({Component("ModelInstance", {{"model", kModels + "stadium.glb"}})}));
+  objects.push_back(stadium);
+  Json boards = Json::array();
+  int k = 0;
+  // Along both touchlines, 5 m outside them, facing the pitch; then behind both goal lines.
+  for (float z : {39.0f, -39.0f})
+    for (int i = 0; i < 11; ++i)
+      boards.push_back(Board(1 + (k++ % 3), {-50.0f + kBoardLength * i, 0, z}, z > 0 ? 0 : 180));
+  for (float x : {58.0f, -58.0f})
+    for (int i = 0; i < 6; ++i)
+      boards.push_back(Board(1 + (k++ % 3), {x, 0, -25.0f + kBoardLength * i}, x > 0 ? 90 : -90));
+  objects.push_back(Object("Boards", Json::array(), boards));
+  return {{"objects", objects}};
+}
+
+bool WriteJson(const std::string& path, const Json& j) {
+  std::string text = j.dump(1) + "\n";
+  platform::Files::WriteAtomically(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return true;
+}
+}  // namespace
+
+bool WriteScenes(const std::string& contentRoot, const ModelsInfo& info) {
+  platform::Files::CreateDirectories(contentRoot + "/scenes");
+  platform::Files::CreateDirectories(contentRoot + "/templates");
+  bool ok = WriteJson(contentRoot + "/scenes/_game.json", MatchScene(info));
+  ok &= WriteJson(contentRoot + "/scenes/_stadium1.json", StadiumScene());
+  for (int i = 1; i <= 3; ++i) ok &= WriteJson(contentRoot + "/templates/Board00" + std::to_string(i) + ".json", BoardTemplate(i));
+  return ok;
+}
+
+}  // namespace stadiumgen
