@@ -1,7 +1,13 @@
 #include "ComponentTypes.h"
 
 #include "ads/BannerControl.h"
+#include "footballers/CharacterLocomotion.h"
+#include "footballers/CharacterMotor.h"
 #include "footballers/PlayerLoader.h"
+#include "footballers/input/EyeJoy.h"
+#include "footballers/input/InputManager.h"
+#include "footballers/input/Joystick.h"
+#include "footballers/input/VirtualButton.h"
 #include "foundation/Init.h"
 #include "foundation/geometry/PointControl.h"
 #include "foundation/geometry/PolygonControl.h"
@@ -25,4 +31,12 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);
+
+  // Match input and locomotion.
+  registry.Add<InputManager>("InputManager");
+  registry.Add<VirtualButton>("VirtualButton");
+  registry.Add<Joystick>("Joystick");
+  registry.Add<EyeJoy>("EyeJoy");
+  registry.Add<CharacterMotor>("CharacterMotor");
+  registry.Add<CharacterLocomotion>("CharacterLocomotion");
 }
