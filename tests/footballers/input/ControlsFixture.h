@@ -33,7 +33,8 @@ class KeyProbe : public platform::Component {
 // touches through the window service and the pointer dispatcher, as on a phone (or a desktop).
 class ControlsFixture : public ::testing::Test {
  protected:
-  explicit ControlsFixture(bool mobile = true) {
+  // With gameContent the templates and fonts are the game's own.
+  explicit ControlsFixture(bool mobile = true, bool gameContent = false) : engine(0.1, gameContent) {
     platform::Input::Reset();
     App::Initialize(AppType::KVZ, false, mobile);
     InputManager::Initialize();
