@@ -1,0 +1,20 @@
+# touchline_tool(NAME EXECUTABLE): a developer tool in its own folder. Every source but main.cpp
+# goes into a library that the unit tests link (in every build); the program itself is built
+# with the game.
+function(touchline_tool name executable)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(tl_tool_${name} STATIC ${sources})
+    target_link_libraries(tl_tool_${name} PUBLIC touchline_core)
+    set_property(GLOBAL APPEND PROPERTY TOUCHLINE_TOOL_LIBRARIES tl_tool_${name})
+  endif()
+  if(TOUCHLINE_GAME AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    add_executable(${executable} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    if(sources)
+      target_link_libraries(${executable} PRIVATE tl_tool_${name})
+    else()
+      target_link_libraries(${executable} PRIVATE touchline_core)
+    endif()
+  endif()
+endfunction()
