@@ -54,15 +54,18 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadContent(const std::string& relative) {
+  // Shared by the file it comes from, so that a change of content folder (tools, tests) never
+  // hands out an image of another folder.
   static std::map<std::string, std::weak_ptr<Texture>> cache;
-  if (auto hit = cache[relative].lock()) return hit;
-  auto bytes = Content::ReadBytes(relative);
-  if (!bytes) {
+  std::string path = Content::Find(relative);
+  if (path.empty()) {
     Log::Error("content image missing: " + relative);
     return nullptr;
   }
-  auto t = Decode(*bytes, relative);
-  if (t) cache[relative] = t;
+  if (auto hit = cache[path].lock()) return hit;
+  auto bytes = Content::ReadBytes(relative);
+  auto t = bytes ? Decode(*bytes, relative) : nullptr;
+  if (t) cache[path] = t;
   return t;
 }
 
