@@ -8,6 +8,7 @@
 #include "footballers/LocomotionAnimator.h"
 #include "platform/AnimationService.h"
 #include "platform/Animator.h"
+#include "platform/AnimatorController.h"
 #include "support/TestEngine.h"
 
 using namespace platform;
@@ -143,6 +144,46 @@ TEST_F(CharacterLocomotionTest, ZeroTurnDivisorGivesNoTurnRate) {
   loco->Move(3, 45);
   EXPECT_EQ(animator->GetFloat("AngularSpeed"), 0);
   EXPECT_EQ(f->params.angularSpeed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own footballer controller, driven by the motor and the locomotion.
+TEST(FootballerAnimatorTest, MotorWalksItAndASharpLocomotionAngleTurnsIt) {
+  TestEngine engine(0.02, true);
+  engine->AddService(std::make_unique<AnimationService>());
+  auto controller = AnimatorController::Load("animators/footballer.json");
+  ASSERT_NE(controller, nullptr);
+  SceneObject& o = engine->CreateObject("player");
+  o.SetActive(false);
+  auto& f = o.AddComponent<FakeFootballer>();
+  auto& a = o.AddComponent<Animator>();
+  a.SetController(controller);
+  auto& m = o.AddComponent<CharacterMotor>();
+  m.sc.maxSpeed = 7;
+  m.sc.acceleration = 5;
+  m.sc.deceleration = 10;
+  auto& loco = o.AddComponent<CharacterLocomotion>();
+  f.motor = &m;
+  o.SetActive(true);
+  engine.Frames(1);
+  m.SetSpeedRate(0.5f);
+  m.Go({0, 0, 6}, 1);
+  engine.Frames(25);
+  EXPECT_EQ(a.GetCurrentStateName(0), "Forward");
+  engine.Frames(300);
+  EXPECT_EQ(a.GetCurrentStateName(0), "Idle");
+
+  // Pressing, the body is steered by root motion; a sharp angle turns the animation.
+  m.Stop();
+  loco.StartPress();
+  engine.Frames(25);
+  ASSERT_EQ(a.GetCurrentStateName(0), "Forward");
+  loco.Move(3, -150);
+  engine.Frames(1);
+  EXPECT_TRUE(loco.IsTurning());
 }
 
 }  // namespace
