@@ -16,14 +16,14 @@ class CharacterMotor : public platform::Component {
  public:
   // Authored: turn thresholds (degrees) read by the footballer's locomotion and ball control,
   // the damping of "Speed", the body's turn rate, the speed rates of a jog, a run and a sprint.
-  float turnFwdAngle = 45;
-  float turnBackAngle = 135;
+  float turnFwdAngle = 90;
+  float turnBackAngle = 120;
   float speedDampTime = 0.1f;
   float rotationSpeed = 6;
   float jogSpeedRate = 0.45f;
   float runSpeedRate = 0.75f;
   float sprintSpeedRate = 1;
-  float maxSprintTime = 0;  // s; from the condition attribute at start
+  float maxSprintTime = 5;  // s; from the condition attribute at start
 
   SpeedController sc;
   MotorOwner* player = nullptr;

@@ -10,9 +10,9 @@ class MotorOwner;
 // proportion to the distance left, and braking on sharp changes of direction.
 class SpeedController {
  public:
-  float maxSpeed = 0;       // m/s
-  float acceleration = 0;   // m/s²
-  float deceleration = 0;   // m/s², authored
+  float maxSpeed = 7;       // m/s
+  float acceleration = 5;   // m/s²
+  float deceleration = 8;   // m/s², authored
   MotorOwner* player = nullptr;  // null for an official's motor
   float speedRate = 0;      // the rate last passed to Moving
   float accelerationRate = 1;  // one-shot multiplier of acceleration; every Moving resets it
