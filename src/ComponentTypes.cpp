@@ -1,6 +1,10 @@
 #include "ComponentTypes.h"
 
 #include "ads/BannerControl.h"
+#include "footballers/CharacterLocomotion.h"
+#include "footballers/input/EyeJoy.h"
+#include "footballers/input/Joystick.h"
+#include "footballers/input/VirtualButton.h"
 #include "footballers/LookController.h"
 #include "footballers/ModelPlayer.h"
 #include "footballers/PlayerBehaviour.h"
@@ -70,6 +74,10 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CrowdSystem>("CrowdSystem");
   registry.Add<CameraController>("CameraController");
   registry.Add<InputManager>("InputManager");
+  registry.Add<VirtualButton>("VirtualButton");
+  registry.Add<Joystick>("Joystick");
+  registry.Add<EyeJoy>("EyeJoy");
+  registry.Add<CharacterLocomotion>("CharacterLocomotion");
   registry.Add<Player>("Player");
   registry.Add<BallController>("BallController");
   registry.Add<CharacterMotor>("CharacterMotor");

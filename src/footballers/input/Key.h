@@ -1,8 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
-// The match's virtual keys; the names are also the platform input names a desktop reads.
+// The match's virtual keys. Their names are also the platform input names a desktop reads, and
+// their lower-case forms the names of the on-screen controls in the settings.
 enum class Key : std::int32_t {
   None = 0,
   Horizontal = 10,
@@ -16,7 +20,13 @@ enum class Key : std::int32_t {
   Shoot = 32,
 };
 
-constexpr std::string_view ToString(Key value) {
+// Every key in declaration order.
+inline constexpr std::array<Key, 10> kKeys = {Key::None,   Key::Horizontal, Key::Vertical, Key::PressSprint,
+                                              Key::Tackle, Key::Select,     Key::Slide,    Key::Pass,
+                                              Key::Through, Key::Shoot};
+
+// The value's name; a number outside the enumeration as digits.
+inline std::string ToString(Key value) {
   switch (value) {
     case Key::None: return "None";
     case Key::Horizontal: return "Horizontal";
@@ -29,5 +39,12 @@ constexpr std::string_view ToString(Key value) {
     case Key::Through: return "Through";
     case Key::Shoot: return "Shoot";
   }
-  return "";
+  return std::to_string(static_cast<std::int32_t>(value));
+}
+
+// The key of that exact name, or none.
+inline std::optional<Key> ParseKey(std::string_view name) {
+  for (Key k : kKeys)
+    if (ToString(k) == name) return k;
+  return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
+#include <string>
 
-// The per-frame status of an action key: Down and Up last one frame each.
+// Where a key is in its press: Down and Up each last one frame.
 enum class KeyStatus : std::int32_t {
   None = 0,
   Down = 1,
@@ -10,12 +10,12 @@ enum class KeyStatus : std::int32_t {
   Up = 3,
 };
 
-constexpr std::string_view ToString(KeyStatus value) {
+inline std::string ToString(KeyStatus value) {
   switch (value) {
     case KeyStatus::None: return "None";
     case KeyStatus::Down: return "Down";
     case KeyStatus::Press: return "Press";
     case KeyStatus::Up: return "Up";
   }
-  return "";
+  return std::to_string(static_cast<std::int32_t>(value));
 }
