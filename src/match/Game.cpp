@@ -1,5 +1,6 @@
 #include "match/Game.h"
 
+#include "competitions/Rank.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/User.h"
@@ -126,6 +127,23 @@ void Game::Exit() {
     scene = "_home";
   }
   LoadingScreen::LoadScene(1.5f, scene, false);
+}
+
+List<RankInfo> Game::GetTeamRanks() {
+  List<Ref<MatchData>> tie;
+  if (firstMatch) tie.push_back(firstMatch);
+  if (match) tie.push_back(match);
+  return Rank::GetRanks(false, tie);
+}
+
+bool Game::CheckScoreEquals() {
+  if (!match) return false;
+  if (!match->isFriendlyMatch && (match->IsGroupMatch() || !match->IsTournamentMatch() || !match->IsLastMatch()))
+    return false;
+  List<RankInfo> ranks = GetTeamRanks();
+  // Without the two teams' records the match's own score decides.
+  if (ranks.size() < 2) return match->GetTeam1Score() == match->GetTeam2Score();
+  return ranks[0].Equals(ranks[1]);
 }
 
 void Game::StartDelayed(platform::Component& behaviour, std::function<void()> action, float time) {

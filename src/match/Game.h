@@ -19,6 +19,7 @@ class CrowdSystem;
 class GameSystem;
 class Pitch;
 class Recorder;
+class RankInfo;
 
 // The match being played: its record, mode and weather, the pause, the user's experience points
 // and the match's singleton components. Everything is static and outlives the match scene; the
@@ -71,6 +72,12 @@ class Game {
   static void Resume();
   // Stops the match and goes back to the menus.
   static void Exit();
+
+  // The two sides' standings rows over the tie (with the first leg when there is one), the
+  // leader first.
+  static List<RankInfo> GetTeamRanks();
+  // The tie is level and must be decided on the pitch.
+  static bool CheckScoreEquals();
 
   // Runs action after time seconds of match time on behaviour's routines; held while paused or
   // replaying, dropped once the match is no longer active.

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "competitions/RankInfo.h"
 #include "data/GameData.h"
+#include "data/GoalInfo.h"
 #include "data/OrgData.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/GameEvent.h"
@@ -194,6 +196,43 @@ class TieFixture : public MatchFixture {
     return game;
   }
 };
+
+TEST_F(TieFixture, ALevelTieIsDecidedOnThePitchOnlyWhereItMust) {
+  auto cup = Cup();
+  auto home = std::make_shared<TeamData>(), away = std::make_shared<TeamData>();
+  home->id = 1;
+  away->id = 2;
+  cup->teams = {home, away};
+  auto goals = [](MatchData& m, int team1, int team2) {
+    m.stats1->goals.clear();
+    m.stats2->goals.clear();
+    for (int i = 0; i < team1; ++i) m.stats1->goals.push_back(std::make_shared<GoalInfo>());
+    for (int i = 0; i < team2; ++i) m.stats2->goals.push_back(std::make_shared<GoalInfo>());
+  };
+  for (auto& m : cup->matches) {
+    m->team1Id = 1;
+    m->team2Id = 2;
+  }
+  goals(*cup->matches[0], 2, 1);
+  goals(*cup->matches[1], 1, 2);
+  Game::Initialize(cup->matches[1]);
+  ASSERT_EQ(Game::GetTeamRanks().size(), 2u);
+  EXPECT_TRUE(Game::CheckScoreEquals());  // 3 - 3 over both legs
+  goals(*cup->matches[1], 1, 1);
+  EXPECT_FALSE(Game::CheckScoreEquals());
+  cup->org->type = OrgType::League;  // a level league match stands
+  goals(*cup->matches[1], 1, 1);
+  Game::Initialize(cup->matches[1]);
+  EXPECT_FALSE(Game::CheckScoreEquals());
+  auto friendly = Match();
+  friendly->_team1 = home;
+  friendly->_team2 = away;
+  friendly->team1Id = 1;
+  friendly->team2Id = 2;
+  goals(*friendly, 1, 1);
+  Game::Initialize(friendly);
+  EXPECT_TRUE(Game::CheckScoreEquals());
+}
 
 TEST_F(TieFixture, TheSecondLegOfATieKnowsItsFirstLeg) {
   auto cup = Cup();
