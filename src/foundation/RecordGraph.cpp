@@ -10,8 +10,8 @@ constexpr std::size_t byteBlock = 64 * 1024;
 // An object takes five bytes of the stream or more.
 constexpr std::size_t bytesPerObject = 5;
 constexpr std::size_t denseSlack = 1024;
-// A game file takes some thirty bytes an object; the list grows should a stream be denser.
-constexpr std::size_t bytesPerReservedObject = 32;
+// Game files take some fifteen to thirty bytes an object; the list grows should a stream be denser.
+constexpr std::size_t bytesPerReservedObject = 16;
 
 std::uint32_t Magnitude(std::int32_t id) {
   return id < 0 ? 0u - static_cast<std::uint32_t>(id) : static_cast<std::uint32_t>(id);
@@ -71,6 +71,7 @@ RecordObject* RecordGraph::Add(std::int32_t id, RecordObject::Kind kind) {
 }
 
 const RecordClassInfo& RecordGraph::AddClass(RecordClassInfo info) {
+  info.index = static_cast<std::int32_t>(_classes.size());
   return _classes.emplace_back(std::move(info));
 }
 

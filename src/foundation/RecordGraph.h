@@ -33,7 +33,9 @@ class RecordGraph {
   // on; the pointer itself holds only until the next Add.
   RecordObject* Add(std::int32_t id, RecordObject::Kind kind);
   RecordObject& Object(std::size_t index) { return _objects[index]; }
+  // Numbers the class in the order added.
   const RecordClassInfo& AddClass(RecordClassInfo info);
+  std::size_t classCount() const { return _classes.size(); }
   // Sizes the graph for a stream of that many bytes, before the first Add.
   void SizeFor(std::size_t streamBytes);
 

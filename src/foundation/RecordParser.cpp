@@ -326,7 +326,9 @@ class StreamParser {
     }
     if (!isSystem) {
       if (!Int32(info.libraryId)) return false;
-      if (!_graph.libraries.contains(info.libraryId)) return Fail("unknown library");
+      auto library = _graph.libraries.find(info.libraryId);
+      if (library == _graph.libraries.end()) return Fail("unknown library");
+      info.ofGameLibrary = library->second == RecordFormat::libraryName;
     }
     const RecordClassInfo& stored = _graph.AddClass(std::move(info));
     if (!_metadata.emplace(id, &stored).second) return Fail("class metadata defined twice");
