@@ -5,13 +5,20 @@
 #include "data/RegionInfo.h"
 #include "data/SavedGames.h"
 #include "data/players/PlayerData.h"
+#include "data/players/PlayerDataList.h"
 #include "foundation/App.h"
 #include "foundation/FileManager.h"
+#include "foundation/ResourcesManager.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
 #include "ui/LoadingScreen.h"
 
 using namespace platform;
+
+namespace {
+const char* const kShippedNames = "Data/ndb";
+const char* const kShippedPlayers = "Data/players";
+}  // namespace
 
 void Init::Read(const ContentReader& r) {
   r.GetEnum("appType", appType, {"KVZ", "QDN"});
@@ -32,11 +39,16 @@ void Init::OnCreate() {
 void Init::OnFrame() {
   if (_loadOk || !Engine::current->isSplashFinished()) return;
   _loadOk = true;
+  // The shipped lists are read in the background while the overlay shows, so that the
+  // loading step finds them ready.
+  ResourcesManager::Prefetch<NameDB>(kShippedNames);
+  ResourcesManager::Prefetch<PlayerDataList>(kShippedPlayers);
   LoadingScreen::Show(1.5f, [this] { LoadingStep(); }, true);
 }
 
 void Init::LoadingStep() {
   NameDB::Initialize(validNdbDate);
+  ResourcesManager::DropPrefetch(kShippedNames);  // a names file that is up to date needs none
   PlayerData::Initialize();
   LoadingScreen::Stop();
   Engine::current->scenes().LoadScene(FirstScene());

@@ -315,14 +315,14 @@ struct RecordCodec<std::shared_ptr<T>> : ClassArrayCodec<RecordCodec<std::shared
     const RecordObject* object = reader.ClassObject(value, TypeName());
     if (!object || !reader.Enter(object->id)) return false;
     std::shared_ptr<void> built;
-    bool ok = reader.Built(object->id, typeid(T), built);
+    bool ok = reader.Built(*object, typeid(T), built);
     if (ok && built) {
       out = std::static_pointer_cast<T>(built);
     } else if (ok) {
       auto record = std::make_shared<T>();
       ok = ReadRecordObject(reader, *object, *record);
       if (ok) {
-        reader.Remember(object->id, typeid(T), record);
+        reader.Remember(*object, typeid(T), record);
         out = std::move(record);
       }
     }

@@ -67,7 +67,29 @@ class RecordFormat {
   static constexpr std::string_view listTypePrefix = "System.Collections.Generic.List`1[[";
 
   // Bytes of one value of a fixed-size primitive; 0 for the types the reader does not take.
-  static int PrimitiveSize(PrimitiveType type);
+  static constexpr int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+      case PrimitiveType::Boolean:
+      case PrimitiveType::Byte:
+      case PrimitiveType::SByte:
+        return 1;
+      case PrimitiveType::Int16:
+      case PrimitiveType::UInt16:
+        return 2;
+      case PrimitiveType::Int32:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single:
+        return 4;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime:
+        return 8;
+      default:
+        return 0;
+    }
+  }
   // "System.Collections.Generic.List`1[[" + element's full name + "]]".
   static std::string ListTypeName(std::string_view elementFullName);
   // The element type name of a list type name ("ControlObj" or "System.Single"), or empty.

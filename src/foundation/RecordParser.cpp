@@ -1,9 +1,40 @@
 #include "foundation/RecordParser.h"
 
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The value of size bytes (1, 2, 4 or 8) stored little-endian at raw.
+std::uint64_t LoadLittle(const std::uint8_t* raw, std::size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    switch (size) {
+      case 1:
+        return raw[0];
+      case 2: {
+        std::uint16_t v = 0;
+        std::memcpy(&v, raw, 2);
+        return v;
+      }
+      case 4: {
+        std::uint32_t v = 0;
+        std::memcpy(&v, raw, 4);
+        return v;
+      }
+      case 8: {
+        std::uint64_t v = 0;
+        std::memcpy(&v, raw, 8);
+        return v;
+      }
+    }
+  }
+  std::uint64_t out = 0;
+  for (std::size_t i = 0; i < size; ++i) out |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
+  return out;
+}
 
 bool IsValidUtf8(std::span<const std::uint8_t> text) {
   std::size_t i = 0;
@@ -31,7 +62,7 @@ bool IsValidUtf8(std::span<const std::uint8_t> text) {
 class StreamParser {
  public:
   // An object takes a dozen bytes or more, so the index is sized from the input once.
-  explicit StreamParser(std::span<const std::uint8_t> bytes) : _bytes(bytes) { _graph.Reserve(bytes.size() / 12); }
+  explicit StreamParser(std::span<const std::uint8_t> bytes) : _bytes(bytes) { _graph.SizeFor(bytes.size()); }
 
   bool Run() {
     if (!Header()) return false;
@@ -84,25 +115,22 @@ class StreamParser {
   }
 
   bool Byte(std::uint8_t& out) {
-    std::span<const std::uint8_t> raw;
-    if (!Bytes(1, raw)) return false;
-    out = raw[0];
+    if (_pos >= _bytes.size()) return Fail("unexpected end of data");
+    out = _bytes[_pos++];
     return true;
   }
 
   bool Little(std::size_t size, std::uint64_t& out) {
     if (size > remaining()) return Fail("unexpected end of data");
-    const std::uint8_t* raw = _bytes.data() + _pos;
-    out = 0;
-    for (std::size_t i = 0; i < size; ++i) out |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
+    out = LoadLittle(_bytes.data() + _pos, size);
     _pos += size;
     return true;
   }
 
   bool Int32(std::int32_t& out) {
-    std::uint64_t raw = 0;
-    if (!Little(4, raw)) return false;
-    out = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
+    if (remaining() < 4) return Fail("unexpected end of data");
+    out = static_cast<std::int32_t>(static_cast<std::uint32_t>(LoadLittle(_bytes.data() + _pos, 4)));
+    _pos += 4;
     return true;
   }
 
@@ -115,6 +143,13 @@ class StreamParser {
   }
 
   bool Text(std::string& out) {
+    std::span<const std::uint8_t> raw;
+    if (!TextBytes(raw)) return false;
+    out.assign(raw.begin(), raw.end());
+    return true;
+  }
+
+  bool TextBytes(std::span<const std::uint8_t>& raw) {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       std::uint8_t part = 0;
@@ -123,10 +158,8 @@ class StreamParser {
       length |= static_cast<std::uint32_t>(part & 0x7F) << shift;
       if (!(part & 0x80)) break;
     }
-    std::span<const std::uint8_t> raw;
     if (!Bytes(length, raw)) return false;
     if (!IsValidUtf8(raw)) return Fail("string is not UTF-8");
-    out.assign(raw.begin(), raw.end());
     return true;
   }
 
@@ -227,10 +260,11 @@ class StreamParser {
   }
 
   bool Primitive(PrimitiveType type, RecordValue& out) {
-    int size = RecordFormat::PrimitiveSize(type);
+    auto size = static_cast<std::size_t>(RecordFormat::PrimitiveSize(type));
     if (size == 0) return Fail("unsupported primitive type " + std::to_string(static_cast<int>(type)));
-    std::uint64_t bits = 0;
-    if (!Little(static_cast<std::size_t>(size), bits)) return false;
+    if (size > remaining()) return Fail("unexpected end of data");
+    std::uint64_t bits = LoadLittle(_bytes.data() + _pos, size);
+    _pos += size;
     if (type == PrimitiveType::Boolean && bits > 1) return Fail("boolean that is neither 0 nor 1");
     out = RecordValue::Primitive(type, bits);
     return true;
@@ -292,7 +326,9 @@ class StreamParser {
     }
     if (!isSystem) {
       if (!Int32(info.libraryId)) return false;
-      if (!_graph.libraries.contains(info.libraryId)) return Fail("unknown library");
+      auto library = _graph.libraries.find(info.libraryId);
+      if (library == _graph.libraries.end()) return Fail("unknown library");
+      info.ofGameLibrary = library->second == RecordFormat::libraryName;
     }
     const RecordClassInfo& stored = _graph.AddClass(std::move(info));
     if (!_metadata.emplace(id, &stored).second) return Fail("class metadata defined twice");
@@ -311,12 +347,13 @@ class StreamParser {
     RecordObject* object = NewObject(id, RecordObject::Kind::Class);
     if (!object) return false;
     object->classInfo = &info;
-    object->values.reserve(info.memberTypes.size());
-    for (const auto& type : info.memberTypes) {
-      RecordValue value;
-      bool ok = type.binaryType == BinaryType::Primitive ? Primitive(type.primitive, value) : Value(value, false);
+    // Every member takes a byte of the stream or more, so the room is bounded by the input.
+    std::span<RecordValue> values = _graph.NewValues(info.memberTypes.size());
+    object->values = values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const RecordMemberType& type = info.memberTypes[i];
+      bool ok = type.binaryType == BinaryType::Primitive ? Primitive(type.primitive, values[i]) : Value(values[i], false);
       if (!ok) return false;
-      object->values.push_back(value);
     }
     out = RecordValue::Object(id);
     return true;
@@ -324,16 +361,18 @@ class StreamParser {
 
   bool StringObject(RecordValue& out) {
     std::int32_t id = 0;
-    std::string text;
-    if (!Int32(id) || !Text(text)) return false;
+    std::span<const std::uint8_t> text;
+    if (!Int32(id) || !TextBytes(text)) return false;
     RecordObject* object = NewObject(id, RecordObject::Kind::String);
     if (!object) return false;
-    object->data = std::move(text);
+    object->data = _graph.CopyBytes(text);
     out = RecordValue::Object(id);
     return true;
   }
 
-  bool PrimitiveItems(RecordObject& array) {
+  // The items of the array last added.
+  bool PrimitiveItems() {
+    RecordObject& array = _graph.Object(_graph.objects().size() - 1);
     int size = RecordFormat::PrimitiveSize(array.element.primitive);
     if (size == 0) return Fail("unsupported primitive type");
     if (static_cast<std::size_t>(array.length) > remaining() / static_cast<std::size_t>(size)) {
@@ -346,34 +385,39 @@ class StreamParser {
         if (b > 1) return Fail("boolean that is neither 0 nor 1");
       }
     }
-    array.data.assign(raw.begin(), raw.end());
+    array.data = _graph.CopyBytes(raw);
     return true;
   }
 
-  bool RecordItems(RecordObject& array) {
-    std::int64_t left = array.length;
+  // The slots of the array last added. Inline objects among them add objects of their own,
+  // so the array is found again by its index, and the slots gather on a stack that nested
+  // arrays leave as they found it.
+  bool RecordItems() {
+    std::size_t index = _graph.objects().size() - 1;
+    std::int64_t left = _graph.objects()[index].length;
+    std::size_t base = _slots.size();
     while (left > 0) {
       RecordValue value;
       if (!Value(value, true)) return false;
       std::int64_t slots = value.kind == RecordValue::Kind::NullRun ? value.objectId : 1;
       if (slots > left) return Fail("run of nulls beyond the end of the array");
       left -= slots;
-      array.values.push_back(value);
+      _slots.push_back(value);
     }
+    _graph.Object(index).values = _graph.CopyValues(std::span<const RecordValue>(_slots).subspan(base));
+    _slots.resize(base);
     return true;
   }
 
-  bool Items(RecordObject& array) {
-    bool primitive = array.element.binaryType == BinaryType::Primitive;
-    return primitive ? PrimitiveItems(array) : RecordItems(array);
-  }
+  bool Items(BinaryType element) { return element == BinaryType::Primitive ? PrimitiveItems() : RecordItems(); }
 
-  RecordObject* NewArray(std::int32_t id, std::int32_t length, RecordMemberType element) {
+  bool NewArray(std::int32_t id, std::int32_t length, const RecordMemberType& element) {
     RecordObject* array = NewObject(id, RecordObject::Kind::Array);
-    if (!array) return nullptr;
+    if (!array) return false;
     array->length = length;
-    array->element = std::move(element);
-    return array;
+    array->element = {element.binaryType, element.primitive, element.libraryId,
+                      _graph.CopyBytes(element.className)};
+    return true;
   }
 
   bool BinaryArray(RecordValue& out) {
@@ -387,8 +431,8 @@ class StreamParser {
     RecordMemberType element;
     element.binaryType = static_cast<BinaryType>(code);
     if (!TypeInfo(element)) return false;
-    RecordObject* array = NewArray(id, length, std::move(element));
-    if (!array || !Items(*array)) return false;
+    BinaryType elementType = element.binaryType;
+    if (!NewArray(id, length, element) || !Items(elementType)) return false;
     out = RecordValue::Object(id);
     return true;
   }
@@ -400,8 +444,7 @@ class StreamParser {
     if (length < 0) return Fail("negative array length");
     RecordMemberType element;
     element.primitive = static_cast<PrimitiveType>(code);
-    RecordObject* array = NewArray(id, length, std::move(element));
-    if (!array || !PrimitiveItems(*array)) return false;
+    if (!NewArray(id, length, element) || !PrimitiveItems()) return false;
     out = RecordValue::Object(id);
     return true;
   }
@@ -412,8 +455,7 @@ class StreamParser {
     if (length < 0) return Fail("negative array length");
     RecordMemberType element;
     element.binaryType = ofStrings ? BinaryType::String : BinaryType::Object;
-    RecordObject* array = NewArray(id, length, std::move(element));
-    if (!array || !RecordItems(*array)) return false;
+    if (!NewArray(id, length, element) || !RecordItems()) return false;
     out = RecordValue::Object(id);
     return true;
   }
@@ -434,6 +476,7 @@ class StreamParser {
   std::size_t _pos = 0;
   int _depth = 0;
   RecordGraph _graph;
+  std::vector<RecordValue> _slots;
   std::unordered_map<std::int32_t, const RecordClassInfo*> _metadata;
   std::string _error;
 };

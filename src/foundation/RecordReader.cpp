@@ -47,9 +47,7 @@ const RecordObject* RecordReader::ClassObject(const RecordValue& value, std::str
     Fail("object " + std::to_string(object->id) + " is not a " + std::string(className));
     return nullptr;
   }
-  const RecordClassInfo& info = *object->classInfo;
-  auto library = _graph.libraries.find(info.libraryId);
-  if (info.isSystem || library == _graph.libraries.end() || library->second != RecordFormat::libraryName) {
+  if (!object->classInfo->ofGameLibrary) {
     Fail("object " + std::to_string(object->id) + " is a " + std::string(className) + " of another library");
     return nullptr;
   }
@@ -116,15 +114,27 @@ bool RecordReader::SpendText(std::size_t bytes) {
   return true;
 }
 
-bool RecordReader::Built(std::int32_t id, std::type_index type, std::shared_ptr<void>& found) {
+std::size_t RecordReader::IndexOf(const RecordObject& object) const {
+  return static_cast<std::size_t>(&object - _graph.objects().data());
+}
+
+bool RecordReader::Built(const RecordObject& object, std::type_index type, std::shared_ptr<void>& found) {
   found.reset();
-  auto entry = _built.find(id);
-  if (entry == _built.end()) return true;
-  if (entry->second.type != type) return Fail("object " + std::to_string(id) + " read as two record types");
-  found = entry->second.record;
+  std::size_t at = IndexOf(object);
+  if (at >= _builtAt.size() || _builtAt[at] == 0) return true;
+  BuiltRecord& entry = _built[_builtAt[at] - 1];
+  if (entry.type != type) return Fail("object " + std::to_string(object.id) + " read as two record types");
+  found = entry.record;
   return true;
 }
 
-void RecordReader::Remember(std::int32_t id, std::type_index type, std::shared_ptr<void> record) {
-  _built.insert_or_assign(id, BuiltRecord{type, std::move(record)});
+void RecordReader::Remember(const RecordObject& object, std::type_index type, std::shared_ptr<void> record) {
+  std::size_t at = IndexOf(object);
+  if (_builtAt.size() <= at) _builtAt.resize(_graph.objects().size());
+  if (_builtAt[at] != 0) {
+    _built[_builtAt[at] - 1] = BuiltRecord{type, std::move(record)};
+    return;
+  }
+  _built.push_back(BuiltRecord{type, std::move(record)});
+  _builtAt[at] = static_cast<std::uint32_t>(_built.size());
 }

@@ -42,10 +42,10 @@ class RecordReader {
   bool Spend(std::int64_t elements);
   bool SpendText(std::size_t bytes);
 
-  // The record already built from that object into found (null when none yet); fails when
-  // it was built as another type.
-  bool Built(std::int32_t id, std::type_index type, std::shared_ptr<void>& found);
-  void Remember(std::int32_t id, std::type_index type, std::shared_ptr<void> record);
+  // The record already built from that object of the graph into found (null when none yet);
+  // fails when it was built as another type.
+  bool Built(const RecordObject& object, std::type_index type, std::shared_ptr<void>& found);
+  void Remember(const RecordObject& object, std::type_index type, std::shared_ptr<void> record);
 
   // Visits the first count slots of an array of objects or strings, runs of nulls expanded.
   template <class Visit>
@@ -71,7 +71,9 @@ class RecordReader {
   // worked out once per class and schema.
   template <class Schema>
   const std::vector<int>& MemberSlots(const RecordClassInfo& info, const Schema& schema) {
-    Slots& slots = _slots[&info];
+    auto at = static_cast<std::size_t>(info.index);
+    if (_slots.size() <= at) _slots.resize(std::max(at + 1, _graph.classCount()));
+    Slots& slots = _slots[at];
     if (slots.schema != &schema || slots.members.size() != info.memberNames.size()) {
       slots.schema = &schema;
       slots.members.clear();
@@ -84,6 +86,7 @@ class RecordReader {
 
  private:
   const RecordObject* Object(const RecordValue& value, const char* expected);
+  std::size_t IndexOf(const RecordObject& object) const;
 
   struct BuiltRecord {
     std::type_index type;
@@ -96,9 +99,10 @@ class RecordReader {
   std::string _error;
   std::vector<std::int32_t> _open;
   struct Slots {
-    const void* schema;
+    const void* schema = nullptr;
     std::vector<int> members;
   };
-  std::unordered_map<const RecordClassInfo*, Slots> _slots;
-  std::unordered_map<std::int32_t, BuiltRecord> _built;
+  std::vector<Slots> _slots;           // by class index
+  std::vector<BuiltRecord> _built;
+  std::vector<std::uint32_t> _builtAt;  // by object index: the built record's place + 1, or 0
 };

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "ComponentTypes.h"
+#include "data/players/PlayerData.h"
 #include "foundation/App.h"
 #include "foundation/FilePath.h"
 #include "foundation/Init.h"
+#include "foundation/ResourcesManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -49,6 +51,9 @@ TEST_F(InitTest, StartUpPreparesStorageShowsTheOverlayAndOpensHome) {
 
   engine.Frames(1);
   EXPECT_TRUE(LoadingScreen::isLoading());
+  // The shipped lists are read while the overlay shows; the loading step takes them.
+  EXPECT_TRUE(ResourcesManager::IsPrefetched("Data/players"));
+  EXPECT_TRUE(ResourcesManager::IsPrefetched("Data/ndb"));
   double shownAt = platform::Time::realtimeSinceStartup();
   size_t routines = engine->routineCount();
   while (ActiveScene() != "_home" && platform::Time::realtimeSinceStartup() < shownAt + 5) {
@@ -60,6 +65,9 @@ TEST_F(InitTest, StartUpPreparesStorageShowsTheOverlayAndOpensHome) {
   EXPECT_LE(platform::Time::realtimeSinceStartup() - shownAt, 1.5 + 0.25);
   EXPECT_FALSE(LoadingScreen::isLoading());
   EXPECT_TRUE(fs::exists(FilePath::Data() + "namedb.txt"));
+  EXPECT_FALSE(ResourcesManager::IsPrefetched("Data/players"));
+  EXPECT_FALSE(ResourcesManager::IsPrefetched("Data/ndb"));
+  EXPECT_EQ(PlayerData::GetPlayers().size(), 11620u);
 
   engine.Frames(20);
   EXPECT_EQ(ActiveScene(), "_home");
