@@ -15,7 +15,6 @@ BasePlayer::BasePlayer() : tracer(this), stats(this) {}
 void BasePlayer::OnCreate() {
   motor = GetComponent<CharacterMotor>();
   controller = GetComponent<BallController>();
-  if (motor) motor->sc.player = this;
 }
 
 platform::Vector3 BasePlayer::position() const { return VectorXZ::XZ(transform().position()); }
