@@ -110,7 +110,8 @@ struct WaitWhile {
   void await_resume() const noexcept {}
 };
 
-// Waits for any handle with isDone(), held by shared pointer (asynchronous loads).
+// Waits for any handle with isDone(), held by shared pointer (asynchronous loads). Await it as a
+// named object: GCC 12 destroys a co_await operand's temporaries twice, which frees the handle.
 template <class T>
 struct WaitDone {
   std::shared_ptr<T> handle;

@@ -36,7 +36,8 @@ class Taker : public Component {
  public:
   std::optional<std::vector<int>> taken;
   Routine TakeWhenDone(std::shared_ptr<Numbers> task) {
-    co_await WaitDone<Numbers>{task};
+    WaitDone<Numbers> done{task};  // named: a temporary holding a shared pointer is freed twice by GCC 12
+    co_await done;
     taken = task->Take();
   }
 };
