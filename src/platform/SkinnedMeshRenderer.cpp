@@ -6,6 +6,7 @@
 #include "platform/Frustum.h"
 #include "platform/ShadowMap.h"
 #include "platform/Log.h"
+#include "platform/QualitySettings.h"
 #include "platform/RenderSettings.h"
 #include "platform/Time.h"
 
@@ -16,15 +17,15 @@ std::vector<SkinnedMeshRenderer*>& SkinnedMeshRenderer::Registry() {
   return renderers;
 }
 
-SkinnedMeshRenderer::SkinWeights& SkinnedMeshRenderer::QualityWeights() {
-  static SkinWeights weights = SkinWeights::FourBones;
-  return weights;
+// The quality level's weights are the project's quality setting, so that the settings panel
+// reaches every skinned body.
+SkinnedMeshRenderer::SkinWeights SkinnedMeshRenderer::qualitySkinWeights() {
+  return static_cast<SkinWeights>(static_cast<int>(QualitySettings::skinWeights()));
 }
 
-SkinnedMeshRenderer::SkinWeights SkinnedMeshRenderer::qualitySkinWeights() { return QualityWeights(); }
-
 void SkinnedMeshRenderer::SetQualitySkinWeights(SkinWeights weights) {
-  QualityWeights() = weights == SkinWeights::Auto ? SkinWeights::FourBones : weights;
+  if (weights == SkinWeights::Auto) weights = SkinWeights::FourBones;
+  QualitySettings::SetSkinWeights(static_cast<QualitySettings::SkinWeights>(static_cast<int>(weights)));
 }
 
 void SkinnedMeshRenderer::OnEnable() { Registry().push_back(this); }
@@ -64,7 +65,7 @@ Transform* SkinnedMeshRenderer::rootBone() const {
 }
 
 int SkinnedMeshRenderer::bonesPerVertex() const {
-  return static_cast<int>(quality == SkinWeights::Auto ? QualityWeights() : quality);
+  return static_cast<int>(quality == SkinWeights::Auto ? qualitySkinWeights() : quality);
 }
 
 // A bone that is gone leaves its vertices where the renderer's own object holds them.

@@ -63,7 +63,6 @@ class SkinnedMeshRenderer : public Component {
 
  private:
   static std::vector<SkinnedMeshRenderer*>& Registry();
-  static SkinWeights& QualityWeights();
   Matrix4 BoneMatrix(int index) const;
   Matrix4 PaletteMatrix(int bone) const;
   void SetSkinning(Shader& shader, const Matrix4& viewProjection) const;

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Light.h"
 #include "platform/QualitySettings.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "support/TestStorage.h"
 
 using platform::QualitySettings;
@@ -168,6 +169,8 @@ TEST(GameSettingsTest, ApplySetsSoundAndRenderingQuality) {
     GameSettings::data->textureQuality = c.textureQuality;
     GameSettings::Apply(c.inMatch);
     EXPECT_EQ(QualitySettings::skinWeights(), c.weights) << c.objectDetail;
+    EXPECT_EQ(static_cast<int>(platform::SkinnedMeshRenderer::qualitySkinWeights()), static_cast<int>(c.weights))
+        << "skinned bodies follow the setting";
     EXPECT_EQ(QualitySettings::antiAliasing(), c.samples) << c.antiAliasing;
     EXPECT_EQ(QualitySettings::masterTextureLimit(), c.limit) << c.textureQuality;
     EXPECT_EQ(QualitySettings::anisotropicFiltering(), c.anisotropic) << c.textureQuality;
