@@ -6,6 +6,7 @@
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "foundation/RecordCodec.h"
+#include "match/Game.h"
 #include "menus/SettingsPanel.h"
 #include "platform/AudioListener.h"
 #include "platform/Light.h"
@@ -167,6 +168,8 @@ void GameSettings::Initialize() {
   if (changed && !isNewer) SaveAtStartUp();
   Apply();
 }
+
+void GameSettings::Apply() { Apply(Game::isActive()); }
 
 void GameSettings::Apply(bool isMatchActive) {
   platform::AudioListener::SetPause(!data->soundActive);

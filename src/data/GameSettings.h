@@ -69,8 +69,9 @@ class GameSettings {
   static void Create();
   // Writes the current settings at the current version. Throws when they cannot be written.
   static void Save();
-  // Sound and rendering quality of the current settings; isMatchActive while a match runs.
-  static void Apply(bool isMatchActive = false);
+  // Sound and rendering quality of the current settings, for a match running or not.
+  static void Apply();
+  static void Apply(bool isMatchActive);
   static List<ControlObj> GetDefaultControls();
   static List<float> GetDefaultCamParams();
 
