@@ -140,7 +140,7 @@ TEST_F(AssemblyTest, WithoutLevelsOfDetailTheLowerBodiesAreDestroyed) {
   EXPECT_TRUE(p->bodyRenderer);
 }
 
-// Parts found by name, markers without their meshes, and who casts shadows.
+// Body parts found by name, markers without their meshes, and who casts shadows.
 TEST_F(AssemblyTest, InitializeFindsThePartsBonesAndMarkers) {
   TestFootballer* p = PlayerLoader::CreatePlayer<TestFootballer>();
   ASSERT_TRUE(p);
