@@ -1,7 +1,5 @@
 #include "platform/Mesh.h"
 
-#include <GLES3/gl3.h>
-
 #include <string>
 
 #include "platform/GraphicsContext.h"
@@ -30,13 +28,7 @@ void AddFace(Mesh& m, Vector3 normal, Vector3 up) {
 }
 }  // namespace
 
-Mesh::~Mesh() {
-  if (_generation == GraphicsContext::generation() && _vao && GraphicsContext::current()) {
-    GLuint vao = _vao, buffers[2] = {_vbo, _ibo};
-    glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(2, buffers);
-  }
-}
+Mesh::~Mesh() = default;
 
 bool Mesh::Validate() const {
   size_t n = positions.size();
@@ -134,18 +126,8 @@ std::shared_ptr<Mesh> Mesh::Primitive(const std::string& name) {
 }
 
 void Mesh::Upload() {
-  if (_generation != GraphicsContext::generation()) _vao = _vbo = _ibo = 0;
   _valid = Validate();
   if (!_valid) return;
-  if (!_vao) {
-    GLuint vao = 0, buffers[2] = {0, 0};
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(2, buffers);
-    _vao = vao;
-    _vbo = buffers[0];
-    _ibo = buffers[1];
-    _generation = GraphicsContext::generation();
-  }
   std::vector<float> data;
   data.reserve(positions.size() * kFloatsPerVertex);
   for (size_t i = 0; i < positions.size(); ++i) {
@@ -156,33 +138,16 @@ void Mesh::Upload() {
                                  c.r, c.g, c.b, c.a};
     data.insert(data.end(), v, v + kFloatsPerVertex);
   }
-  glBindVertexArray(_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
-  GLsizei stride = kFloatsPerVertex * sizeof(float);
-  auto attrib = [&](int slot, int count, int offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(static_cast<uintptr_t>(offset * sizeof(float))));
-  };
-  attrib(Shader::Position, 3, 0);
-  attrib(Shader::Normal, 3, 3);
-  attrib(Shader::TexCoord, 2, 6);
-  attrib(Shader::VertexColor, 4, 8);
-  glBindVertexArray(0);
+  _buffers.Fill(data, kFloatsPerVertex, indices,
+                {{Shader::Position, 3, 0}, {Shader::Normal, 3, 3}, {Shader::TexCoord, 2, 6}, {Shader::VertexColor, 4, 8}});
   _dirty = false;
 }
 
 void Mesh::Draw() {
   if (!GraphicsContext::current()) return;
-  if (_dirty || _generation != GraphicsContext::generation()) Upload();
-  if (!_valid || indices.empty()) return;
-  glBindVertexArray(_vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
+  if (_dirty || !_buffers.current()) Upload();
+  if (!_valid) return;
+  _buffers.DrawTriangles(0, static_cast<std::uint32_t>(indices.size()));
 }
 
 }  // namespace platform

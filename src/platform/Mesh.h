@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/VertexArray.h"
 
 namespace platform {
 
@@ -44,8 +45,7 @@ class Mesh {
  private:
   void Upload();
 
-  unsigned _vao = 0, _vbo = 0, _ibo = 0;
-  unsigned _generation = 0;
+  VertexArray _buffers;
   bool _dirty = true;
   bool _valid = false;
 };

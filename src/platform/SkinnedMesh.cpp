@@ -1,7 +1,5 @@
 #include "platform/SkinnedMesh.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,13 +14,7 @@ namespace {
 constexpr int kFloatsPerVertex = 20;
 }  // namespace
 
-SkinnedMesh::~SkinnedMesh() {
-  if (_generation == GraphicsContext::generation() && _vao && GraphicsContext::current()) {
-    GLuint vao = _vao, buffers[2] = {_vbo, _ibo};
-    glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(2, buffers);
-  }
-}
+SkinnedMesh::~SkinnedMesh() = default;
 
 bool SkinnedMesh::Validate() const {
   size_t n = positions.size();
@@ -111,19 +103,9 @@ Bounds SkinnedMesh::bounds() const {
 }
 
 void SkinnedMesh::Upload() {
-  if (_generation != GraphicsContext::generation()) _vao = _vbo = _ibo = 0;
   _valid = Validate();
   _dirty = false;  // a broken mesh is reported once, not every frame
   if (!_valid) return;
-  if (!_vao) {
-    GLuint vao = 0, buffers[2] = {0, 0};
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(2, buffers);
-    _vao = vao;
-    _vbo = buffers[0];
-    _ibo = buffers[1];
-    _generation = GraphicsContext::generation();
-  }
   std::vector<float> data;
   data.reserve(positions.size() * kFloatsPerVertex);
   for (size_t i = 0; i < positions.size(); ++i) {
@@ -144,38 +126,21 @@ void SkinnedMesh::Upload() {
     indices.insert(indices.end(), list.begin(), list.end());
   }
   _submeshStart.push_back(static_cast<std::uint32_t>(indices.size()));
-  glBindVertexArray(_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
-  GLsizei stride = kFloatsPerVertex * sizeof(float);
-  auto attrib = [&](int slot, int count, int offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, count, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(static_cast<uintptr_t>(offset * sizeof(float))));
-  };
-  attrib(Shader::Position, 3, 0);
-  attrib(Shader::Normal, 3, 3);
-  attrib(Shader::TexCoord, 2, 6);
-  attrib(Shader::VertexColor, 4, 8);
-  attrib(Shader::BoneIndices, 4, 12);
-  attrib(Shader::BoneWeights, 4, 16);
-  glBindVertexArray(0);
+  _buffers.Fill(data, kFloatsPerVertex, indices,
+                {{Shader::Position, 3, 0},
+                 {Shader::Normal, 3, 3},
+                 {Shader::TexCoord, 2, 6},
+                 {Shader::VertexColor, 4, 8},
+                 {Shader::BoneIndices, 4, 12},
+                 {Shader::BoneWeights, 4, 16}});
   _dirty = false;
 }
 
 void SkinnedMesh::Draw(int submesh) {
   if (!GraphicsContext::current()) return;
-  if (_dirty || _generation != GraphicsContext::generation()) Upload();
+  if (_dirty || (_valid && !_buffers.current())) Upload();
   if (!_valid || submesh < 0 || submesh + 1 >= static_cast<int>(_submeshStart.size())) return;
-  GLsizei count = static_cast<GLsizei>(_submeshStart[submesh + 1] - _submeshStart[submesh]);
-  if (count == 0) return;
-  glBindVertexArray(_vao);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<uintptr_t>(_submeshStart[submesh] * sizeof(std::uint32_t))));
-  glBindVertexArray(0);
+  _buffers.DrawTriangles(_submeshStart[submesh], _submeshStart[submesh + 1] - _submeshStart[submesh]);
 }
 
 }  // namespace platform

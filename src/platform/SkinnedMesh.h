@@ -5,6 +5,7 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include "platform/Math.h"
+#include "platform/VertexArray.h"
 
 namespace platform {
 
@@ -54,8 +55,7 @@ class SkinnedMesh {
   std::vector<Bounds> _boneBounds;
   std::vector<bool> _boneUsed;
   std::vector<std::uint32_t> _submeshStart;
-  unsigned _vao = 0, _vbo = 0, _ibo = 0;
-  unsigned _generation = 0;
+  VertexArray _buffers;
   bool _dirty = true;
   bool _valid = false;
 };
