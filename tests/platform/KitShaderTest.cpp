@@ -9,6 +9,7 @@
 #include "platform/RenderService.h"
 #include "platform/RenderSettings.h"
 #include "platform/Screen.h"
+#include "support/RenderOptions.h"
 
 using namespace platform;
 
@@ -21,14 +22,7 @@ const Color kColors[4] = {{0.9f, 0.1f, 0.1f}, {0.1f, 0.8f, 0.2f}, {0.2f, 0.3f, 0
 class KitShaderTest : public ::testing::Test {
  protected:
   KitShaderTest() {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = false;
-    o.width = 320;
-    o.height = 180;
-    o.fixedFrameTime = 0.1;
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions());
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
     camera->transform().SetPosition({0, 0, -5});

@@ -15,6 +15,7 @@
 #include "platform/SplashScreen.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "support/RenderOptions.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -27,14 +28,7 @@ const Color kClear{0.2f, 0.1f, 0.3f, 1};
 class RenderTest : public ::testing::Test {
  protected:
   explicit RenderTest(bool splash = false) {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = splash;
-    o.width = 320;
-    o.height = 180;
-    o.fixedFrameTime = 0.1;
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions(splash));
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
     camera->transform().SetPosition({0, 0, -5});

@@ -10,6 +10,7 @@
 #include "platform/RenderSettings.h"
 #include "platform/Screen.h"
 #include "platform/ShadowMap.h"
+#include "support/RenderOptions.h"
 
 using namespace platform;
 
@@ -20,14 +21,7 @@ namespace {
 class ShadowMapTest : public ::testing::Test {
  protected:
   ShadowMapTest() {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = false;
-    o.width = 320;
-    o.height = 180;
-    o.fixedFrameTime = 0.1;
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions());
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
     camera->transform().SetPosition({0, 6, -8});

@@ -12,6 +12,7 @@
 #include "platform/RenderService.h"
 #include "platform/Screen.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "support/RenderOptions.h"
 
 using namespace platform;
 
@@ -58,14 +59,7 @@ std::shared_ptr<Model> Arm() {
 class SkinnedRenderTest : public ::testing::Test {
  protected:
   SkinnedRenderTest() {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = false;
-    o.width = 320;
-    o.height = 180;
-    o.fixedFrameTime = 0.1;
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions());
     engine->AddService(std::make_unique<AnimationService>());
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
