@@ -16,6 +16,9 @@
 #include "platform/Math.h"
 #include "platform/RootMotionReceiver.h"
 
+class Ball;
+class GameEvent;
+class GameSystem;
 class VirtualButton;
 
 // The in-match footballer, outfield player or goalkeeper. He has no frame hook of his own: his
@@ -131,7 +134,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool IsRootMotionAllowed() const;
   bool ChooseLookPoint(platform::Vector3& point) const;
   bool ChooseSysLookPoint(platform::Vector3& point) const;
-  void CountPossession(float angle);
+  void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
+  void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
 
   // Handlers with the least their later owners ask.
   void OnShoting();
@@ -150,6 +154,9 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnAttackingKeys();
   void OnDefendingKeys();
   void OnCheckFoul();
+  void StartTackling(bool slide);
+  void PlaySadness();
+  void OnTackling();
   void CheckAndStartTackling();
   void CheckAndStartSliding();
   void GoTo(platform::Vector3 target, platform::Vector3 look, float speedRate, float stoppingDistance);
