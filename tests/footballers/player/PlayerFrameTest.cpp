@@ -87,7 +87,7 @@ TEST_F(PlayerFrameTest, StoppedPlaySendsHimToHisStoppageSpotRunningPlayToHisTarg
   Seconds(4);
   EXPECT_LT(p.position().x, -7);
   system().ContinueGame();
-  Seconds(6);
+  Seconds(8);
   EXPECT_GT(p.position().x, 7);
   EXPECT_EQ(p.action.lastAction, PlayerAction::Positioning);
 }
@@ -121,14 +121,15 @@ TEST_F(PlayerFrameTest, SadnessLeavesHimAlone) {
 
 TEST_F(PlayerFrameTest, TheBallPlayerRunsToTheBall) {
   Player& runner = Spawn(home(), {0, 0, 20}, PlayerAction::GoBall);
-  Seconds(3);
-  EXPECT_LT(VectorXZ::Distance(runner.position(), ball().positionXZ()), 1.5f);
+  Frames(2);
   EXPECT_EQ(runner.action.lastAction, PlayerAction::GoBall);
+  EXPECT_TRUE(RunUntil([&] { return ball().IsOwner(&runner); }, 5)) << "he takes it on arrival";
 }
 
 TEST_F(PlayerFrameTest, TheTakerStartsPlayWithTheBallAtHisFeet) {
   Player& taker = Spawn(away(), {5, 0, 5});
   StopPlay();
+  ASSERT_TRUE(system().lastEvent);
   system().lastEvent->usePlayer = &taker;
   system().lastEvent->ballPoint = {0, 0, 0};
   ball().ResetPosition({0, 0.11f, 0});

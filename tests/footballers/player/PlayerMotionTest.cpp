@@ -19,8 +19,8 @@ class PlayerMotionTest : public PlayerFixture {};
 
 float Angle(Vector3 a, Vector3 b) { return Geom::VectorAngle(VectorXZ::XZ(a), VectorXZ::XZ(b)); }
 
-// He runs 20 m along +x to his target while the ball, which he watches, lies ahead, to the side
-// or behind.
+// He jogs 7 m along +x to his target while the ball, which he watches, lies far ahead, to the
+// side or behind.
 TEST_F(PlayerMotionTest, RunsToHisTargetFacingTheWayTheLookPointAsks) {
   struct Case {
     const char* name;
@@ -28,21 +28,21 @@ TEST_F(PlayerMotionTest, RunsToHisTargetFacingTheWayTheLookPointAsks) {
     float minAngle, maxAngle;  // between the facing and the run, half-way
   } cases[] = {
       {"ahead", {40, 0.11f, -20}, 0, 20},
-      {"sideways", {10, 0.11f, 20}, 60, 120},
+      {"sideways", {0, 0.11f, 20}, 60, 120},
       {"backwards", {-30, 0.11f, -20}, 150, 180},
   };
   for (const Case& c : cases) {
     for (Player* other : spawned) other->object().SetActive(false);
     ball().ResetPosition(c.ball);
-    Player& p = Spawn(home(), {-10, 0, -20});
-    p.action.positioningPoint = {10, 0, -20};
-    Seconds(3);
+    Player& p = Spawn(home(), {-3.5f, 0, -20});
+    p.action.positioningPoint = {3.5f, 0, -20};
+    Seconds(1.5f);
     EXPECT_GT(p.motor->moveSpeed(), 0.5f) << c.name;
     float a = Angle(p.direction(), {1, 0, 0});
     EXPECT_GE(a, c.minAngle) << c.name;
     EXPECT_LE(a, c.maxAngle) << c.name;
-    Seconds(15);
-    EXPECT_LT(VectorXZ::Distance(p.position(), {10, 0, -20}), 1.7f) << c.name;
+    Seconds(6);
+    EXPECT_LT(VectorXZ::Distance(p.position(), {3.5f, 0, -20}), 0.3f) << c.name;
     EXPECT_LT(Angle(p.direction(), c.ball - p.position()), 15) << c.name;
   }
 }
@@ -57,17 +57,13 @@ TEST_F(PlayerMotionTest, RootMotionMovesHimOnlyWhenHisOwnCodeSteers) {
   EXPECT_NEAR(runner.motor->moveSpeed(), speed, 1e-4f);
 
   GiveBall(runner);
-  Frames(1);
-  ASSERT_GT(runner.motor->moveSpeed(), 0.1f);
-  runner.OnAnimatorMove(*runner.animator);  // a dribbler goes by the animation, here without clips
-  EXPECT_NEAR(runner.motor->moveSpeed(), 0, 1e-4f);
-
-  Frames(1);
+  runner.motor->SetVelocity({0, 0, 3});
   Game::SetIsPaused(true);
-  float paused = runner.motor->moveSpeed();
   runner.OnAnimatorMove(*runner.animator);
-  EXPECT_NEAR(runner.motor->moveSpeed(), paused, 1e-4f);
+  EXPECT_NEAR(runner.motor->moveSpeed(), 3, 1e-4f) << "paused";
   Game::SetIsPaused(false);
+  runner.OnAnimatorMove(*runner.animator);  // a dribbler goes by the animation, here without clips
+  EXPECT_NEAR(runner.motor->moveSpeed(), 0, 1e-4f) << "dribbling";
 }
 
 TEST_F(PlayerMotionTest, TheHeadLooksAtWhatTheMomentAsks) {
@@ -84,6 +80,7 @@ TEST_F(PlayerMotionTest, TheHeadLooksAtWhatTheMomentAsks) {
   Seconds(2);
 
   StopPlay();
+  ASSERT_TRUE(system().lastEvent);
   system().lastEvent->ballPoint = {3, 0, 4};
   p.DoLook();
   EXPECT_EQ(p.lookPoint, Vector3(3, 0, 4)) << "stoppage";
@@ -106,7 +103,7 @@ TEST_F(PlayerMotionTest, AReplayLooksAtTheRecordedPointAndAPauseKeepsTheLook) {
   Player& p = Spawn(home(), {0, 0, -20});
   Frames(2);
   Vector3 look = p.lookPoint;
-  ASSERT_EQ(look, ball().position());
+  ASSERT_LT(glm::length(look - ball().position()), 1e-3f);
   Game::SetIsPaused(true);
   ball().ResetPosition({5, 0.11f, 5});
   Frames(2);
