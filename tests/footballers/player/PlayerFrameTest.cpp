@@ -138,4 +138,52 @@ TEST_F(PlayerFrameTest, TheTakerStartsPlayWithTheBallAtHisFeet) {
   EXPECT_LT(VectorXZ::Distance(taker.position(), {0, 0, 0}), 0.5f);
 }
 
+TEST_F(PlayerFrameTest, ADefenderWhoLosesHisPressRoleKeepsPressingForHisPressTime) {
+  Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
+  Player& defender = Spawn(home(), {0, 0, -8}, PlayerAction::Press1);
+  GiveBall(attacker);
+  Frames(2);
+  ASSERT_TRUE(home().isDefending());
+  EXPECT_EQ(defender.action.lastAction, PlayerAction::Press1);
+  float pressTime = defender.GetPressTime();
+  float lost = Now();
+  // The team hands out roles afresh each frame; he has none but positioning now.
+  instead = [&] {
+    defender.action.action = PlayerAction::Positioning;
+    attacker.DoUpdate();
+    defender.DoUpdate();
+  };
+  Frames(1);
+  EXPECT_EQ(defender.action.action, PlayerAction::Press1);
+  ASSERT_TRUE(RunUntil([&] { return Now() >= lost + pressTime - 0.05f; }, 3));
+  EXPECT_EQ(defender.action.action, PlayerAction::Press1);
+  Seconds(0.1f);
+  EXPECT_EQ(defender.action.action, PlayerAction::Positioning);
+  EXPECT_EQ(defender.action.lastAction, PlayerAction::Positioning);
+}
+
+TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
+  Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
+  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  defender.action.positioningPoint = defender.position();
+  home().tackleActive = true;
+  GiveBall(attacker);
+  ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1));
+  Frames(1);
+  EXPECT_EQ(defender.action.lastAction, PlayerAction::Tackling);
+  ASSERT_TRUE(RunUntil([&] { return ball().IsOwner(&defender); }, 1));
+  EXPECT_TRUE(attacker.isStumbling());
+  EXPECT_TRUE(defender.isDribbling());
+}
+
+TEST_F(PlayerFrameTest, NoTackleWhileTheTeamHasTacklesSwitchedOff) {
+  Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
+  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  defender.action.positioningPoint = defender.position();
+  home().tackleActive = false;
+  home().slidingActive = false;
+  GiveBall(attacker);
+  EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1));
+}
+
 }  // namespace
