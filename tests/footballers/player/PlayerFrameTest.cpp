@@ -142,15 +142,16 @@ TEST_F(PlayerFrameTest, ADefenderWhoLosesHisPressRoleKeepsPressingForHisPressTim
   Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
   Player& defender = Spawn(home(), {0, 0, -8}, PlayerAction::Press1);
   GiveBall(attacker);
+  instead = [&] { defender.DoUpdate(); };
   Frames(2);
   ASSERT_TRUE(home().isDefending());
   EXPECT_EQ(defender.action.lastAction, PlayerAction::Press1);
   float pressTime = defender.GetPressTime();
   float lost = Now();
-  // The team hands out roles afresh each frame; he has none but positioning now.
+  // The team hands out roles afresh each frame; he has none but positioning now. The attacker
+  // stands on the ball.
   instead = [&] {
     defender.action.action = PlayerAction::Positioning;
-    attacker.DoUpdate();
     defender.DoUpdate();
   };
   Frames(1);
@@ -168,6 +169,7 @@ TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
   defender.action.positioningPoint = defender.position();
   home().tackleActive = true;
   GiveBall(attacker);
+  instead = [&] { defender.DoUpdate(); };  // the attacker stands on the ball
   ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1));
   Frames(1);
   EXPECT_EQ(defender.action.lastAction, PlayerAction::Tackling);
@@ -183,6 +185,7 @@ TEST_F(PlayerFrameTest, NoTackleWhileTheTeamHasTacklesSwitchedOff) {
   home().tackleActive = false;
   home().slidingActive = false;
   GiveBall(attacker);
+  instead = [&] { defender.DoUpdate(); };
   EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1));
 }
 
