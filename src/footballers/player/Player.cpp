@@ -202,6 +202,7 @@ void Player::OnUpdate() {
   if (isShoting()) {
     OnShoting();
     action.lastAction = PlayerAction::Shoting;
+    return;
   }
   OnRoles();
   CheckAutoDefending();
@@ -365,7 +366,7 @@ bool Player::ChooseLookPoint(Vector3& point) const {
   Ball* b = TheBall();
   if (!s || !b) return false;
   GameEvent* e = s->lastEvent.get();
-  bool headHidden = headRenderer && !headRenderer->enabled();
+  bool headHidden = headRenderer && !headRenderer.enabled();
   bool bodyControl = bc && bc->isBodyControlling();
   if ((s->isGameStop() && e && e->action == GameAction::Exit) || isGoExit || headHidden || isHandShoting() ||
       isFalling() || isSadness() || isSkill() || isGkActioning() || bodyControl)
@@ -697,12 +698,13 @@ void Player::OnPositioning() {
 }
 
 void Player::UpdatePositioningTime() {
-  int ovr = data ? static_cast<int>(data->ovr) : 0;
+  const Ref<PlayerData>& record = data();
+  int ovr = record ? static_cast<int>(record->ovr) : 0;
   int slot = tactics.ovr;
   int g = std::abs(ovr - slot);
   float base = 50;
   if (g >= 16) base = 100;
-  int positioning = data && data->attributes ? static_cast<int>(data->attributes->positioning) : 0;
+  int positioning = record && record->attributes ? static_cast<int>(record->attributes->positioning) : 0;
   int rate = ovr > 0 ? slot * positioning / ovr : 0;
   float t = rate > 0 ? std::min(base / static_cast<float>(rate), 1.5f) : 1.5f;
   action.positioningTime = Now() + RandomX::Range(t / 5, t);
@@ -860,6 +862,6 @@ bool Player::IsOtherPlayerWithin(float radius) const {
 }
 
 void Player::Rotate(Vector3 dir, float speed) { BasePlayer::Rotate(dir, speed); }
-const PlayerAttributes* Player::playerAttributes() const { return data ? data->attributes.get() : nullptr; }
+const PlayerAttributes* Player::playerAttributes() const { return attributes(); }
 PlayerAnimatorParameters& Player::animatorParameters() { return animParams; }
 CharacterController* Player::characterController() const { return controller; }
