@@ -16,7 +16,9 @@
 #include "footballers/CharacterMotor.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
+#include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
+#include "footballers/player/PlayerAI.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/ball/GhostBall.h"
@@ -83,4 +85,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CharacterMotor>("CharacterMotor");
   registry.Add<TouchControl>("TouchControl");
   registry.Add<UIRadar>("UIRadar");
+
+  // Footballers on the pitch: the frame loop's sibling components.
+  registry.Add<PlayerAI>("PlayerAI");
+  registry.Add<GkController>("GkController");
 }
