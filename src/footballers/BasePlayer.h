@@ -6,6 +6,7 @@
 #include "data/players/Foot.h"
 #include "data/players/FoulType.h"
 #include "data/players/InjuryInfo.h"
+#include "data/players/PlayerData.h"
 #include "footballers/ColliderInfo.h"
 #include "footballers/PlayerAnimatorParameters.h"
 #include "footballers/PlayerAnimatorState.h"

@@ -202,6 +202,7 @@ void Player::OnUpdate() {
   if (isShoting()) {
     OnShoting();
     action.lastAction = PlayerAction::Shoting;
+    return;
   }
   OnRoles();
   CheckAutoDefending();

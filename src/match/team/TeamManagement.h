@@ -1,0 +1,14 @@
+#pragma once
+
+class Team;
+
+// Puts a team's footballers on the pitch from its team sheet.
+class TeamManagement {
+ public:
+  // One footballer per squad entry, in order, made from the player template, given his record
+  // and his slot (applied later, when the team has its side); then the team's escape sets.
+  static void CreatePlayers(Team& team);
+  // Every footballer of the sheet gets his slot applied and stands at its point, facing the
+  // rival goal.
+  static void PlacePlayers(Team& team);
+};
