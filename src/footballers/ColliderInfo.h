@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Math.h"
 
 namespace platform {
@@ -11,13 +13,15 @@ class SceneObject;
 // be destroyed and made again when the footballer's role changes.
 class ColliderInfo {
  public:
+  std::string bone;  // authored: the name of obj below the footballer
   platform::SceneObject* obj = nullptr;
   platform::Vector3 center{0};
   float radius = 0;
   float height = 0;
   int direction = 1;
 
-  // Reads the capsule authored on obj and puts obj on the bone layer. False without either.
+  // Takes the values of a capsule found on obj (else keeps the authored ones) and puts obj on
+  // the bone layer. False without obj.
   bool Initialize();
   // A capsule with the saved values on obj; null without obj.
   platform::CapsuleCollider* CreateCollider();

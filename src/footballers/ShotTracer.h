@@ -43,6 +43,8 @@ class ShotTracer {
   void Stop() { isActive = false; }
   // Books a finished pass or cross.
   void CompletePassTrace();
+  // Books a finished shot at goal: on target, blocked, its drawn end point and replay bookmark.
+  void CompleteShotTrace();
   ShootoutInfo GetInfo() const;
 
  private:

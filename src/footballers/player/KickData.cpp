@@ -44,6 +44,6 @@ Vector3 KickData::shotTarget() const {
 Vector3 KickData::GetAbilityPassPoint() const {
   float distance = shotDistance();
   if (distance < 10) return shotTarget();
-  float passing = owner && owner->data && owner->data->attributes ? owner->data->attributes->GetPassingValue() : 5;
+  float passing = owner && owner->data() && owner->data()->attributes ? owner->data()->attributes->GetPassingValue() : 5;
   return shotTarget() + VectorXZ::RandomDirection() * RandomX::Range(0, passing * distance / 30);
 }
