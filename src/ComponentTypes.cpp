@@ -31,6 +31,7 @@
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
+#include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
@@ -70,6 +71,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Projection>("Projection");
   registry.Add<GameSystem>("GameSystem");
   registry.Add<Team>("Team");
+  // team
+  registry.Add<PositionManager>("PositionManager");
   registry.Add<PointManager>("PointManager");
   registry.Add<RefereeCreator>("RefereeCreator");
   registry.Add<Recorder>("Recorder");

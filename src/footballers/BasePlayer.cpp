@@ -11,8 +11,6 @@
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/LookController.h"
-#include "footballers/MotorOwner.h"
-#include "footballers/PartFinder.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/Area.h"
@@ -28,8 +26,13 @@
 #include "match/field/AreaData.h"
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
+#include "foundation/util/Utils.h"
 #include "match/team/Team.h"
+#include "match/team/TeamInfo.h"
+#include "footballers/player/GkController.h"
+#include "footballers/player/PlayerAI.h"
 #include "platform/CharacterController.h"
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -67,10 +70,15 @@ GoalDirections BasePlayer::directions() const {
   Goal* g = goal();
   return g ? g->directions : GoalDirections{};
 }
-bool BasePlayer::isUserControl() const { return team && team->isUserTeam(); }
-bool BasePlayer::isComputerControl() const { return team && team->isComputerTeam(); }
+PositionManager* BasePlayer::pm() const { return team ? team->pm : nullptr; }
+bool BasePlayer::isUserControl() const { return team && team->isUserControl(); }
+bool BasePlayer::isComputerControl() const { return team && team->isComputerControl(); }
+bool BasePlayer::isAutoControl() const { return team && team->isAutoControl(); }
+bool BasePlayer::touchControlActive() const { return team && team->touchControlActive(); }
 bool BasePlayer::isActive() const { return object().activeInHierarchy(); }
-Ref<Jersey> BasePlayer::GetJersey() { return nullptr; }
+Ref<Jersey> BasePlayer::GetJersey() {
+  return team && team->info ? team->info->GetJersey(tactics.mainPos == MainPos::GK) : nullptr;
+}
 
 // Roles.
 
@@ -118,9 +126,7 @@ bool BasePlayer::isBallFree() const {
   return b->isFree() || (b->isPotentialFree() && b->owner() && b->owner() != _player);
 }
 bool BasePlayer::isGkActioning() const {
-  if (!isGoalkeeper()) return false;
-  auto* owner = dynamic_cast<const MotorOwner*>(this);
-  return owner && owner->isGkActioning();
+  return isGoalkeeper() && gkc && gkc->isActioning();
 }
 bool BasePlayer::isWallPlayer() const {
   GameEvent* e = lastEvent();
@@ -142,7 +148,7 @@ void BasePlayer::SetDirection(Vector3 d) {
 }
 
 Vector3 BasePlayer::frontPoint() const {
-  platform::Transform* marker = PartFinder::FindTransform(object(), "dribblingPoint");
+  platform::Transform* marker = bc ? bc->dribblingPoint : nullptr;
   return marker ? VectorXZ::XZ(marker->position()) : position();
 }
 
@@ -207,7 +213,29 @@ float BasePlayer::GetAttackDistance() const {
   return g ? g->DistanceX(position()) : 0;
 }
 
+// Difficulty.
+
+float BasePlayer::GetDifValue(float amateurValue, float proValue) const {
+  return team ? team->GetDifValue(amateurValue, proValue) : proValue;
+}
+
+int BasePlayer::GetDifValue(int amateurValue, int proValue) const {
+  return team ? team->GetDifValue(amateurValue, proValue) : proValue;
+}
+
+bool BasePlayer::RandomByDifficulty(int amateurValue, int proValue) const {
+  return Utils::RandomPercent(static_cast<float>(GetDifValue(amateurValue, proValue)));
+}
+
 // Movement values.
+
+float BasePlayer::GetPressTime() const {
+  if (team && team->isAmateur()) return 0.5f;
+  const Player* first = team ? team->press1Player : nullptr;
+  if (first && first->Distance(first->pressTarget) > 2 && DistanceToBallXZ() < 5) return 2;
+  return 1;
+}
+
 
 Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDistance) const {
   float a = platform::Vectors::Distance(start, target);
@@ -224,12 +252,6 @@ Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDista
   float m = a * k;
   if (a - m < minDistance) m = a - minDistance;
   return Geom::MovePoint(start, target, m);
-}
-
-platform::Vector2 BasePlayer::PressSpeedValues(int areaLevel, float angle) {
-  bool towardGoal = angle < 80;
-  if (areaLevel <= 3) return towardGoal ? platform::Vector2(0.85f, 0.95f) : platform::Vector2(0.75f, 0.85f);
-  return towardGoal ? platform::Vector2(0.75f, 0.85f) : platform::Vector2(0.7f, 0.8f);
 }
 
 Vector3 BasePlayer::GetBallTakePoint(float fallFrontDistance) const {
@@ -321,7 +343,8 @@ void BasePlayer::OnCreate() {
   object().SetLayer(static_cast<int>(CollisionLayer::Player));
   tactics = PlayerTactics{};
   action = PlayerActionData{};
-  ai = nullptr;
+  ai = GetComponent<PlayerAI>();
+  gkc = GetComponent<GkController>();
   lc = GetComponent<LookController>();
   bc = GetComponent<BallController>();
   controller = GetComponent<platform::CharacterController>();
@@ -337,13 +360,20 @@ void BasePlayer::OnCreated() {
   effectiveFoot = data() && data()->foot == Foot::Left ? Foot::Left : Foot::Right;
   GameSystem* s = system();
   ShowNameText(s && s->isShootoutModeActive());
+  if (bc) bc->SetupPoints();
 }
 
 void BasePlayer::SetTactics(const PlayerTactics& value, bool apply) {
   bool wasGoalkeeper = tactics.mainPos == MainPos::GK;
   tactics = value;
   bool nowGoalkeeper = tactics.mainPos == MainPos::GK;
-  if (nowGoalkeeper && team) team->goalkeeper = _player;
+  if (nowGoalkeeper) {
+    if (team) team->goalkeeper = _player;
+    if (!gkc) gkc = &object().AddComponent<GkController>();
+  } else if (gkc) {
+    if (platform::Engine::current) platform::Engine::current->Destroy(*gkc);
+    gkc = nullptr;
+  }
   if (apply) ApplyTactics();
   if (isCustomized && wasGoalkeeper == nowGoalkeeper) return;
   DestroyColliders();

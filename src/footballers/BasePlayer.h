@@ -37,6 +37,7 @@ class Player;
 class PlayerAI;
 class PlayerAttributes;
 class PolygonArea;
+class PositionManager;
 class Team;
 struct GameRecData;
 
@@ -119,8 +120,11 @@ class BasePlayer : public PlayerBehaviour {
   AreaData* rivalArea() const;
   // A copy of the own goal's directions: forward is his attacking direction.
   GoalDirections directions() const;
+  PositionManager* pm() const;
   bool isUserControl() const;
   bool isComputerControl() const;
+  bool isAutoControl() const;
+  bool touchControlActive() const;
   bool isActive() const;
   Ref<Jersey> GetJersey() override;
 
@@ -196,14 +200,19 @@ class BasePlayer : public PlayerBehaviour {
   float GetAttackDistance() const;
   void UpdateActionPoint() { actionPoint = position(); }
 
+  // Difficulty: his team's scaling, and a percent roll against the int form.
+  float GetDifValue(float amateurValue, float proValue) const;
+  int GetDifValue(int amateurValue, int proValue) const;
+  bool RandomByDifficulty(int amateurValue, int proValue) const;
+
   // Movement values.
+  // Seconds a pressing move lasts: 0.5 on amateur, 2 near the ball while the first presser is
+  // still far from his target, else 1.
+  float GetPressTime() const;
   platform::Vector3 GetBallTakePoint(float fallFrontDistance) const;
   float GetBallTakeDistance(float fallFrontDistance) const;
   // The follow point before the offside clamp the team applies.
   platform::Vector3 GetFollowPoint(platform::Vector3 start, platform::Vector3 target, float minDistance) const;
-  // The press speed rate's (amateur, pro) pair for a rival at an area level facing at an angle
-  // (degrees) from the own goal's back direction; a negative angle means a zero vector.
-  static platform::Vector2 PressSpeedValues(int areaLevel, float angle);
 
   // Contact tests on the bone points.
   bool CheckBallFootsCollision(float radius, float angle) const;

@@ -6,6 +6,7 @@
 #include "data/players/PlayerData.h"
 #include "footballers/AnimLayer.h"
 #include "footballers/AnimParam.h"
+#include "footballers/BallController.h"
 #include "footballers/BasePlayer.h"
 #include "footballers/MotorOwner.h"
 #include "footballers/PartFinder.h"
@@ -129,9 +130,11 @@ void BasePlayer::UpdateLod(Vector3 camPos) {
 
 bool BasePlayer::IsKeptVisible(bool inFrustum) const {
   if (isGoalkeeper() && gkc && gameTime() - gkc->lastAnimTime < kGkUncullTime) return true;
-  if (inFrustum || isHolding() || isDribbling() || isPressPlayer()) return true;
+  if (inFrustum || isHolding() || isDribbling() || isPressPlayer() || isGkActioning()) return true;
+  if (bc && bc->isBodyControlling()) return true;
+  // Shooting and acting are the footballer's own timed states.
   const auto* owner = dynamic_cast<const MotorOwner*>(this);
-  return owner && (owner->isGkActioning() || owner->isBallBodyControlling() || owner->isShoting() || owner->isActioning());
+  return owner && (owner->isShoting() || owner->isActioning());
 }
 
 void BasePlayer::UpdateCulling(bool inFrustum) {

@@ -46,6 +46,10 @@ constexpr float kTackleTouch = 0.7f;
 
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
+// The team's difficulty-scaled value; a footballer without a team plays as a professional.
+float DifValue(const Team* team, float amateurValue, float proValue) {
+  return team ? team->GetDifValue(amateurValue, proValue) : proValue;
+}
 GameSystem* System() { return Game::system.get(); }
 Ball* TheBall() { return Game::ball.get(); }
 }  // namespace
@@ -491,7 +495,7 @@ void Player::TurnBody(float angle, bool dribbling, bool sprinting, bool motionAc
   } else if (bodyControl) {
     motor->MoveBody(sc.direction, 0.9f, 2);
   } else if (std::fabs(angle) < motor->turnBackAngle) {
-    float speed = dribbling ? (motionActive ? 2.5f : 2.0f) : 3 * GetDifValue(0.8f, 1.0f);
+    float speed = dribbling ? (motionActive ? 2.5f : 2.0f) : 3 * DifValue(team, 0.8f, 1.0f);
     Rotate(sc.direction, speed);
   }
   float dt = Time::deltaTime();
@@ -613,7 +617,7 @@ void Player::OnPress() {
   Goal* own = goal();
   Vector3 attack = b->positionXZ();
   Vector3 toGoal = own ? VectorXZ::Normalize(own->position - attack) : -direction();
-  pressTarget = attack + toGoal * GetDifValue(1.6f, 1.0f) * kPressGap;
+  pressTarget = attack + toGoal * DifValue(team, 1.6f, 1.0f) * kPressGap;
   Vector3 to = pressTarget - position();
   float r = VectorXZ::Magnitude(to);
   Vector3 dir{0};

@@ -10,10 +10,9 @@ class PositionManager : public platform::Component {
   Team* team = nullptr;
 
   // Each player back to positioning, aiming at his slot's point (his own position when the
-  // team's positioning is off); the team's ball player is the first who goes for the ball.
+  // team's positioning is off); while play runs and the ball is free, the player nearest to
+  // taking it goes for it and becomes the team's ball player.
   void DoUpdate();
-  // At the match start: the zones the shape is measured in.
-  void DefineAreas();
 
   void OnCreate() override;
 };

@@ -36,11 +36,11 @@ bool Contains(const std::vector<Player*>& list, const Player* p) {
 
 float SortDistance(SortType type, Vector3 point, const Player& p) {
   switch (type) {
-    case SortType::Positioning: return platform::Distance(point, p.action.positioningPoint);
-    case SortType::Tactical: return platform::Distance(point, p.tactics.point);
+    case SortType::Positioning: return platform::Vectors::Distance(point, p.action.positioningPoint);
+    case SortType::Tactical: return platform::Vectors::Distance(point, p.tactics.point);
     case SortType::Position: break;
   }
-  return platform::Distance(point, p.position());
+  return platform::Vectors::Distance(point, p.position());
 }
 }  // namespace
 
@@ -168,7 +168,6 @@ GameSystem* Team::system() const { return Game::system.get(); }
 // ---- match start, tactics and sides ----
 
 void Team::OnGameStarted() {
-  if (pm) pm->DefineAreas();
   if (info && info->jersey && jerseyMat) info->jersey->ApplyToMaterial(*jerseyMat);
   if (info && info->gkJersey && gkJerseyMat) info->gkJersey->ApplyToMaterial(*gkJerseyMat);
   if (data && logoMat)
@@ -285,7 +284,7 @@ bool Team::ScanMyPlayers(const Area& zone, const Player* exempt1, const Player* 
 
 bool Team::ScanMyPlayers(Vector3 point, float radius, const Player* exempt1, const Player* exempt2) const {
   return std::any_of(players.begin(), players.end(), [&](const Player* p) {
-    return p != exempt1 && p != exempt2 && platform::Distance(point, p->position()) < radius + kScanMargin;
+    return p != exempt1 && p != exempt2 && platform::Vectors::Distance(point, p->position()) < radius + kScanMargin;
   });
 }
 
@@ -302,7 +301,7 @@ Player* Team::GetNearMyPlayer(Vector3 point, const std::vector<Player*>& exempts
   float bestDistance = 0;
   for (Player* p : players) {
     if (Contains(exempts, p)) continue;
-    float d = platform::Distance(point, p->position());
+    float d = platform::Vectors::Distance(point, p->position());
     if (!best || d < bestDistance) best = p, bestDistance = d;
   }
   return best;
@@ -315,7 +314,7 @@ Player* Team::GetNearMyPlayerByPos(Vector3 point, const std::vector<Player*>& ex
   for (Player* p : players) {
     if (Contains(exempts, p)) continue;
     if (std::find(positions.begin(), positions.end(), p->tactics.fieldPos) == positions.end()) continue;
-    float d = platform::Distance(point, p->position());
+    float d = platform::Vectors::Distance(point, p->position());
     if (!best || d < bestDistance) best = p, bestDistance = d;
   }
   return best;

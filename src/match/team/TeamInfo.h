@@ -3,6 +3,7 @@
 
 #include "data/Jersey.h"
 #include "data/PositioningData.h"
+#include "data/OrgData.h"
 #include "data/TeamData.h"
 #include "foundation/Ref.h"
 #include "match/team/PlayerSquadInfo.h"
@@ -23,12 +24,13 @@ class TeamInfo {
 
   Ref<Jersey> GetJersey(bool isGk) const { return isGk ? gkJersey : jersey; }
 
-  // A new sheet for team: its first eleven in a formation drawn from the five, each slot at its
-  // kick-off point for the side that defends goal (the point's across-pitch offset towards
-  // goalLeft); with createJersey its kits to choose from, its stored profile's when it has one.
-  // The kits worn are left for ChooseJerseys.
-  static Ref<TeamInfo> Create(const TeamData& team, bool createJersey, platform::Vector3 goalPosition,
-                              platform::Vector3 goalForward, platform::Vector3 goalLeft);
+  // A new sheet for team: its first eleven (players unfit for org sit out), each slot at its
+  // kick-off point for the side that defends the goal at goalPosition, facing goalForward into
+  // the pitch; with createJersey its kits to choose from, its stored profile's when it has one.
+  // The kits worn are left for ChooseJerseys. Null without a team.
+  static Ref<TeamInfo> Create(const Ref<TeamData>& team, const Ref<OrgData>& org, bool createJersey,
+                              platform::Vector3 goalPosition, platform::Vector3 goalForward,
+                              platform::Vector3 goalLeft);
   // The kits worn: the home side its first kit, the away side its kit farthest in colour from
   // it, and each goalkeeper the kit farthest from both outfield kits.
   static void ChooseJerseys(TeamInfo& home, TeamInfo& away);

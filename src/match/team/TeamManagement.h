@@ -5,6 +5,9 @@ class Team;
 // Puts a team's footballers on the pitch from its team sheet.
 class TeamManagement {
  public:
+  // A sheet for each side that has a record and none yet, laid out for the side defending the
+  // first goal, and the kits both sides wear.
+  static void CreateSheets(Team* home, Team* away);
   // One footballer per squad entry, in order, made from the player template, given his record
   // and his slot (applied later, when the team has its side); then the team's escape sets.
   static void CreatePlayers(Team& team);
