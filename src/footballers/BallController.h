@@ -126,6 +126,7 @@ class BallController : public platform::Component {
   float RestDistance() const;
   void FinishPlacement(bool startPush);
   bool TouchesFoot() const;
+  bool IsBackPass() const;
 
   bool _moving = false;
   float _speedXZ = 0;

@@ -40,4 +40,5 @@ class PlayerMatchStats {
   float _strengthUpdateTime = 0;
   platform::Vector3 _lastHeatPosition{0};
   platform::Vector3 _lastCoveredPosition{0};
+  bool _hasReference = false;
 };

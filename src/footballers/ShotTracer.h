@@ -48,5 +48,8 @@ class ShotTracer {
   ShootoutInfo GetInfo() const;
 
  private:
+  // Limits the drawn end point to a height and to |z| (the goals are centred on z = 0).
+  void ClampEnd(float maxHeight, float maxZ);
+
   BasePlayer* _owner;
 };

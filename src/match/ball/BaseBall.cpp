@@ -345,7 +345,7 @@ void BaseBall::StartCurve(bool isGoalShot) {
   int n = static_cast<int>(std::nearbyint(distance));
   float k = std::clamp(0.8f * shot->maxHeight, 0.9f, 1.6f);
   float r = distance * k / 20;
-  int side = shot->owner && shot->owner->bc && shot->owner->bc->foot == Foot::Left ? -1 : 1;
+  int side = shot->owner && shot->owner->bc && shot->owner->bc->foot() == Foot::Left ? -1 : 1;
   Vector3 c = Geom::RotateDirection(shot->moveDirectionXZ, static_cast<float>(side) * 90);
   if (!CurveInGameArea(start, end, c, r)) {
     r *= 0.5f;
