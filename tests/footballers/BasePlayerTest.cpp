@@ -70,13 +70,13 @@ TEST_F(BasePlayerTest, TheBallAsHeSeesIt) {
       {{-4, 2, 0}, {-1, 0, 0}, {-1, 0, 0}, false},
   };
   for (const Case& c : cases) {
-    ball().ResetPosition(c.ball);
+    PlaceBall(c.ball);
     std::string what = "ball at " + std::to_string(c.ball.x) + ", " + std::to_string(c.ball.z);
     ExpectNear(p.ballDirection(), c.ballDirection, what);
     ExpectNear(p.shotPoint(), c.shotPoint, what);
     EXPECT_EQ(p.BallInViewArea(60), c.inView60) << what;
   }
-  ball().ResetPosition({3, 1.5f, 0});
+  PlaceBall({3, 1.5f, 0});
   EXPECT_TRUE(p.BallInArea(4, 2));
   EXPECT_FALSE(p.BallInArea(4, 1.4f));
   EXPECT_FALSE(p.BallInArea(2.9f, 2));
@@ -129,7 +129,7 @@ TEST_F(BasePlayerTest, PressTimeFollowsDifficultyAndTheFirstPresser) {
   for (const Case& c : cases) {
     GameSettings::data->difficulty = c.difficulty;
     Team::computerTeam->press1Player = c.firstPresser ? &presser : nullptr;
-    ball().ResetPosition(c.ball);
+    PlaceBall(c.ball);
     EXPECT_FLOAT_EQ(p.GetPressTime(), c.time) << ToString(c.difficulty) << " " << c.firstPresser << " " << c.ball.x;
   }
   presser.pressTarget = {0, 0, 1.5f};
@@ -213,8 +213,8 @@ TEST_F(BasePlayerTest, TheTacticalZoneIsAStripAlongThePitchOrAWingBand) {
   } cases[] = {
       {MainPos::DF, FieldPos::CB, along + across * 7.4f, along + across * 7.6f},    // 15 m wide
       {MainPos::FW, FieldPos::CF, -along + across * 9.9f, -along + across * 10.1f},  // 20 m wide
-      {MainPos::MF, FieldPos::LM, along + across * 11, -along + across * 9},         // the left band
-      {MainPos::FW, FieldPos::RW, -along - across * 30, along + across * 30},        // the right band
+      {MainPos::MF, FieldPos::LM, along + across * 11.0f, -along + across * 9.0f},         // the left band
+      {MainPos::FW, FieldPos::RW, -along - across * 30.0f, along + across * 30.0f},        // the right band
   };
   for (const Case& c : cases) {
     p.SetTactics(Slot(c.main, c.field, {0, 0, 0}), true);
@@ -242,7 +242,7 @@ TEST_F(BasePlayerTest, BodyContactsOnTheBonePoints) {
       {leftFoot + Vector3(0, 0, 0.5f), false, false},
   };
   for (const Case& c : cases) {
-    ball().ResetPosition(c.ball);
+    PlaceBall(c.ball);
     EXPECT_EQ(p.CheckBallContact(0.1f), c.contact) << c.ball.z;
     EXPECT_EQ(p.CheckBallFootsCollision(0.4f, 45), c.footsAhead) << c.ball.z;
   }

@@ -89,13 +89,13 @@ TEST_F(BodyCollidersTest, TheBallIsFoundOnlyTouchingHisOwnCapsules) {
       {{3, 1.2f, 0.25f}, false, "at the other's chest"},
   };
   for (const Case& c : cases) {
-    ball().ResetPosition(c.ball);
+    PlaceBall(c.ball);
     Frames(1);
     EXPECT_EQ(p.CheckBallCollisions(), c.mine) << c.what;
   }
   EXPECT_TRUE(other.CheckBallCollisions());
   p.CollidersEnabled(false);
-  ball().ResetPosition({0, 1.2f, 0.25f});
+  PlaceBall({0, 1.2f, 0.25f});
   Frames(1);
   EXPECT_FALSE(p.CheckBallCollisions()) << "switched-off capsules are not found";
 }

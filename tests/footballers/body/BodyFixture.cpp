@@ -58,6 +58,7 @@ void BodyFixture::SetUp() {
   MatchFixture::SetUp();
   for (Team* t : Team::teams)
     for (Player* p : t->allPlayers) p->object().SetActive(false);
+  StartPlay({0, 0.11f, 30});
   clip = std::make_shared<AnimationClip>("Step");
   clip->AddCurve("Spine", AnimationClip::Channel::Scale, AnimationClip::Interpolation::Linear, {0, 1},
                  {1, 1, 1, 1, 1, 1});

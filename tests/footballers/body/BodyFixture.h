@@ -20,6 +20,11 @@ class BodyFixture : public MatchFixture {
   // The part of that name below the footballer.
   static platform::SceneObject& Part(Player& p, const std::string& name);
   static bool Shown(Player& p, const std::string& name) { return Part(p, name).activeSelf(); }
+  // The ball at rest at that point, in the air too.
+  void PlaceBall(platform::Vector3 at) {
+    ball().ResetPosition(at);
+    ball().SetHeight(at.y);
+  }
   void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
 
   std::shared_ptr<platform::AnimationClip> clip;
