@@ -43,6 +43,9 @@ constexpr float kStopperGap = 8.0f;
 constexpr float kTackleReach = 1.2f;
 constexpr float kTackleInterval = 1.0f;
 constexpr float kTackleTouch = 0.7f;
+// How close and low a free ball must be for him to take it at his feet.
+constexpr float kTakeDistance = 0.7f;
+constexpr float kTakeHeight = 0.5f;
 
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
@@ -250,7 +253,10 @@ void Player::OnFreeBall() {
   if (b->isFree() && b->isControllable() && !isShoting() && byHand && bc->CheckTakingByHand()) {
     if (gkc) gkc->StartHolding();
     OnTakeBall(BallState::Holding);
+    return;
   }
+  // A low, controllable ball at his feet is his to dribble.
+  if (b->isFree() && b->isControllable() && BallInArea(kTakeDistance, kTakeHeight)) OnTakeBall(BallState::Dribbling);
 }
 
 void Player::OnRoles() {
@@ -261,7 +267,8 @@ void Player::OnRoles() {
   bool ballInPlay = b->isDribblingOrSkill();
   bool user = team->isUserControl();
   float now = Now();
-  if (defending && !isPressPlayer() && !isBallPlayer() && now < _pressActionTime + GetPressTime()) {
+  bool pressedLately = _pressActionTime > 0 && now < _pressActionTime + GetPressTime();
+  if (defending && !isPressPlayer() && !isBallPlayer() && pressedLately) {
     action.action = action.lastAction;
     OnPress();
   } else if (!user && defending && ballInPlay && isPressPlayer()) {

@@ -78,7 +78,7 @@ Player& PlayerFixture::Spawn(Team& team, Vector3 at, PlayerAction role, Vector3 
   SceneObject& o = (*engine)->CreateObject("footballer" + std::to_string(spawned.size()));
   o.SetActive(false);
   o.transform().SetPosition(at);
-  o.transform().SetRotation(LookRotation(glm::normalize(facing)));
+  o.transform().SetRotation(Rotations::LookRotation(glm::normalize(facing)));
   o.AddComponent<Animator>().SetController(Layers());
   auto& p = o.AddComponent<Player>();
   o.AddComponent<BallController>();

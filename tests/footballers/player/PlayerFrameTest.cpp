@@ -74,6 +74,7 @@ TEST_F(PlayerFrameTest, AScriptedActionReplacesTheFrameAndStopsTheMotor) {
   EXPECT_EQ(calls, 50);
   EXPECT_LT(VectorXZ::Distance(p.position(), {0, 0, -20}), 1e-4f);
   p.EndAction();
+  p.animator->Play("Idle", 7);  // the action's animation has run out
   Seconds(3);
   EXPECT_EQ(calls, 50);
   EXPECT_LT(VectorXZ::Distance(p.position(), {0, 0, -10}), 2);
