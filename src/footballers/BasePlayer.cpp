@@ -377,6 +377,8 @@ void BasePlayer::SetTactics(const PlayerTactics& value, bool apply) {
   if (apply) ApplyTactics();
   if (isCustomized && wasGoalkeeper == nowGoalkeeper) return;
   DestroyColliders();
+  // A slot set twice within the delay makes one set of capsules, not two.
+  CancelInvoke("CreateColliders");
   Invoke("CreateColliders", kCollidersDelay, [this] { CreateColliders(); });
   if (PlayerLoader::current) PlayerLoader::CustomizePlayer(*this);
   for (PItem item : {PItem::Socks, PItem::HalfGloves, PItem::Armband, PItem::WristbandL, PItem::WristbandR}) {

@@ -23,7 +23,10 @@ TEST_F(BodyCollidersTest, CapsulesComeOnTheBonesAfterTheSlotAndFollowTheGoalkeep
   Player& keeper = Make({0, 0, -40}, true);
   Player& outfield = Make({0, 0, 0});
   EXPECT_TRUE(keeper.colliders.empty()) << "made only after the old ones are gone";
+  Frames(3);
+  outfield.SetTactics(outfield.tactics, false);
   Seconds(0.3f);
+  EXPECT_EQ(outfield.colliders.size(), outfield.bodyColliders.size()) << "one set after two slots in a row";
   EXPECT_TRUE(HasCapsule(keeper, "LeftHand"));
   EXPECT_FALSE(HasCapsule(outfield, "LeftHand"));
   for (Player* p : {&keeper, &outfield}) {
