@@ -254,6 +254,15 @@ Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDista
   return Geom::MovePoint(start, target, m);
 }
 
+Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attackPoint) const {
+  Vector3 d = rival.direction();
+  Vector3 back = directions().back;
+  if (d != kZero && VectorXZ::XZ(back) != kZero && VectorXZ::Angle(d, back) >= 70) return d;
+  Goal* g = goal();
+  Vector3 toGoal = g ? VectorXZ::Normalize(g->position - attackPoint) : kZero;
+  return toGoal == kZero ? d : toGoal;
+}
+
 Vector3 BasePlayer::GetBallTakePoint(float fallFrontDistance) const {
   Ball* b = ball();
   if (!b || !_player) return position();

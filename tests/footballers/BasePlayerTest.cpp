@@ -139,6 +139,31 @@ TEST_F(BasePlayerTest, PressTimeFollowsDifficultyAndTheFirstPresser) {
   Team::computerTeam->press1Player = nullptr;
 }
 
+TEST_F(BasePlayerTest, ASoloPresserHeadsTheRivalOffOrCoversHisGoal) {
+  Team& team = *Team::homeTeam;
+  ASSERT_NE(team.goal, nullptr);
+  Player& p = Make({0, 0, 0});
+  Player& rival = Make({10, 0, 5}, false, Team::awayTeam);
+  GoalDirections d = team.goal->directions;
+  Vector3 attack{10, 0, 5};
+  Vector3 cover = VectorXZ::Normalize(team.goal->position - attack);
+  struct Case {
+    Vector3 facing;
+    bool ownFacing;
+    const char* what;
+  } cases[] = {
+      {d.back, false, "running at the goal"},
+      {glm::normalize(d.back * 2.0f + d.left), false, "27 degrees off"},
+      {glm::normalize(d.back + d.left * 3.0f), true, "72 degrees off"},
+      {d.left, true, "across"},
+      {d.forward, true, "away"},
+  };
+  for (const Case& c : cases) {
+    rival.SetDirection(c.facing);
+    ExpectNear(p.GetSoloPressDirection(rival, attack), c.ownFacing ? rival.direction() : cover, c.what);
+  }
+}
+
 TEST_F(BasePlayerTest, RecordFootStrengthAndInjury) {
   Player& p = Make({0, 0, 0});
   struct Case {
