@@ -161,8 +161,6 @@ class BasePlayer : public PlayerBehaviour {
   bool isBallFree() const;
   bool isGkActioning() const;
   bool isWallPlayer() const;
-  // He has the ball at his feet.
-  bool isBallControlled() const { return isDribbling(); }
   // His top speed: the speed controller's maximum.
   float maxSpeed() const;
 
