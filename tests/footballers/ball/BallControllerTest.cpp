@@ -7,6 +7,7 @@
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/ShotInfo.h"
+#include "match/field/Pitch.h"
 #include "platform/RootMotionReceiver.h"
 
 using platform::Vector3;
@@ -140,6 +141,15 @@ TEST_F(BallControllerTest, TheKickingFootIsOnTheOtherSideOfTheTarget) {
   EXPECT_EQ(p.bc->foot(), Foot::Right);
   p.bc->SelectFoot({5, 0, -10});
   EXPECT_EQ(p.bc->foot(), Foot::Left);
+
+  // A volley or a knee kick meets the ball on the kicking foot's side; a header straight on.
+  p.bc->ballPoint->SetLocalPosition({0.2f, 1.0f, 0.35f});
+  Vector3 right = p.transform().TransformPoint({0.2f, 1.0f, 0.35f});
+  Vector3 left = p.transform().TransformPoint({-0.2f, 1.0f, 0.35f});
+  EXPECT_LT(glm::length(p.bc->GetBallPosition(Limb::Knee) - left), 1e-4f);
+  EXPECT_LT(glm::length(p.bc->GetBallPosition(Limb::Head) - right), 1e-4f);
+  p.bc->SetFoot(Foot::Right);
+  EXPECT_LT(glm::length(p.bc->GetBallPosition(Limb::Chest) - right), 1e-4f);
 }
 
 TEST_F(BallControllerTest, PushSpeedsFollowTheTurnAngle) {
@@ -239,3 +249,78 @@ TEST_F(BallControllerTest, TakingAndHoldingDependOnWhenAndHow) {
 }
 
 }  // namespace
+
+class KeeperHandsTest : public BallControllerTest {
+ protected:
+  Player& Keeper(Vector3 at, Vector3 facing) {
+    Player& k = Spawn(home(), at, PlayerAction::GoalKeeping, facing);
+    k.tactics.mainPos = MainPos::GK;
+    return k;
+  }
+  Goal& own() { return *Team::homeTeam->goal; }
+  // The point d metres out from the home goal, into the pitch.
+  Vector3 Out(float d) { return VectorXZ::XZ(own().position) + VectorXZ::Normalize(own().penaltyPoint - own().position) * d; }
+};
+
+TEST_F(KeeperHandsTest, OnlyAKeeperInHisOwnAreaMayTakeTheBallInHisHands) {
+  struct Case {
+    const char* name;
+    bool goalkeeper;
+    float ballOut;
+    bool backPass;
+    bool byHand;
+  } cases[] = {
+      {"keeper, ball in his area", true, 5, false, true},
+      {"outfielder in goal", false, 5, false, false},
+      {"ball outside the area", true, 20, false, false},
+      {"passed back by a team-mate", true, 5, true, false},
+  };
+  for (const Case& c : cases) {
+    Vector3 into = VectorXZ::Normalize(own().penaltyPoint - own().position);
+    Player& k = Keeper(Out(c.ballOut) - into * 0.5f, into);
+    if (!c.goalkeeper) k.tactics.mainPos = MainPos::DF;
+    Player& mate = Spawn(home(), Out(c.ballOut) + into * 3.0f);
+    GiveBall(mate);
+    if (c.backPass) {
+      auto kick = KickData::CreatePassData(&mate, false, PassType::Normal, &k, Vector3(0), 0);
+      ball().StartPass(*kick, 0.5f, 0, Limb::Foot);
+    }
+    ball().ResetPosition(Out(c.ballOut) + Vector3(0, 0.11f, 0));
+    if (!c.backPass) ball().SetState(BallState::Free);
+    EXPECT_EQ(k.bc->IsControllableByHand(), c.byHand) << c.name;
+    k.object().SetActive(false);
+    mate.object().SetActive(false);
+  }
+}
+
+TEST_F(KeeperHandsTest, HeTakesABallInFrontOfHimAndWithinReach) {
+  struct Case {
+    const char* name;
+    Vector3 offset;  // from him, facing +z
+    bool takes;
+  } cases[] = {
+      {"low, in front", {0, 0.11f, 0.6f}, true},
+      {"at his side within 90 degrees", {0.5f, 1.0f, 0.4f}, true},
+      {"behind him", {0, 0.11f, -0.6f}, false},
+      {"too far", {0, 0.11f, 1.2f}, false},
+      {"over his reach", {0, 2.4f, 0.6f}, false},
+  };
+  Player& k = Keeper(Out(5), {0, 0, 1});
+  Frames(1);
+  for (const Case& c : cases) {
+    ball().ResetPosition(k.position() + c.offset);
+    ball().SetHeight(c.offset.y);
+    EXPECT_EQ(k.bc->CheckTakingByHand(), c.takes) << c.name;
+  }
+}
+
+TEST_F(KeeperHandsTest, AHeldBallStaysInsideThePitchWhilePlayGoesOn) {
+  Pitch& pitch = *Game::pitch.get();
+  float edge = pitch.gameArea.Clamp({500, 0, -40}, 0).x;
+  Player& k = Keeper({edge + 0.3f, 0, -40}, {1, 0, 0});
+  ball().ResetPosition(k.position() + Vector3(0.5f, 0.11f, 0));
+  k.OnTakeBall(BallState::Holding);
+  Frames(2);
+  EXPECT_NEAR(ball().position().x, edge - 0.05f, 1e-3f);
+  EXPECT_GE(ball().height(), ball().radius);
+}
