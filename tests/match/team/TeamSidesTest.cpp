@@ -19,6 +19,8 @@
 #include "match/team/MatchStarter.h"
 #include "match/team/Team.h"
 #include "match/team/TeamInfo.h"
+#include "match/team/TeamManagement.h"
+#include "match/ball/Ball.h"
 #include "platform/AnimationService.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
@@ -189,6 +191,47 @@ TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   ExpectSide(*Team::homeTeam);
   ExpectSide(*Team::awayTeam);
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
+}
+
+// A substitution taken off the ball owner and the restart's taker: his substitute takes both.
+TEST_F(TeamSides, AppliedSubstitutionTakesThePlaceBallAndRestart) {
+  List<Ref<TeamData>> all = TeamData::GetTeams();
+  Ref<TeamData> a = TeamData::GetTeam(all[3]->id), b = TeamData::GetTeam(all[4]->id);
+  Ref<GameData> game = Competition::CreateFriendlyGame(a, b, true);
+  Game::Initialize(game->matches[0]);
+  Load();
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  Team& team = *Team::homeTeam;
+  ASSERT_EQ(team.players.size(), 11u);
+  PlayerSquadInfo& entry = team.info->squad[5];
+  Player* out = team.FindPlayer(entry.player.get());
+  ASSERT_TRUE(out);
+  Ref<PlayerData> bench;
+  for (const Ref<PlayerData>& p : team.data->players)
+    if (!team.IsPlayedPlayer(p.get())) bench = p;
+  ASSERT_TRUE(bench);
+  platform::Vector3 at = out->position();
+  Game::ball->SetOwner(out);
+  Game::system->lastEvent->usePlayer = out;
+  team.AddSubstitution(entry.player, bench);
+  entry.player = bench;
+  TeamManagement::ApplyTactics(team);
+  Player* in = team.FindPlayer(bench.get());
+  ASSERT_TRUE(in);
+  EXPECT_TRUE(team.substitutions[0].isApplied);
+  EXPECT_EQ(team.players.size(), 11u);
+  EXPECT_EQ(team.allPlayers.size(), 12u);
+  EXPECT_EQ(std::count(team.players.begin(), team.players.end(), out), 0);
+  EXPECT_FALSE(out->object().activeSelf());
+  EXPECT_EQ(team.FindPlayer(team.substitutions[0].oldPlayer.get()), out) << "still found after leaving";
+  EXPECT_LT(Distance(in->position(), at), 0.01f);
+  EXPECT_EQ(Game::ball->owner(), in);
+  EXPECT_EQ(Game::system->lastEvent->usePlayer, in);
+  EXPECT_EQ(in->tactics.fieldPos, entry.tactics.fieldPos);
+  EXPECT_EQ(in->team, &team);
+  TeamManagement::ApplyTactics(team);
+  EXPECT_EQ(team.allPlayers.size(), 12u) << "an applied substitution is not made again";
 }
 
 // A prepared match that cannot field a side leaves the teams empty, without a crash.
