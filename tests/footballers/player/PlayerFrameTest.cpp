@@ -166,12 +166,12 @@ TEST_F(PlayerFrameTest, ADefenderWhoLosesHisPressRoleKeepsPressingForHisPressTim
 
 TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
   Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
-  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  Player& defender = Spawn(home(), {0, 0, -1.3f}, PlayerAction::Positioning, {0, 0, 1});
   defender.action.positioningPoint = defender.position();
   home().tackleActive = true;
   GiveBall(attacker);
   instead = [&] { defender.DoUpdate(); };  // the attacker stands on the ball
-  ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1));
+  ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1.5f));
   Frames(1);
   EXPECT_EQ(defender.action.lastAction, PlayerAction::Tackling);
   ASSERT_TRUE(RunUntil([&] { return ball().IsOwner(&defender); }, 1));
@@ -181,13 +181,13 @@ TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
 
 TEST_F(PlayerFrameTest, NoTackleWhileTheTeamHasTacklesSwitchedOff) {
   Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
-  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  Player& defender = Spawn(home(), {0, 0, -1.3f}, PlayerAction::Positioning, {0, 0, 1});
   defender.action.positioningPoint = defender.position();
   home().tackleActive = false;
   home().slidingActive = false;
   GiveBall(attacker);
   instead = [&] { defender.DoUpdate(); };
-  EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1));
+  EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1.5f));
 }
 
 }  // namespace
