@@ -31,6 +31,7 @@
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
+#include "match/team/MatchStarter.h"
 #include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 #include "ui/UIRadar.h"
@@ -73,6 +74,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Team>("Team");
   // team
   registry.Add<PositionManager>("PositionManager");
+  registry.Add<MatchStarter>("MatchStarter");
   registry.Add<PointManager>("PointManager");
   registry.Add<RefereeCreator>("RefereeCreator");
   registry.Add<Recorder>("Recorder");

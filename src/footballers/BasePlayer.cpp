@@ -254,6 +254,15 @@ Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDista
   return Geom::MovePoint(start, target, m);
 }
 
+Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attackPoint) const {
+  Vector3 d = rival.direction();
+  Vector3 back = directions().back;
+  if (d != kZero && VectorXZ::XZ(back) != kZero && VectorXZ::Angle(d, back) >= 70) return d;
+  Goal* g = goal();
+  Vector3 toGoal = g ? VectorXZ::Normalize(g->position - attackPoint) : kZero;
+  return toGoal == kZero ? d : toGoal;
+}
+
 Vector3 BasePlayer::GetBallTakePoint(float fallFrontDistance) const {
   Ball* b = ball();
   if (!b || !_player) return position();
@@ -377,6 +386,8 @@ void BasePlayer::SetTactics(const PlayerTactics& value, bool apply) {
   if (apply) ApplyTactics();
   if (isCustomized && wasGoalkeeper == nowGoalkeeper) return;
   DestroyColliders();
+  // A slot set twice within the delay makes one set of capsules, not two.
+  CancelInvoke("CreateColliders");
   Invoke("CreateColliders", kCollidersDelay, [this] { CreateColliders(); });
   if (PlayerLoader::current) PlayerLoader::CustomizePlayer(*this);
   for (PItem item : {PItem::Socks, PItem::HalfGloves, PItem::Armband, PItem::WristbandL, PItem::WristbandR}) {

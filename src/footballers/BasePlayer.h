@@ -209,6 +209,9 @@ class BasePlayer : public PlayerBehaviour {
   // Seconds a pressing move lasts: 0.5 on amateur, 2 near the ball while the first presser is
   // still far from his target, else 1.
   float GetPressTime() const;
+  // The rival's facing unless it points at the own goal (within 70 degrees of the goal's back
+  // direction); then the direction from the attack point to the own goal.
+  platform::Vector3 GetSoloPressDirection(const BasePlayer& rival, platform::Vector3 attackPoint) const;
   platform::Vector3 GetBallTakePoint(float fallFrontDistance) const;
   float GetBallTakeDistance(float fallFrontDistance) const;
   // The follow point before the offside clamp the team applies.

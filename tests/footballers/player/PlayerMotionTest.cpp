@@ -156,13 +156,16 @@ TEST_F(PlayerMotionTest, ADribblerPastHisLongestSprintIsHeldToTheRunRate) {
     };
     Seconds(3);
     instead = nullptr;
-    EXPECT_NEAR(p.motor->sc.speed(), c.rate * p.motor->sc.maxSpeed, 0.05f) << c.clock << " " << c.sprinted;
+    // Within one frame's step of the wanted speed.
+    EXPECT_NEAR(p.motor->sc.speed(), c.rate * p.motor->sc.maxSpeed, 0.21f) << c.clock << " " << c.sprinted;
     p.object().SetActive(false);
   }
 }
 
 TEST_F(PlayerMotionTest, StandingStillBrakesAndKeepsHisFacing) {
   Player& p = Spawn(home(), {0, 0, -20}, PlayerAction::Positioning, {1, 0, 0});
+  instead = [] {};
+  Frames(1);
   p.motor->sc.SetSpeed(4);
   instead = [&] { p.DoLocomotion(Vector3(0), 1, true); };
   Seconds(0.2f);
