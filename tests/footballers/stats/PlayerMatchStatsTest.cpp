@@ -90,7 +90,7 @@ class PlayerMatchStatsTest : public PlayerFixture {
 
 TEST_F(PlayerMatchStatsTest, OnlyStepsOfMoreThanHalfAMetreInPlayAreCovered) {
   Frames(50);
-  EXPECT_EQ(p->stats.distanceCovered, 0) << "standing still";
+  EXPECT_EQ(p->stats.distanceCovered, 0) << "standing still; his starting spot is no run from the centre";
   Walk(1, 0.4f);
   EXPECT_EQ(p->stats.distanceCovered, 0);
   Walk(1, 0.2f);
