@@ -36,16 +36,10 @@ struct FootballScene {
     platform::Random::SeedForTests(11);
     GameSettings::Create();
     User::isQuickGame = true;
-    engine->Instantiate("PlayerLoader");
-    auto match = std::make_shared<MatchData>();
-    match->isFriendlyMatch = true;
-    match->stats1 = std::make_shared<TeamMatchStats>();
-    match->stats2 = std::make_shared<TeamMatchStats>();
-    Game::Initialize(match);
+    // Without a prepared match the scene plays a friendly between two shipped teams.
+    Game::match = nullptr;
     engine->scenes().LoadScene("_game");
-    for (int i = 0; i < 3; ++i) engine->Frame();
-    Game::Start(GameMode::Match);
-    // Into open play: the kick-off taken and the teams spread out.
+    // Ten seconds of open play: the ball taken and the teams spread out.
     for (int i = 0; i < 300; ++i) engine->Frame();
   }
   ~FootballScene() { Game::match = nullptr; }

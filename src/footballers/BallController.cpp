@@ -188,7 +188,7 @@ void BallController::TakeBall(BallState state) {
   controlTime = Now();
   ballMotionActive = false;
   isStatic = system && system->isGameStop();
-  if (animator) animator->SetInteger(AnimParam::TurnDir, 0);
+  if (animator && animator->HasParameter(AnimParam::TurnDir)) animator->SetInteger(AnimParam::TurnDir, 0);
   if (player) player->holdingTime = player->dribblingTime = player->staticDribblingTime = player->sprintTime = 0;
   if (!b) return;
   b->SetOwner(player);

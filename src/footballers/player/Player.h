@@ -88,6 +88,12 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartAction(const std::string& anim, std::function<void()> action);
   void EndAction();
 
+  // Tackles: a standing or sliding tackle toward the ball owner, the slide to cut off a free ball,
+  // and the slide chance in percent of an automatic tackle.
+  void StartTackling(bool slide, bool foulActive);
+  void StartSliding();
+  int GetSlideRate() const;
+
   // He becomes the ball's owner in Dribbling or Holding.
   void OnTakeBall(BallState state);
   // The next time his in-play target may be renewed.
@@ -154,7 +160,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnAttackingKeys();
   void OnDefendingKeys();
   void OnCheckFoul();
-  void StartTackling(bool slide);
   void PlaySadness();
   void OnTackling();
   void CheckAndStartTackling();

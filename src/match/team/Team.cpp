@@ -168,6 +168,7 @@ GameSystem* Team::system() const { return Game::system.get(); }
 // ---- match start, tactics and sides ----
 
 void Team::OnGameStarted() {
+  if (pm) pm->DefineAreas();
   if (info && info->jersey && jerseyMat) info->jersey->ApplyToMaterial(*jerseyMat);
   if (info && info->gkJersey && gkJerseyMat) info->gkJersey->ApplyToMaterial(*gkJerseyMat);
   if (data && logoMat)

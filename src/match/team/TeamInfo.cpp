@@ -125,3 +125,21 @@ void TeamInfo::DefineCaptain() {
   }
   if (oldest) oldest->captain = true;
 }
+
+void TeamInfo::MakeShootoutGameSquad(TeamInfo& sheet, const TeamData& team) {
+  std::size_t size = sheet.squad.size();
+  auto keeper = std::find_if(sheet.squad.begin(), sheet.squad.end(),
+                             [](const PlayerSquadInfo& e) { return e.player && e.player->isGoalkeeper(); });
+  List<Ref<PlayerData>> order;
+  if (keeper != sheet.squad.end()) order.push_back(keeper->player);
+  List<Ref<PlayerData>> outfield;
+  for (const Ref<PlayerData>& p : team.players)
+    if (p && !p->isGoalkeeper()) outfield.push_back(p);
+  auto finishing = [](const Ref<PlayerData>& p) { return p->attributes ? p->attributes->finishing : 0; };
+  std::stable_sort(outfield.begin(), outfield.end(),
+                   [&](const Ref<PlayerData>& a, const Ref<PlayerData>& b) { return finishing(a) > finishing(b); });
+  order.insert(order.end(), outfield.begin(), outfield.end());
+  if (order.size() > size) order.resize(size);
+  sheet.squad.clear();
+  for (const Ref<PlayerData>& p : order) sheet.squad.push_back({p, PlayerTactics::Create(*p)});
+}

@@ -34,6 +34,9 @@ class TeamInfo {
   // The kits worn: the home side its first kit, the away side its kit farthest in colour from
   // it, and each goalkeeper the kit farthest from both outfield kits.
   static void ChooseJerseys(TeamInfo& home, TeamInfo& away);
+  // For a shootout-only match: the same number of entries, the squad's goalkeeper first, then
+  // team's outfield players by finishing, best first; each at his own position with no slot.
+  static void MakeShootoutGameSquad(TeamInfo& sheet, const TeamData& team);
   // The captain is the oldest squad player; the earlier in the squad on equal ages.
   void DefineCaptain();
   // Where a slot of that field position stands at kick-off for the side defending a goal at

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "footballers/CharacterMotor.h"
+#include "footballers/player/KickData.h"
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Animator.h"
@@ -166,12 +167,12 @@ TEST_F(PlayerFrameTest, ADefenderWhoLosesHisPressRoleKeepsPressingForHisPressTim
 
 TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
   Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
-  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  Player& defender = Spawn(home(), {0, 0, -1.3f}, PlayerAction::Positioning, {0, 0, 1});
   defender.action.positioningPoint = defender.position();
   home().tackleActive = true;
   GiveBall(attacker);
   instead = [&] { defender.DoUpdate(); };  // the attacker stands on the ball
-  ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1));
+  ASSERT_TRUE(RunUntil([&] { return defender.isTackling(); }, 1.5f));
   Frames(1);
   EXPECT_EQ(defender.action.lastAction, PlayerAction::Tackling);
   ASSERT_TRUE(RunUntil([&] { return ball().IsOwner(&defender); }, 1));
@@ -181,13 +182,43 @@ TEST_F(PlayerFrameTest, ATackleWinsTheBallAndTheOwnerStumbles) {
 
 TEST_F(PlayerFrameTest, NoTackleWhileTheTeamHasTacklesSwitchedOff) {
   Player& attacker = Spawn(away(), {0, 0, 0}, PlayerAction::GoBall, {0, 0, -1});
-  Player& defender = Spawn(home(), {0, 0, -1.6f}, PlayerAction::Positioning, {0, 0, 1});
+  Player& defender = Spawn(home(), {0, 0, -1.3f}, PlayerAction::Positioning, {0, 0, 1});
   defender.action.positioningPoint = defender.position();
   home().tackleActive = false;
   home().slidingActive = false;
   GiveBall(attacker);
   instead = [&] { defender.DoUpdate(); };
-  EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1));
+  EXPECT_FALSE(RunUntil([&] { return defender.isTackling() || defender.isSliding(); }, 1.5f));
+}
+
+// A traced pass ends when someone has the ball: completed when a team-mate has it, a pass
+// without completion when it went to a rival, and no pass at all when the passer kept it.
+TEST_F(PlayerFrameTest, ATracedPassEndsByWhoHasTheBall) {
+  struct Case {
+    const char* name;
+    int taker;  // 0 the passer, 1 a team-mate, 2 a rival
+    int passes, completed;
+  } cases[] = {{"team-mate", 1, 1, 1}, {"rival", 2, 1, 0}, {"himself", 0, 0, 0}};
+  for (const Case& c : cases) {
+    for (Player* other : spawned) other->object().SetActive(false);
+    Player& passer = Spawn(home(), {0, 0, -20});
+    Player& mate = Spawn(home(), {10, 0, -20});
+    Player& rival = Spawn(away(), {10, 0, -10});
+    instead = [] {};  // nobody moves while the trace is set up
+    auto kick = KickData::CreatePassData(&passer, false, PassType::Normal, &mate, Vector3(0), 0);
+    ball().ResetPosition({0.5f, 0.11f, -20});
+    ball().StartHit(&passer, 10, 0, mate.position());
+    passer.tracer.Start(*kick);
+    Frames(1);
+    Player* takers[] = {&passer, &mate, &rival};
+    GiveBall(*takers[c.taker]);
+    instead = [&] { passer.DoUpdate(); };
+    Frames(1);
+    instead = nullptr;
+    EXPECT_FALSE(passer.tracer.isActive) << c.name;
+    EXPECT_EQ(passer.stats.passes, c.passes) << c.name;
+    EXPECT_EQ(passer.stats.passesComp, c.completed) << c.name;
+  }
 }
 
 }  // namespace

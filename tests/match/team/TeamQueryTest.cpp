@@ -9,6 +9,8 @@
 #include "footballers/player/Player.h"
 #include "foundation/geometry/Area.h"
 #include "match/MatchFixture.h"
+#include "match/field/Goal.h"
+#include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 
 using platform::Vector3;
@@ -199,6 +201,36 @@ TEST_F(TeamQuery, FrameStepSetsTargetsOnlyWhilePlayRunsUnpaused) {
   Frames(1);
   EXPECT_LT(platform::Vectors::Distance(cb->action.positioningPoint, cb->position()), 0.5f)
       << "without positioning each stays where he is";
+}
+
+}  // namespace
+
+namespace {
+
+// Zones count from the own goal line, whichever end the team defends; wings as its goal sees them.
+TEST_F(TeamQuery, ZonesAndWingsFromTheOwnGoal) {
+  StartPlay();
+  for (Team* t : {&home(), &away()}) {
+    SCOPED_TRACE(t->name());
+    PositionManager& pm = *t->pm;
+    pm.areaCount = 6;
+    pm.wingSize = 20;
+    pm.DefineAreas();
+    ASSERT_TRUE(t->goal);
+    float goalX = t->goal->position.x;
+    float in = t->goal->directions.forward.x;
+    struct Case {
+      float fromGoal;
+      int level;
+    };
+    for (Case c : {Case{0.5f, 1}, Case{17.4f, 1}, Case{17.5f, 2}, Case{60, 4}, Case{104.9f, 6}, Case{106, 0}})
+      EXPECT_EQ(pm.GetAreaLevel({goalX + in * c.fromGoal, 0, 3}), c.level) << c.fromGoal << " m";
+    float left = t->goal->directions.left.z;
+    EXPECT_EQ(pm.GetWingSide({0, 0, 9.9f}), Side::Center);
+    EXPECT_EQ(pm.GetWingSide({0, 0, 25 * left}), Side::Left);
+    EXPECT_EQ(pm.GetWingSide({0, 0, -25 * left}), Side::Right);
+    EXPECT_EQ(pm.GetWingSide({0, 0, 5 * left}, 0), Side::Left);
+  }
 }
 
 }  // namespace

@@ -167,3 +167,73 @@ TEST_F(TeamRegistration, DifficultyScalesOnlyTheComputerSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamRegistration, SubstitutionsAreRecordedAndRepointed) {
+  Register(home);
+  Team& t = *first;
+  auto a = std::make_shared<PlayerData>(), b = std::make_shared<PlayerData>(), c = std::make_shared<PlayerData>(),
+       d = std::make_shared<PlayerData>();
+  Game::SetMode(GameMode::Match);
+  t.AddSubstitution(a, b);
+  ASSERT_EQ(t.substitutions.size(), 1u);
+  EXPECT_EQ(t.substitutions[0].minute, 1) << "never below the first minute";
+  EXPECT_FALSE(t.substitutions[0].isApplied || t.substitutions[0].isDisplayed);
+  t.UpdateSubstitution(b, c);
+  EXPECT_EQ(t.substitutions[0].newPlayer, c) << "the substitute not yet on is exchanged";
+  t.UpdateSubstitution(d, a);
+  EXPECT_EQ(t.substitutions[0].oldPlayer, a) << "no substitution brings d on: nothing changes";
+  EXPECT_EQ(t.substitutions[0].newPlayer, c);
+  EXPECT_EQ(t.GetSubstitution(a.get()), &t.substitutions[0]);
+  EXPECT_EQ(t.GetSubstitution(c.get()), &t.substitutions[0]);
+  EXPECT_EQ(t.GetSubstitution(b.get()), nullptr);
+  EXPECT_TRUE(t.IsExitingPlayer(a.get()) && !t.IsEnteringPlayer(a.get()));
+  EXPECT_TRUE(t.IsEnteringPlayer(c.get()) && !t.IsExitingPlayer(c.get()));
+  EXPECT_TRUE(t.IsSubstitutionPlayer(c.get()));
+  EXPECT_FALSE(t.IsSubstitutionPlayer(d.get()));
+  EXPECT_FALSE(t.IsSubstitutionPlayer(nullptr));
+}
+
+TEST_F(TeamRegistration, SubstitutionsFullAtFiveInAMatchAndAlwaysInOtherModes) {
+  Register(home);
+  Team& t = *first;
+  for (GameMode mode : {GameMode::AttackAndDefend, GameMode::Penalties, GameMode::FreeKicks}) {
+    Game::SetMode(mode);
+    EXPECT_TRUE(t.isSubstitutionFull()) << ToString(mode);
+  }
+  Game::SetMode(GameMode::Match);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(t.isSubstitutionFull()) << i;
+    t.AddSubstitution(std::make_shared<PlayerData>(), std::make_shared<PlayerData>());
+  }
+  EXPECT_TRUE(t.isSubstitutionFull());
+}
+
+Ref<PlayerData> Footballer(FieldPos pos, int finishing) {
+  auto p = std::make_shared<PlayerData>();
+  p->fieldPos = pos;
+  p->mainPos = pos == FieldPos::GK ? MainPos::GK : pos == FieldPos::CF ? MainPos::FW : MainPos::MF;
+  p->attributes = std::make_shared<PlayerAttributes>();
+  p->attributes->finishing = finishing;
+  return p;
+}
+
+TEST(TeamSheetShootout, KeeperFirstThenTheBestFinishersCutToTheSquadSize) {
+  TeamData team;
+  Ref<PlayerData> gk = Footballer(FieldPos::GK, 90), gk2 = Footballer(FieldPos::GK, 95);
+  Ref<PlayerData> f40 = Footballer(FieldPos::CM, 40), f80 = Footballer(FieldPos::CF, 80),
+                  f60 = Footballer(FieldPos::LM, 60), f70 = Footballer(FieldPos::CM, 70);
+  team.players = {f40, gk2, f80, gk, f60, f70};
+  TeamInfo sheet;
+  sheet.squad = {{gk, {}}, {f40, {}}, {f60, {}}};
+  TeamInfo::MakeShootoutGameSquad(sheet, team);
+  ASSERT_EQ(sheet.squad.size(), 3u);
+  EXPECT_EQ(sheet.squad[0].player, gk) << "the squad's keeper, not the team's better one";
+  EXPECT_EQ(sheet.squad[1].player, f80);
+  EXPECT_EQ(sheet.squad[2].player, f70);
+  EXPECT_EQ(sheet.squad[1].tactics.fieldPos, FieldPos::CF) << "his own position";
+  EXPECT_EQ(sheet.squad[1].tactics.id, 0);
+}
+
+}  // namespace
