@@ -128,7 +128,10 @@ TEST_F(ReplayCaptureTest, ALayerFadingLiveIsNotForcedToTheRecordedState) {
   p.animator->Play(Hash("Base", "Run"), AnimLayer::Base, 0.5f);
   std::vector<PlayerAnimatorState> recorded = p.GetAnimatorStates();
   p.animator->Play(Animator::StringToHash("Idle"), AnimLayer::Base, 0);
+  EXPECT_FALSE(p.IsLayerActive(AnimLayer::Base)) << "resting in Idle";
   p.animator->CrossFade(Hash("Base", "Kick"), 0.5f, AnimLayer::Base, 0, 0.1f);
+  EXPECT_TRUE(p.IsLayerActive(AnimLayer::Base)) << "fading out of Idle";
+  EXPECT_TRUE(p.IsAnimActive(AnimLayer::Base, "Idle"));
   p.SetAnimatorStates(recorded);
   EXPECT_TRUE(p.animator->IsInTransition(AnimLayer::Base));
   EXPECT_EQ(p.animator->GetCurrentStateInfo(AnimLayer::Base).fullPathHash, Hash("Base", "Idle"));
