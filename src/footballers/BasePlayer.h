@@ -216,7 +216,8 @@ class BasePlayer : public PlayerBehaviour {
   platform::Vector3 GetSoloPressDirection(const BasePlayer& rival, platform::Vector3 attackPoint) const;
   platform::Vector3 GetBallTakePoint(float fallFrontDistance) const;
   float GetBallTakeDistance(float fallFrontDistance) const;
-  // The follow point before the offside clamp the team applies.
+  // Where a supporting player stands on the way from start to target, never nearer to target
+  // than minDistance; not clamped to the offside line.
   platform::Vector3 GetFollowPoint(platform::Vector3 start, platform::Vector3 target, float minDistance) const;
 
   // Contact tests on the bone points.
