@@ -143,7 +143,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
   void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
 
-  // Handlers with the least their later owners ask.
+  // The role, ball and key handlers.
   void OnShoting();
   void OnPress();
   void OnPressUser();
