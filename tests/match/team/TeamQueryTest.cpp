@@ -272,7 +272,7 @@ TEST_F(TeamQuery, AttackIsTheTakerAtAStoppageAndTheOwnerInPlay) {
 
   ball().SetState(BallState::Free);
   ball().ResetPosition({0, 0.11f, 5});
-  lm->action.action = PlayerAction::GoBall;
+  for (Player* p : home().players) p->action.action = p == lm ? PlayerAction::GoBall : PlayerAction::Positioning;
   home().pm->GetAttackInfo(attacker, point);
   EXPECT_EQ(attacker, lm) << "a free ball far from its owner is the chaser's";
 
