@@ -27,6 +27,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "foundation/util/Utils.h"
+#include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 #include "match/team/TeamInfo.h"
 #include "footballers/player/GkController.h"
@@ -208,6 +209,16 @@ bool BasePlayer::InAreas(const PolygonArea& a1, const PolygonArea& a2, const Pol
   return InArea(a1) || InArea(a2) || (a3 && InArea(*a3)) || (a4 && InArea(*a4));
 }
 
+int BasePlayer::GetAreaLevel() const {
+  PositionManager* m = pm();
+  return m ? m->GetAreaLevel(position()) : 0;
+}
+
+Side BasePlayer::GetWingSide() const {
+  PositionManager* m = pm();
+  return m ? m->GetWingSide(position()) : Side::Center;
+}
+
 float BasePlayer::GetAttackDistance() const {
   Goal* g = rivalGoal();
   return g ? g->DistanceX(position()) : 0;
@@ -252,6 +263,16 @@ Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDista
   float m = a * k;
   if (a - m < minDistance) m = a - minDistance;
   return Geom::MovePoint(start, target, m);
+}
+
+float BasePlayer::GetPressSpeed(const BasePlayer& rival) const {
+  PositionManager* m = pm();
+  int level = m ? m->GetAreaLevel(rival.position()) : 0;
+  Vector3 back = directions().back;
+  Vector3 facing = rival.direction();
+  bool atGoal = VectorXZ::XZ(back) == kZero || facing == kZero || VectorXZ::Angle(back, facing) < 80;
+  if (level <= 3) return atGoal ? GetDifValue(0.85f, 0.95f) : GetDifValue(0.75f, 0.85f);
+  return atGoal ? GetDifValue(0.75f, 0.85f) : GetDifValue(0.7f, 0.8f);
 }
 
 Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attackPoint) const {

@@ -194,7 +194,9 @@ class BasePlayer : public PlayerBehaviour {
   bool InAreas(const PolygonArea& a1, const PolygonArea& a2, const PolygonArea* a3 = nullptr,
                const PolygonArea* a4 = nullptr) const;
 
-  // Team geometry.
+  // Team geometry: the position manager's zone and wing of his position.
+  int GetAreaLevel() const;
+  Side GetWingSide() const;
   float GetAttackDistance() const;
   void UpdateActionPoint() { actionPoint = position(); }
 
@@ -207,12 +209,15 @@ class BasePlayer : public PlayerBehaviour {
   // Seconds a pressing move lasts: 0.5 on amateur, 2 near the ball while the first presser is
   // still far from his target, else 1.
   float GetPressTime() const;
+  // The speed rate to press rival at: faster in the own half and when he runs at the own goal.
+  float GetPressSpeed(const BasePlayer& rival) const;
   // The rival's facing unless it points at the own goal (within 70 degrees of the goal's back
   // direction); then the direction from the attack point to the own goal.
   platform::Vector3 GetSoloPressDirection(const BasePlayer& rival, platform::Vector3 attackPoint) const;
   platform::Vector3 GetBallTakePoint(float fallFrontDistance) const;
   float GetBallTakeDistance(float fallFrontDistance) const;
-  // The follow point before the offside clamp the team applies.
+  // Where a supporting player stands on the way from start to target, never nearer to target
+  // than minDistance; not clamped to the offside line.
   platform::Vector3 GetFollowPoint(platform::Vector3 start, platform::Vector3 target, float minDistance) const;
 
   // Contact tests on the bone points.

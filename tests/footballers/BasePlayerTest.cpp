@@ -11,6 +11,7 @@
 #include "data/GameSettings.h"
 #include "foundation/geometry/Geom.h"
 #include "match/field/AreaData.h"
+#include "match/team/PositionManager.h"
 
 using namespace platform;
 
@@ -137,6 +138,40 @@ TEST_F(BasePlayerTest, PressTimeFollowsDifficultyAndTheFirstPresser) {
   ball().ResetPosition({12, 0.11f, 0});
   EXPECT_FLOAT_EQ(p.GetPressTime(), 1) << "the first presser is at his target";
   Team::computerTeam->press1Player = nullptr;
+}
+
+TEST_F(BasePlayerTest, PressSpeedByTheRivalsZoneFacingAndDifficulty) {
+  Team& team = *Team::computerTeam;
+  ASSERT_NE(team.goal, nullptr);
+  ASSERT_NE(team.pm, nullptr);
+  if (team.pm->areas.empty()) team.pm->DefineAreas();
+  Player& p = Make({0, 0, 0}, false, &team);
+  Player& rival = Make({0, 0, 0}, false, team.rivalTeam);
+  GoalDirections d = team.goal->directions;
+  Vector3 ownHalf = team.goal->position + d.forward * 30.0f;   // zone 2 of 6
+  Vector3 theirHalf = team.goal->position + d.forward * 80.0f;  // zone 5
+  struct Case {
+    Vector3 at;
+    Vector3 facing;
+    Difficulty difficulty;
+    float rate;
+  } cases[] = {
+      {ownHalf, d.back, Difficulty::Professional, 0.95f},
+      {ownHalf, d.back, Difficulty::Amateur, 0.85f},
+      {ownHalf, d.left, Difficulty::Professional, 0.85f},  // 90 degrees off: not at the goal
+      {ownHalf, glm::normalize(d.back * 2.0f + d.left), Difficulty::Professional, 0.95f},
+      {theirHalf, d.back, Difficulty::Professional, 0.85f},
+      {theirHalf, d.forward, Difficulty::Professional, 0.8f},
+      {theirHalf, d.forward, Difficulty::Amateur, 0.7f},
+      {theirHalf, d.forward, Difficulty::SemiPro, 0.75f},
+  };
+  for (const Case& c : cases) {
+    GameSettings::data->difficulty = c.difficulty;
+    rival.SetPosition(c.at);
+    rival.SetDirection(c.facing);
+    EXPECT_FLOAT_EQ(p.GetPressSpeed(rival), c.rate)
+        << "zone " << team.pm->GetAreaLevel(c.at) << " " << ToString(c.difficulty);
+  }
 }
 
 TEST_F(BasePlayerTest, ASoloPresserHeadsTheRivalOffOrCoversHisGoal) {
