@@ -901,6 +901,61 @@ void Player::EndAction() {
   SetIdle(true);
 }
 
+void Player::StartWallAction() {
+  _jumping = false;
+  StartAction("WallPos_" + std::to_string(Random::Range(0, 3)), [this] { OnWallAction(); });
+}
+
+void Player::StartPostureAction() {
+  StartAction("Posture_" + std::to_string(Random::Range(0, 3)), [this] { OnPostureAction(); });
+}
+
+void Player::StartWarmAction() {
+  Game::StartDelayed(
+      *this, [this] { StartAction("Warm_" + std::to_string(Random::Range(1, 4)), [this] { OnPostureAction(); }); },
+      RandomX::Range(0.1f, 0.8f));
+}
+
+void Player::StartKickWarmAction() {
+  StartAction("Warm_" + std::to_string(Random::Range(1, 3)), [this] { OnKickWarmAction(); });
+}
+
+void Player::StartJump() {
+  _jumping = true;
+  Game::StartDelayed(
+      *this, [this] { if (animator) animator->Play("Jump_" + std::to_string(Random::Range(1, 3)), kActionLayer); },
+      RandomX::Range(0.01f, 0.2f));
+}
+
+void Player::StopWarmAction() {
+  _sysActionActive = false;
+  _onSysAction = nullptr;
+  SetIdle(true);
+  if (animator) animator->Play("Idle", kActionLayer);
+}
+
+// The pose's animation has run back to "Idle" after its first quarter second.
+bool Player::IsActionAnimationOver() const { return Now() >= _actionTime + 0.25f && !IsLayerActive(kActionLayer); }
+
+void Player::OnWallAction() {
+  GameSystem* s = System();
+  GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  if (!_jumping && e && e->isShoting) StartJump();
+  if (s && s->isGameContinue() && IsActionAnimationOver()) EndAction();
+}
+
+// He stands while the pose plays, and is himself again once it is over.
+void Player::OnPostureAction() {
+  DoLocomotion(Vector3(0), 0, false);
+  if (IsActionAnimationOver()) EndAction();
+}
+
+// The shootout kicker warms up until his kick is called or play resumes.
+void Player::OnKickWarmAction() {
+  DoLocomotion(Vector3(0), 0, false);
+  if (isGameContinue()) EndAction();
+}
+
 // ---- what the motor asks ----
 
 bool Player::isGameContinue() const { return System() && System()->isGameContinue(); }

@@ -87,6 +87,15 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartExit();
   void StartAction(const std::string& anim, std::function<void()> action);
   void EndAction();
+  // The scripted poses: the wall (he jumps when the kick comes), an idle posture, a warm-up
+  // after a short random wait, the shootout kicker's warm-up, and a wall player's jump after a
+  // short random wait. StopWarmAction ends a warm-up at once.
+  void StartWallAction();
+  void StartPostureAction();
+  void StartWarmAction();
+  void StartKickWarmAction();
+  void StartJump();
+  void StopWarmAction();
 
   // Tackles: a standing or sliding tackle toward the ball owner, the slide to cut off a free ball,
   // and the slide chance in percent of an automatic tackle.
@@ -143,7 +152,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
   void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
 
-  // Handlers with the least their later owners ask.
+  // The role, ball and key handlers.
   void OnShoting();
   void OnPress();
   void OnPressUser();
@@ -161,6 +170,10 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnDefendingKeys();
   void OnCheckFoul();
   void PlaySadness();
+  void OnWallAction();
+  void OnPostureAction();
+  void OnKickWarmAction();
+  bool IsActionAnimationOver() const;
   void OnTackling();
   void CheckAndStartTackling();
   void CheckAndStartSliding();

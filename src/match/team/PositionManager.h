@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+class Goal;
+class Player;
 class Team;
 
 // The team's shape: each frame, before its footballers act, every player gets his action and
@@ -28,6 +30,16 @@ class PositionManager : public platform::Component {
   Side GetWingSide(platform::Vector3 point) const { return GetWingSide(point, wingSize); }
   // Center within centerSize / 2 of the long axis, else the side of the team's goal it lies on.
   Side GetWingSide(platform::Vector3 point, float centerSize) const;
+
+  // The unit ground direction from point towards 1 m in front of targetGoal's line, level with
+  // point but drawn towards the middle the nearer point is to that goal; zero when degenerate.
+  platform::Vector3 GetAttackDirection(const Goal& targetGoal, platform::Vector3 point) const;
+  // From where the player stands towards his rival goal; zero without one.
+  platform::Vector3 GetAttackDirection(const Player& player) const;
+  // At a stoppage the restart's taker and the ball's spot; in play the ball's owner and the ball,
+  // except that a free ball more than 4 m from its owner is the attack of the owner's team's
+  // ball player, and of his position when he is near winning it.
+  void GetAttackInfo(Player*& attackPlayer, platform::Vector3& attackPoint) const;
 
   // Authored: "wingSize", "areaCount".
   void Read(const platform::ContentReader& r) override;

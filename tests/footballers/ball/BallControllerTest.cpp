@@ -4,12 +4,14 @@
 
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/CharacterMotor.h"
+#include "footballers/PlayerLoader.h"
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/ShotInfo.h"
 #include "match/field/Pitch.h"
 #include "platform/RootMotionReceiver.h"
 
+using platform::Transform;
 using platform::Vector3;
 
 namespace {
@@ -86,7 +88,9 @@ TEST_F(BallControllerTest, TheFirstTouchTakesTheLimbOfTheBallsHeight) {
     p.bc->CheckAndStartBallControl();
     EXPECT_EQ(p.bc->isControlling(), c.touches) << c.height;
     EXPECT_EQ(p.bc->isBodyControlling(), c.body) << c.height;
-    if (c.touches) EXPECT_EQ(p.bc->controlLimb, c.limb) << c.height;
+    if (c.touches) {
+      EXPECT_EQ(p.bc->controlLimb, c.limb) << c.height;
+    }
     p.object().SetActive(false);
   }
 }
@@ -324,3 +328,32 @@ TEST_F(KeeperHandsTest, AHeldBallStaysInsideThePitchWhilePlayGoesOn) {
   EXPECT_NEAR(ball().position().x, edge - 0.05f, 1e-3f);
   EXPECT_GE(ball().height(), ball().radius);
 }
+
+namespace {
+
+// A footballer of the game's template, on the real model.
+TEST_F(BallControllerTest, AModelsMarkersSetTheReachAndTheBallPoints) {
+  if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+  Player* p = PlayerLoader::CreatePlayer<Player>();
+  ASSERT_NE(p, nullptr);
+  BallController& bc = *p->bc;
+  bc.SetupReachData();
+  EXPECT_EQ(bc.footPoints.size(), static_cast<size_t>(BallController::kFootPointCount));
+  const char* names[] = {"shotPoint", "ballPoint", "dribblingPoint"};
+  Transform* points[] = {bc.shotPoint, bc.ballPoint, bc.dribblingPoint};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(points[i], nullptr);
+    EXPECT_EQ(points[i]->object().name(), names[i]);
+    EXPECT_EQ(points[i]->parent(), &p->transform()) << "the model's own marker: " << names[i];
+  }
+  ASSERT_EQ(bc.reachDatas.size(), 5u);
+  float below = 0;
+  for (const ReachData& r : bc.reachDatas) {
+    EXPECT_GT(r.maxHeight, below) << ToString(r.limb);
+    EXPECT_EQ(r.minPoint, nullptr) << "the markers are gone once measured";
+    below = r.maxHeight;
+  }
+  EXPECT_NEAR(bc.GetMaxReachHeight(2), 1.42f, 0.25f) << "a chest at a footballer's height";
+}
+
+}  // namespace

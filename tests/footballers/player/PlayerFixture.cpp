@@ -31,7 +31,8 @@ std::shared_ptr<AnimatorController> Layers() {
     "layers": [ )" + layer("Base", locomotion) + "," + layer("Dribbling", locomotion) + "," + layer("Layer2", "") +
                      "," + layer("Layer3", "") + "," + layer("UpBody", "") + "," + layer("BallControl", "") + "," +
                      layer("Shots", R"(, { "name": "Shot_1_R" })") + "," +
-                     layer("Actions", R"(, { "name": "Stumble" }, { "name": "Fall" })") + "," +
+                     layer("Actions", R"(, { "name": "Stumble" }, { "name": "Fall" }, { "name": "Posture_0" },
+                                        { "name": "Posture_1" }, { "name": "Posture_2" })") + "," +
                      layer("Goalkeeping", "") + "] }";
   return AnimatorController::FromJson(Json::parse(json), "footballer", [](const std::string&) { return nullptr; });
 }

@@ -81,6 +81,20 @@ TEST_F(PlayerFrameTest, AScriptedActionReplacesTheFrameAndStopsTheMotor) {
   EXPECT_LT(VectorXZ::Distance(p.position(), {0, 0, -10}), 2);
 }
 
+TEST_F(PlayerFrameTest, APostureHoldsHimUntilItsAnimationIsOver) {
+  Player& p = Spawn(home(), {0, 0, -20});
+  p.action.positioningPoint = {0, 0, -10};
+  p.StartPostureAction();
+  Seconds(1);
+  ASSERT_TRUE(p.sysActionActive());
+  EXPECT_LT(VectorXZ::Distance(p.position(), {0, 0, -20}), 1e-4f);
+  p.animator->Play("Idle", 7);  // the pose has run out
+  Frames(2);
+  EXPECT_FALSE(p.sysActionActive());
+  Seconds(1);
+  EXPECT_GT(p.position().z, -19.5f);
+}
+
 TEST_F(PlayerFrameTest, StoppedPlaySendsHimToHisStoppageSpotRunningPlayToHisTarget) {
   Player& p = Spawn(home(), {0, 0, -20});
   p.action.systemPoint = {-10, 0, -20};

@@ -234,3 +234,54 @@ TEST_F(TeamQuery, ZonesAndWingsFromTheOwnGoal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Towards 1 m in front of the goal, with the lateral pull growing near it.
+TEST_F(TeamQuery, AttackDirectionAimsInFrontOfTheGoalDrawnToTheMiddle) {
+  StartPlay();
+  PositionManager& pm = *home().pm;
+  Goal& target = *home().rivalGoal();
+  float front = target.position.x + target.direction.x;
+  struct Case {
+    float fromGoal, z, aimZ;
+  };
+  // 70 m out the lateral limit is 70 × 34 / 105 = 22.67 m; 5 m out it is the 3.5 m floor.
+  for (Case c : {Case{70, 30, 22.667f}, Case{70, -10, -10}, Case{5, 20, 3.5f}, Case{5, -2, -2}}) {
+    Vector3 point{target.position.x + target.directions.forward.x * c.fromGoal, 0, c.z};
+    Vector3 d = pm.GetAttackDirection(target, point);
+    Vector3 aim{front, 0, c.aimZ};
+    Vector3 expected = (aim - point) / platform::Vectors::Distance(aim, point);
+    EXPECT_NEAR(d.x, expected.x, 1e-3f) << c.fromGoal << " m, z " << c.z;
+    EXPECT_NEAR(d.z, expected.z, 1e-3f) << c.fromGoal << " m, z " << c.z;
+  }
+  EXPECT_EQ(pm.GetAttackDirection(target, {front, 0, 0}), Vector3(0)) << "at the target itself";
+  Vector3 fromCb = pm.GetAttackDirection(*cb);
+  EXPECT_GT(fromCb.x * target.directions.back.x, 0.9f) << "towards the rival goal";
+}
+
+TEST_F(TeamQuery, AttackIsTheTakerAtAStoppageAndTheOwnerInPlay) {
+  StartPlay({-19, 0.11f, 5});
+  Player* attacker = nullptr;
+  Vector3 point;
+  ball().SetOwner(cb);
+  ball().SetState(BallState::Dribbling);
+  home().pm->GetAttackInfo(attacker, point);
+  EXPECT_EQ(attacker, cb);
+  EXPECT_LT(platform::Vectors::Distance(point, Vector3{-19, 0, 5}), 0.2f);
+
+  ball().SetState(BallState::Free);
+  ball().ResetPosition({0, 0.11f, 5});
+  for (Player* p : home().players) p->action.action = p == lm ? PlayerAction::GoBall : PlayerAction::Positioning;
+  home().pm->GetAttackInfo(attacker, point);
+  EXPECT_EQ(attacker, lm) << "a free ball far from its owner is the chaser's";
+
+  system().StopGame();
+  system().lastEvent->usePlayer = rb;
+  system().lastEvent->ballPoint = {30, 0, -20};
+  home().pm->GetAttackInfo(attacker, point);
+  EXPECT_EQ(attacker, rb);
+  EXPECT_EQ(point, (Vector3{30, 0, -20}));
+}
+
+}  // namespace
