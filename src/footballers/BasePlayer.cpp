@@ -235,6 +235,11 @@ Side BasePlayer::GetWingSide() const {
   return m ? m->GetWingSide(position()) : Side::Center;
 }
 
+Vector3 BasePlayer::GetAttackDirection() const {
+  PositionManager* m = pm();
+  return m && _player ? m->GetAttackDirection(*_player) : kZero;
+}
+
 float BasePlayer::GetAttackDistance() const {
   Goal* g = rivalGoal();
   return g ? g->DistanceX(position()) : 0;
@@ -296,7 +301,8 @@ Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attac
   Vector3 back = directions().back;
   if (d != kZero && VectorXZ::XZ(back) != kZero && VectorXZ::Angle(d, back) >= 70) return d;
   Goal* g = goal();
-  Vector3 toGoal = g ? VectorXZ::Normalize(g->position - attackPoint) : kZero;
+  PositionManager* m = pm();
+  Vector3 toGoal = g && m ? m->GetAttackDirection(*g, attackPoint) : kZero;
   return toGoal == kZero ? d : toGoal;
 }
 

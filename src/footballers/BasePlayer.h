@@ -197,6 +197,7 @@ class BasePlayer : public PlayerBehaviour {
   // Team geometry: the position manager's zone and wing of his position.
   int GetAreaLevel() const;
   Side GetWingSide() const;
+  platform::Vector3 GetAttackDirection() const;
   float GetAttackDistance() const;
   void UpdateActionPoint() { actionPoint = position(); }
 
@@ -212,7 +213,7 @@ class BasePlayer : public PlayerBehaviour {
   // The speed rate to press rival at: faster in the own half and when he runs at the own goal.
   float GetPressSpeed(const BasePlayer& rival) const;
   // The rival's facing unless it points at the own goal (within 70 degrees of the goal's back
-  // direction); then the direction from the attack point to the own goal.
+  // direction); then the position manager's direction from the attack point to the own goal.
   platform::Vector3 GetSoloPressDirection(const BasePlayer& rival, platform::Vector3 attackPoint) const;
   platform::Vector3 GetBallTakePoint(float fallFrontDistance) const;
   float GetBallTakeDistance(float fallFrontDistance) const;

@@ -181,7 +181,9 @@ TEST_F(BasePlayerTest, ASoloPresserHeadsTheRivalOffOrCoversHisGoal) {
   Player& rival = Make({10, 0, 5}, false, Team::awayTeam);
   GoalDirections d = team.goal->directions;
   Vector3 attack{10, 0, 5};
-  Vector3 cover = VectorXZ::Normalize(team.goal->position - attack);
+  ASSERT_NE(team.pm, nullptr);
+  Vector3 cover = team.pm->GetAttackDirection(*team.goal, attack);
+  ASSERT_GT(glm::length(cover), 0.5f);
   struct Case {
     Vector3 facing;
     bool ownFacing;
