@@ -16,7 +16,9 @@
 #include "footballers/CharacterMotor.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
+#include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
+#include "footballers/player/PlayerAI.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/ball/GhostBall.h"
@@ -29,6 +31,8 @@
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
+#include "match/team/MatchStarter.h"
+#include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
@@ -68,6 +72,9 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Projection>("Projection");
   registry.Add<GameSystem>("GameSystem");
   registry.Add<Team>("Team");
+  // team
+  registry.Add<PositionManager>("PositionManager");
+  registry.Add<MatchStarter>("MatchStarter");
   registry.Add<PointManager>("PointManager");
   registry.Add<RefereeCreator>("RefereeCreator");
   registry.Add<Recorder>("Recorder");
@@ -83,4 +90,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CharacterMotor>("CharacterMotor");
   registry.Add<TouchControl>("TouchControl");
   registry.Add<UIRadar>("UIRadar");
+
+  // Footballers on the pitch: the frame loop's sibling components.
+  registry.Add<PlayerAI>("PlayerAI");
+  registry.Add<GkController>("GkController");
 }

@@ -1,7 +1,625 @@
 #include "footballers/BallController.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "footballers/AnimParam.h"
+#include "footballers/CharacterLocomotion.h"
+#include "footballers/CharacterMotor.h"
+#include "footballers/player/GkController.h"
+#include "footballers/player/Player.h"
+#include "foundation/geometry/Geom.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "foundation/util/Destroyer.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/field/Goal.h"
+#include "match/field/Pitch.h"
+#include "match/team/Team.h"
+#include "platform/Animator.h"
 #include "platform/ContentReader.h"
+#include "platform/Engine.h"
+#include "platform/HumanBone.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody.h"
+#include "platform/SceneObject.h"
+#include "platform/SphereCollider.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+using platform::Quaternion;
+using platform::Transform;
+using platform::Vector3;
+
+namespace {
+
+constexpr Vector3 kForward{0, 0, 1};
+constexpr int kBallControlLayer = 5;
+// A model without its markers gets them where the standard body has them.
+constexpr Vector3 kShotPoint{0, 0.11f, 0.3f};
+constexpr Vector3 kBallPoint{0, 0.11f, 0.35f};
+constexpr Vector3 kDribblingPoint{0, 0.11f, 0.5f};
+// The standard body's reach bands, foot to hand, for a model without reach markers.
+constexpr std::array<float, 5> kReachTops{0.45f, 0.8f, 1.42f, 1.95f, 2.35f};
+constexpr std::array<const char*, 5> kLimbNames{"Foot", "Knee", "Chest", "Head", "Hand"};
+constexpr std::array<const char*, 6> kFootPointNames{"LFPoint1", "LFPoint2", "LFPoint3",
+                                                     "RFPoint1", "RFPoint2", "RFPoint3"};
+
+Transform* FindDeep(Transform& root, std::string_view name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    Transform* c = root.GetChild(i);
+    if (c->object().name() == name) return c;
+    if (Transform* t = FindDeep(*c, name)) return t;
+  }
+  return nullptr;
+}
+
+void DestroyMarkerMesh(Transform* t) {
+  if (t) Destroyer::DestroyMesh(std::vector<platform::SceneObject*>{&t->object()});
+}
+
+}  // namespace
+
+// ---- set-up ----
 
 void BallController::Read(const platform::ContentReader& r) {
-  r.GetEnum("foot", foot, {"None", "Left", "Right", "Both"});
+  if (!r.Has("reachDatas") || !r.json()["reachDatas"].is_array()) return;
+  reachDatas.clear();
+  for (const auto& entry : r.json()["reachDatas"]) {
+    if (!entry.is_object()) continue;
+    ReachData d;
+    d.id = static_cast<int>(reachDatas.size());
+    int limb = entry.value("limb", d.id);
+    d.limb = static_cast<Limb>(std::clamp(limb, 0, 4));
+    auto marker = [&](const char* key) -> Transform* {
+      if (!entry.contains(key) || !entry[key].is_string()) return nullptr;
+      platform::SceneObject* o = r.Resolve(entry[key].get<std::string>());
+      return o ? &o->transform() : nullptr;
+    };
+    d.minPoint = marker("minPoint");
+    d.maxPoint = marker("maxPoint");
+    reachDatas.push_back(d);
+  }
+}
+
+void BallController::OnCreate() {
+  player = GetComponent<Player>();
+  animator = GetComponent<platform::Animator>();
+  motor = GetComponent<CharacterMotor>();
+  SetupPoints();
+  // Until the customised body is measured the bands are those of the model as built.
+  if (reachDatas.empty()) {
+    for (int i = 0; i < static_cast<int>(kReachTops.size()); ++i) {
+      ReachData d;
+      d.id = i;
+      d.limb = static_cast<Limb>(i);
+      d.minPoint = FindDeep(transform(), std::string("reach") + kLimbNames[i] + "Min");
+      d.maxPoint = FindDeep(transform(), std::string("reach") + kLimbNames[i] + "Max");
+      d.minHeight = i == 0 ? 0 : kReachTops[i - 1];
+      d.maxHeight = kReachTops[i];
+      reachDatas.push_back(d);
+    }
+  }
+  for (ReachData& d : reachDatas) {
+    if (d.minPoint) d.minHeight = d.minPoint->position().y;
+    if (d.maxPoint) d.maxHeight = d.maxPoint->position().y;
+  }
+}
+
+void BallController::SetupPoints() {
+  auto marker = [this](const char* name, Vector3 fallback) {
+    Transform* t = FindDeep(transform(), name);
+    if (!t && platform::Engine::current) {
+      platform::SceneObject& o = platform::Engine::current->CreateObject(name, &transform());
+      o.transform().SetLocalPosition(fallback);
+      t = &o.transform();
+    }
+    DestroyMarkerMesh(t);
+    return t;
+  };
+  shotPoint = marker("shotPoint", kShotPoint);
+  ballPoint = marker("ballPoint", kBallPoint);
+  dribblingPoint = marker("dribblingPoint", kDribblingPoint);
+  footPoints.clear();
+  Transform* feet[] = {player ? player->GetBone(platform::HumanBone::LeftFoot) : nullptr,
+                       player ? player->GetBone(platform::HumanBone::RightFoot) : nullptr};
+  for (int i = 0; i < kFootPointCount; ++i) {
+    Transform* foot = feet[i / 3];
+    Transform* t = foot ? FindDeep(*foot, kFootPointNames[i]) : nullptr;
+    if (!t) continue;
+    DestroyMarkerMesh(t);
+    footPoints.push_back(t);
+  }
+}
+
+void BallController::SetupReachData() {
+  for (ReachData& d : reachDatas) {
+    for (Transform** point : {&d.minPoint, &d.maxPoint}) {
+      if (!*point) continue;
+      (point == &d.minPoint ? d.minHeight : d.maxHeight) = (*point)->position().y;
+      if (platform::Engine::current) platform::Engine::current->Destroy((*point)->object());
+      *point = nullptr;
+    }
+  }
+}
+
+// ---- shortcuts ----
+
+Ball* BallController::ball() const { return Game::ball.get(); }
+
+float BallController::Now() const { return static_cast<float>(platform::Time::time()); }
+
+float BallController::RestDistance() const {
+  if (!player || !dribblingPoint) return kDribblingPoint.z;
+  return VectorXZ::Distance(player->position(), dribblingPoint->position());
+}
+
+bool BallController::TouchesFoot() const { return CheckBallTouched(footPoints); }
+
+// ---- reach ----
+
+const ReachData* BallController::GetReachData(int reachId) const {
+  if (reachId < 0 || reachId >= static_cast<int>(reachDatas.size())) return nullptr;
+  return &reachDatas[reachId];
+}
+
+float BallController::GetMaxReachHeight(int reachId) const {
+  const ReachData* d = GetReachData(reachId);
+  return d ? d->maxHeight : 0;
+}
+
+bool BallController::LessMaxReachHeight(float height, int reachId) const {
+  return height < GetMaxReachHeight(reachId);
+}
+
+bool BallController::InReachHeight(float height, int reachId) const {
+  const ReachData* d = GetReachData(reachId);
+  return d && d->InReach(height);
+}
+
+// ---- possession ----
+
+void BallController::TakeBall(BallState state) {
+  Ball* b = ball();
+  GameSystem* system = Game::system.get();
+  controlTime = Now();
+  ballMotionActive = false;
+  isStatic = system && system->isGameStop();
+  if (animator && animator->HasParameter(AnimParam::TurnDir)) animator->SetInteger(AnimParam::TurnDir, 0);
+  if (player) player->holdingTime = player->dribblingTime = player->staticDribblingTime = player->sprintTime = 0;
+  if (!b) return;
+  b->SetOwner(player);
+  b->SetState(state);
+  b->HidePointer();
+  b->autoSimulate = false;
+  if (b->collider) b->collider->SetIsTrigger(false);
+  bool kinematic = isStatic || state == BallState::Holding;
+  if (b->rigidbody) b->Stop(kinematic);
+  ResetParams();
+  UpdateParams();
+  if (kinematic) b->OnDribbling(Vector3(0));
+  else UpdateBallVelocity();
+  if (state == BallState::Dribbling) {
+    if (b->height() > 0.3f) b->ApplyBounce(20);
+    else b->CancelBounce();
+  } else if (state == BallState::Holding) {
+    SelectHand();
+  }
+}
+
+void BallController::ResetParams() {
+  _moving = false;
+  _speedXZ = _speedY = _distance = 0;
+  _turnActive = false;
+  _turnEndTime = _turnStartAngle = 0;
+  _skillHitStarted = false;
+}
+
+void BallController::UpdateParams() {
+  Ball* b = ball();
+  if (!b || !player) return;
+  _distance = VectorXZ::Distance(player->position(), b->position());
+  Vector3 d = player->ballDirection();
+  if (VectorXZ::Magnitude(d) > 1e-5f) _ballRotation = platform::Rotations::LookRotation(VectorXZ::Normalize(d));
+}
+
+// ---- frame ----
+
+void BallController::Loop() {
+  Ball* b = ball();
+  if (!b || !player) return;
+  bool dribbling = player->isDribbling();
+  bool shotActive = player->shotActive();
+  if (_skillHitStarted) {
+    _skillHitStarted = false;
+    if (ballPoint) b->SetPosition(ballPoint->position());
+  } else if (dribbling && player->isSkill()) {
+    if (ballPoint) b->SetPosition(ballPoint->position());
+    UpdateParams();
+  } else if (player->isHolding()) {
+    if (player->isGkActioning() && activeHand) MoveBall(activeHand->position(), 12);
+    else b->SetPosition(GetHandPosition());
+    GameSystem* system = Game::system.get();
+    Pitch* pitch = Game::pitch.get();
+    if (player->isGoalkeeper() && system && system->isGameContinue() && pitch) {
+      Vector3 p = b->position();
+      Vector3 c = pitch->gameArea.Clamp(p, -0.05f);
+      b->SetPosition({c.x, p.y, c.z});
+    }
+    if (b->height() < b->radius) b->SetHeight(b->radius);
+  } else if (shotActive) {
+    Limb limb = player->shotLimb();
+    if (limb == Limb::Hand) b->SetPosition(GetHandPosition());
+    else if (limb == Limb::Foot && b->height() < 0.4f) DribbleBall();
+    else if (BallPointIsReady(0.4f)) b->SetPosition(GetBallPosition(limb));
+    else UpdateBallTransforms();
+    if (b->height() < b->radius) b->SetHeight(b->radius);
+  } else if (dribbling) {
+    DribbleBall();
+  }
+  if (isStatic || ballMotionActive || !(dribbling || shotActive)) return;
+  UpdateBallVelocity();
+  if (!player->isSkill() && !shotActive && b->isBounceActive() && b->height() < b->radius + 0.015f) b->OnBounce();
+}
+
+// ---- dribbling model ----
+
+void BallController::DribbleBall() {
+  Ball* b = ball();
+  if (isStatic || !b || !player || !motor) return;
+  if (ballMotionActive) {
+    UpdateParams();
+    return;
+  }
+  float dt = platform::Time::deltaTime();
+  float now = Now();
+  float rest = RestDistance();
+  const SpeedController& sc = motor->sc;
+  Vector3 body = player->direction();
+  float bAngle = VectorXZ::Angle(sc.direction, body);
+  float dAngle = VectorXZ::Angle(sc.targetDirection, body);
+  bool turning = player->locomotion && player->locomotion->IsTurning();
+  float moveSpeed = motor->moveSpeed();
+  bool moves = moveSpeed > 0 && !sc.isStopping();
+  bool startPush = false;
+  if (player->shotActive()) {
+    if (VectorXZ::Distance(player->position(), b->position()) > 1) {
+      _distance -= _speedXZ * dt;
+      _speedXZ += 5 * dt;
+    }
+  } else if (_turnActive) {
+    _moving = false;
+    _distance -= _speedXZ * dt;
+    _speedXZ += 3.5f * dt;
+    if (!turning) {
+      if (bAngle < 90) {
+        _turnActive = false;
+        _turnEndTime = now;
+      }
+    } else if (_distance < rest + 0.3f || TouchesFoot()) {
+      bool push = _turnStartAngle > motor->turnFwdAngle && _turnStartAngle < motor->turnBackAngle && moveSpeed > 1 &&
+                  !player->IsSkill(1) && LessMaxReachHeight(b->height(), 0);
+      if (push || bAngle < 90) {
+        _turnActive = false;
+        _turnEndTime = now;
+      }
+      startPush = push;
+    }
+  } else if (turning && now > _turnEndTime + 0.2f) {
+    _moving = false;
+    _turnActive = true;
+    _turnStartAngle = bAngle;
+  } else if (_moving) {
+    _distance += _speedXZ * dt;
+    _speedXZ -= (dAngle > 30 ? 8.0f : 7.0f) * dt;
+    if (!moves || _distance > rest + 1.5f || _speedXZ < 0) {
+      _moving = false;
+      if (_speedXZ < 0) _speedXZ = 0;
+    }
+  } else {
+    _distance -= _speedXZ * dt;
+    _speedXZ += 8 * dt;
+    if (moves && (_distance < rest + b->radius || TouchesFoot())) {
+      float k = dAngle > 30 ? 1.6f : (sc.speedRate >= motor->sprintSpeedRate ? 2.6f : 2.2f);
+      _moving = true;
+      _speedXZ = std::max(moveSpeed, 3.0f) * k / std::max(sc.maxSpeed, 0.01f);
+      if (bAngle < motor->turnBackAngle && !player->IsTurning(1, 90) && moveSpeed > 3 &&
+          LessMaxReachHeight(b->height(), 0)) {
+        _moving = false;
+        _turnStartAngle = bAngle;
+        startPush = true;
+      }
+    }
+  }
+  FinishPlacement(startPush);
+}
+
+void BallController::FinishPlacement(bool startPush) {
+  float dt = platform::Time::deltaTime();
+  float now = Now();
+  float rest = RestDistance();
+  bool moves = motor->moveSpeed() > 0 && !motor->sc.isStopping();
+  if (_distance < rest && !(moves && now < ballMotionEndTime + 0.2f)) _distance = rest;
+  _distance = std::max(_distance, 0.01f);
+  Quaternion target = platform::Rotations::LookRotation(player->direction());
+  float factor = (now < ballMotionEndTime + 0.4f ? 5.0f : 10.0f) * dt;
+  _ballRotation = platform::Rotations::Slerp(_ballRotation, target, std::min(factor, 1.0f));
+  SetBallPosition(player->position() + VectorXZ::Normalize(_ballRotation * kForward) * _distance);
+  Vector3 toBall = player->ballDirection();
+  if (VectorXZ::Magnitude(toBall) > 1e-5f) _ballRotation = platform::Rotations::LookRotation(VectorXZ::Normalize(toBall));
+  if (startPush) StartTurnBallMotion(motor->sc.direction, _turnStartAngle);
+}
+
+void BallController::SetBallPosition(Vector3 pos) {
+  Ball* b = ball();
+  if (!b) return;
+  float dt = platform::Time::deltaTime();
+  float y = b->height();
+  if (y > b->radius) {
+    _speedY += platform::Physics::gravity().y * dt;
+    y = std::max(y + _speedY * dt, b->radius);
+  } else {
+    y = b->radius;
+    _speedY = 0;
+  }
+  if (b->rigidbody) b->Stop(false);
+  b->SetPosition({pos.x, y, pos.z});
+}
+
+void BallController::UpdateBallVelocity() {
+  Ball* b = ball();
+  if (!b || !player || !motor) return;
+  Vector3 dir = player->isSkill() ? player->direction() : VectorXZ::Normalize(motor->sc.direction);
+  float speed = motor->moveSpeed() + (_moving ? _speedXZ : 0);
+  b->OnDribbling(dir * speed);
+}
+
+void BallController::UpdateBallTransforms() {
+  if (Ball* b = ball()) {
+    b->UpdateSkinPosition();
+    b->UpdateShadowPosition();
+  }
+}
+
+void BallController::MoveBall(Vector3 target, float speed) {
+  Ball* b = ball();
+  if (!b) return;
+  float step = speed * platform::Time::deltaTime();
+  Vector3 to = target - b->position();
+  if (glm::length(to) > step) {
+    Vector3 dir = platform::Vectors::Normalized(to);
+    b->SetPosition(b->position() + dir * step);
+    b->Rotate(dir * 5.0f);
+  } else {
+    b->SetPosition(target);
+    if (player && motor) b->Rotate(player->direction() * motor->moveSpeed());
+  }
+}
+
+Vector3 BallController::GetHandPosition() const {
+  if (Game::is2D() || !activeHand) {
+    Vector3 p = dribblingPoint ? dribblingPoint->position() : (player ? player->position() : Vector3(0));
+    return p + Vector3(0, 1, 0);
+  }
+  return activeHand->position();
+}
+
+Vector3 BallController::GetBallPosition(Limb limb) const {
+  if (!ballPoint) return player ? player->position() : Vector3(0);
+  if (limb == Limb::Head) return ballPoint->position();
+  Vector3 local = ballPoint->localPosition();
+  local.x = foot() == Foot::Left ? -std::fabs(local.x) : std::fabs(local.x);
+  Transform* parent = ballPoint->parent();
+  return parent ? parent->TransformPoint(local) : local;
+}
+
+bool BallController::BallPointIsReady(float minHeight) const {
+  return ballPoint && ballPoint->position().y > minHeight;
+}
+
+// ---- touch tests ----
+
+bool BallController::CheckBallTouched(Vector3 point) const {
+  Ball* b = ball();
+  return b && glm::length(point - b->position()) < b->radius;
+}
+
+bool BallController::CheckBallTouched(const std::vector<Transform*>& points) const {
+  return std::any_of(points.begin(), points.end(), [this](Transform* t) { return t && CheckBallTouched(t->position()); });
+}
+
+bool BallController::IsBallActionPossible() const {
+  Ball* b = ball();
+  if (!b || !player) return false;
+  float h = b->height();
+  if (LessMaxReachHeight(h, 1)) {
+    Vector3 front = dribblingPoint ? dribblingPoint->position() : player->position();
+    return VectorXZ::Distance(front, b->position()) < 0.8f;
+  }
+  return LessMaxReachHeight(h, 3) && VectorXZ::Distance(player->position(), b->position()) < 0.6f;
+}
+
+// ---- pushes ----
+
+float BallController::TurnBonus(float a) {
+  if (a < 20) return 2.6f;
+  if (a < 40) return 2;
+  if (a < 60) return 1.8f;
+  if (a < 80) return 1.6f;
+  if (a < 100) return 1;
+  return 0.8f;
+}
+
+float BallController::CalcBallMotionHitSpeed(float speed, float turnAngle, float minSpeed) {
+  return std::max(speed + TurnBonus(turnAngle), minSpeed);
+}
+
+float BallController::CalcBallMotionHitSpeed(float speed, Vector3 turnDirection, float minSpeed) const {
+  Vector3 body = player ? player->direction() : Vector3(0);
+  bool zero = VectorXZ::Magnitude(turnDirection) < 1e-5f || VectorXZ::Magnitude(body) < 1e-5f;
+  return CalcBallMotionHitSpeed(speed, zero ? 0 : VectorXZ::Angle(turnDirection, body), minSpeed);
+}
+
+void BallController::StartBallMotion(float hitSpeed, float hitAngle, Vector3 hitTarget) {
+  Ball* b = ball();
+  ballMotionActive = true;
+  ballMotionStartTime = Now();
+  if (!b) return;
+  b->StartHit(player, std::max(hitSpeed, 4.0f), hitAngle, hitTarget);
+  b->SetState(BallState::Dribbling);
+  b->shot->isMotionHit = true;
+  ballMotionEndSpeed = std::max(b->moveSpeedXZ() - 3, 1.0f);
+}
+
+void BallController::StartTurnBallMotion(Vector3 hitDirection, float turnAngle) {
+  Ball* b = ball();
+  if (!b || !motor) return;
+  float speed = std::max(motor->sc.speed() + TurnBonus(turnAngle), 5.5f);
+  StartBallMotion(speed, 0, b->position() + VectorXZ::Normalize(hitDirection) * 5.0f);
+}
+
+void BallController::StartControlBallMotion(float maxAngle, Vector3 hitDirection) {
+  Ball* b = ball();
+  if (!b || !player || !motor) return;
+  Vector3 dir = Geom::ClampDir(player->direction(), VectorXZ::Normalize(hitDirection), -maxAngle, maxAngle);
+  float speed = CalcBallMotionHitSpeed(motor->moveSpeed(), dir, 4.5f);
+  float angle = 0;
+  float h = b->height();
+  if (LessMaxReachHeight(h, 0)) {
+    speed *= 0.95f;
+  } else if (LessMaxReachHeight(h, 1)) {
+    speed *= 0.9f;
+    angle = -8;
+  } else {
+    speed *= 0.85f;
+    angle = -10;
+  }
+  StartBallMotion(speed, angle, b->position() + dir * 5.0f);
+}
+
+void BallController::EndBallMotion() {
+  _speedY = 0;
+  UpdateParams();
+  ballMotionActive = false;
+  ballMotionEndTime = Now();
+}
+
+bool BallController::IsBallMotionStart(float duration) const { return Now() < ballMotionStartTime + duration; }
+
+bool BallController::IsBallMotionEnd(float duration) const { return ballMotionEndTime + duration < Now(); }
+
+// ---- first touch ----
+
+Limb BallController::GetControlLimb(float h) const {
+  if (LessMaxReachHeight(h, 0)) return Limb::Foot;
+  if (LessMaxReachHeight(h, 1)) return Limb::Knee;
+  if (LessMaxReachHeight(h, 2)) return Limb::Chest;
+  return Limb::Head;
+}
+
+void BallController::CheckAndStartBallControl() {
+  Ball* b = ball();
+  if (!b || !player) return;
+  float top = GetMaxReachHeight(3) + 0.3f;
+  TrajectoryPoint crossing;
+  Vector3 closest{0};
+  float h;
+  if (b->RaycastPlane(player->position(), crossing, closest)) {
+    h = closest.y;
+    if (h > top || h < -1) return;
+    if (!b->GetMotionArea(0.2f, 1.4f).InArea(player->position())) return;
+  } else {
+    if (player->IsSkill(2) || VectorXZ::Distance(player->position(), b->position()) >= 1) return;
+    h = b->height();
+    if (!(h > GetMaxReachHeight(0) + 0.2f) || !(h < top)) return;
+  }
+  StartBallControl(GetControlLimb(std::max(h, b->radius)));
+}
+
+void BallController::StartBallControl(Limb limb) {
+  controlLimb = limb;
+  int anim = 0;
+  switch (limb) {
+    case Limb::Foot:
+    case Limb::Hand: _footControlTime = Now(); return;
+    case Limb::Knee: anim = platform::Random::Range(0, 2) == 0 ? 2 : 3; break;
+    case Limb::Chest: anim = platform::Random::Range(0, 2) == 0 ? 4 : 5; break;
+    case Limb::Head: anim = 6; break;
+  }
+  if (animator) animator->SetTrigger("Control_" + std::to_string(anim));
+  _bodyControlTime = Now();
+}
+
+bool BallController::isFootControlling() const { return _footControlTime > 0 && Now() < _footControlTime + 0.5f; }
+
+bool BallController::isBodyControlling() const {
+  if (_bodyControlTime <= 0) return false;
+  float now = Now();
+  bool layer = player && player->IsLayerActive(kBallControlLayer);
+  return now < _bodyControlTime + 0.5f || (now < _bodyControlTime + 2.5f && layer);
+}
+
+// ---- hands and feet ----
+
+void BallController::SelectHand() {
+  Ball* b = ball();
+  if (!player) return;
+  Transform* left = player->bones.leftHand;
+  Transform* right = player->bones.rightHand;
+  if (!left || !right) {
+    activeHand = right ? right : left;
+    return;
+  }
+  if (b && b->height() > GetMaxReachHeight(0) + 0.2f) {
+    float dl = glm::length(left->position() - b->position());
+    float dr = glm::length(right->position() - b->position());
+    activeHand = dl < dr ? left : right;
+  } else {
+    activeHand = left->position().y < right->position().y ? left : right;
+  }
+}
+
+bool BallController::IsControllableByHand() const {
+  Ball* b = ball();
+  Goal* goal = player ? player->goal() : nullptr;
+  if (!b || !player || !player->isGoalkeeper() || !goal) return false;
+  if (IsBackPass()) return false;
+  return goal->penaltyArea.InArea(b->position());
+}
+
+// The keeper may not take in his hands a ball his own attacking side passed to him.
+bool BallController::IsBackPass() const {
+  Ball* b = ball();
+  return b && b->shot && player->team && player->team->isAttacking() && b->shot->passPlayer == player;
+}
+
+bool BallController::CheckTakingByHand() const {
+  Ball* b = ball();
+  return b && player && LessMaxReachHeight(b->height(), 4) && player->BallInViewArea(90, 1);
+}
+
+Foot BallController::foot() const {
+  if (animator && animator->HasParameter(AnimParam::Foot)) {
+    int v = animator->GetInteger(AnimParam::Foot);
+    if (v == 1) return Foot::Left;
+    if (v == 2) return Foot::Right;
+  }
+  return _foot;
+}
+
+void BallController::SetFoot(Foot value) {
+  _foot = value;
+  if (animator && animator->HasParameter(AnimParam::Foot)) animator->SetInteger(AnimParam::Foot, static_cast<int>(value));
+}
+
+Foot BallController::GetFootByTarget(Vector3 bodyPosition, Vector3 bodyDirection, Vector3 shotTarget) {
+  Vector3 to = VectorXZ::XZ(shotTarget - bodyPosition);
+  return VectorXZ::SignedAngle(bodyDirection, to) < 0 ? Foot::Right : Foot::Left;
+}
+
+void BallController::SelectFoot(Vector3 shotTarget) {
+  if (player) SetFoot(GetFootByTarget(player->position(), player->direction(), shotTarget));
 }

@@ -1,5 +1,8 @@
 #include "footballers/ShotTracer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "footballers/player/KickData.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/VectorXZ.h"
@@ -58,6 +61,40 @@ void ShotTracer::CompletePassTrace() {
     if (isSuccess) stats.passesComp += 1;
   }
   stats.shootouts.push_back(GetInfo());
+}
+
+void ShotTracer::CompleteShotTrace() {
+  isActive = false;
+  Ball* b = ball();
+  bool touched = collidedPoint != platform::Vector3(0);
+  if (endPoint == platform::Vector3(0)) {
+    if (touched) {
+      endPoint = collidedPoint;
+      isBlocked = !isPostCollided;
+      if (isBlocked) endPoint = {goalPoint.x, collidedPoint.y, goalPoint.z};
+    } else if (b) {
+      endPoint = b->position();
+    }
+  }
+  if (isPostCollided) ClampEnd(2.72f, 3.92f);
+  if (!_owner) return;
+  PlayerMatchStats& stats = _owner->stats;
+  if (isSuccess) {
+    stats.onTarget += 1;
+    ClampEnd(2.3f, 3.5f);
+  } else if (!isBlocked && endPoint.y < 2.35f && std::fabs(endPoint.z) < 3.55f) {
+    // A miss is always drawn outside the posts.
+    endPoint.z = endPoint.z > 0 ? 3.55f : -3.55f;
+  }
+  if (isCollided && !isGoal && collidedPlayer && collidedPlayer->team != _owner->team && !collidedPlayer->isGoalkeeper())
+    collidedPlayer->stats.blockeds += 1;
+  stats.shots += 1;
+  stats.shootouts.push_back(GetInfo());
+}
+
+void ShotTracer::ClampEnd(float maxHeight, float maxZ) {
+  endPoint.y = std::min(endPoint.y, maxHeight);
+  endPoint.z = std::clamp(endPoint.z, -maxZ, maxZ);
 }
 
 ShootoutInfo ShotTracer::GetInfo() const {

@@ -43,8 +43,13 @@ class ShotTracer {
   void Stop() { isActive = false; }
   // Books a finished pass or cross.
   void CompletePassTrace();
+  // Books a finished shot at goal: on target, blocked, its drawn end point and replay bookmark.
+  void CompleteShotTrace();
   ShootoutInfo GetInfo() const;
 
  private:
+  // Limits the drawn end point to a height and to |z| (the goals are centred on z = 0).
+  void ClampEnd(float maxHeight, float maxZ);
+
   BasePlayer* _owner;
 };

@@ -8,6 +8,7 @@
 #include "match/field/SideManager.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
+#include "match/team/TeamManagement.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/ContentReader.h"
@@ -89,9 +90,16 @@ void GameSystem::StartGame() {
   if (isActive) return;
   isActive = true;
   isPenalty = isPenalties = isSerialModeActive = false;
+  TeamManagement::CreateSheets(team1, team2);
+  for (Team* t : {team1, team2})
+    if (t) TeamManagement::CreatePlayers(*t);
   if (Pitch* p = pitch()) p->OnGameStarted();
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
+  for (Team* t : {team1, team2})
+    if (t) t->OnGameStarted();
   if (Game::isMatch()) StartHalf(Half::First);
+  for (Team* t : {team1, team2})
+    if (t) TeamManagement::PlacePlayers(*t);
 }
 
 void GameSystem::StartHalf(Half value) {

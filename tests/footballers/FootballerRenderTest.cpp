@@ -53,8 +53,8 @@ class FootballerRender : public ::testing::Test {
     Content::SetRoot(kContent);
     engine = std::make_unique<Engine>(o);
     RegisterComponentTypes(engine->registry());
-    // The shipped footballer template names the visual base; here it is a footballer of a match.
-    engine->registry().Add<TestFootballer>("PlayerBehaviour");
+    // The shipped footballer template names the match footballer; here only his visual base dresses.
+    engine->registry().Add<TestFootballer>("Player");
     engine->AddService(std::make_unique<AnimationService>());
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     for (const char* clips : {"clips_locomotion", "clips_ball", "clips_actions", "clips_keeper", "clips_officials"})

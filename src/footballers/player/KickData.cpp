@@ -29,9 +29,16 @@ std::shared_ptr<KickData> KickData::CreatePassData(Player* owner, bool isLob, Pa
 
 std::shared_ptr<KickData> KickData::CreatePassData(Player* owner, bool isLob, PassType passType, Player* passPlayer,
                                                    Vector3 passPoint) {
-  Vector3 from = passPlayer ? passPlayer->position() : passPoint;
-  Vector3 lead = passPoint - from;
-  return CreatePassData(owner, isLob, passType, passPlayer, platform::Vectors::Normalized(lead), glm::length(lead));
+  if (!passPlayer) return CreatePassData(owner, isLob, passType, passPlayer, Vector3(0), 0);
+  Vector3 ground = passPlayer->position();
+  Vector3 lead = passPoint - ground;
+  if (glm::dot(lead, lead) < 1e-10f) return CreatePassData(owner, isLob, passType, passPlayer, Vector3(0), 0);
+  float distance = glm::length(passPoint - passPlayer->transform().position());
+  return CreatePassData(owner, isLob, passType, passPlayer, platform::Vectors::Normalized(lead), distance);
+}
+
+bool KickData::isThroughPass() const {
+  return isPass() && glm::dot(passFwdDirection, passFwdDirection) >= 1e-10f && passFwdDistance > 3;
 }
 
 Vector3 KickData::shotStart() const { return owner ? owner->shotPoint() : Vector3(0); }
@@ -41,9 +48,27 @@ Vector3 KickData::shotTarget() const {
   return shotPoint;
 }
 
+Vector3 KickData::shotDirection() const { return platform::Vectors::Normalized(shotTarget() - shotStart()); }
+
+float KickData::shotDistance() const { return glm::length(shotTarget() - shotStart()); }
+
+Area KickData::GetShotArea(float startWidth, float endWidth) const {
+  Area a;
+  a.Create(shotStart(), shotTarget(), startWidth, endWidth);
+  return a;
+}
+
+Area KickData::GetShotArea(float startWidth, float endWidth, float length) const {
+  Vector3 start = shotStart();
+  Area a;
+  a.Create(start, start + shotDirection() * length, startWidth, endWidth);
+  return a;
+}
+
 Vector3 KickData::GetAbilityPassPoint() const {
   float distance = shotDistance();
   if (distance < 10) return shotTarget();
-  float passing = owner && owner->data && owner->data->attributes ? owner->data->attributes->GetPassingValue() : 5;
+  const PlayerAttributes* attributes = owner ? owner->attributes() : nullptr;
+  float passing = attributes ? attributes->GetPassingValue() : 5;
   return shotTarget() + VectorXZ::RandomDirection() * RandomX::Range(0, passing * distance / 30);
 }

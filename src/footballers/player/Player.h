@@ -1,20 +1,263 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "footballers/BasePlayer.h"
+#include "footballers/Limb.h"
+#include "footballers/MotorOwner.h"
+#include "footballers/input/Key.h"
+#include "footballers/player/KickData.h"
+#include "footballers/player/ShootoutData.h"
+#include "foundation/geometry/Area.h"
+#include "match/ball/BallState.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/RootMotionReceiver.h"
 
-// The in-match footballer: what the ball and the match ask of his actions.
-class Player : public BasePlayer {
+class Ball;
+class GameEvent;
+class GameSystem;
+class VirtualButton;
+
+// The in-match footballer, outfield player or goalkeeper. He has no frame hook of his own: his
+// team runs DoUpdate each frame of play and DoLateUpdate after animation (also while paused).
+// Times are match-clock seconds; a time of 0 means "never".
+class Player : public BasePlayer, public MotorOwner, public platform::RootMotionReceiver {
  public:
-  // A skill move runs.
-  bool isSkill() const;
-  // A body turn started less than time seconds ago and angle is below its target angle.
-  bool IsTurning(float time, float angle) const;
+  // Kept only for developer drawing; emptied whenever he takes the ball.
+  std::vector<Area> gizmoAreas;
 
-  // Recorded by his actions.
-  void StartSkill(float duration);
+  // Frame.
+  void DoUpdate();
+  void DoLateUpdate();
+  // The animator hands over the frame's root motion.
+  void OnAnimatorMove(platform::Animator& animator) override;
+  // Chooses where the head looks and bends it there.
+  void DoLook();
+  // Steers and animates him along a ground direction (dribbling, pressing, keeper with the ball).
+  void DoLocomotion(platform::Vector3 direction, float speedRate, bool isMoving);
+  // A body action's straight move: the motor runs to position + direction × distance, at least
+  // at minSpeed, the body turned to face the direction.
+  void StartMoving(platform::Vector3 moveDirection, float moveDistance, float minSpeed);
+
+  // Timed states.
+  bool isSkill() const override;
+  bool IsSkill(float time) const;
+  bool isFalling() const override;
+  bool isStumbling() const override;
+  bool isSliding() const override;
+  bool isTackling() const override;
+  bool isShoting() const override;
+  bool isActioning() const override;
+  bool isHandShoting() const;
+  bool isHappiness() const;
+  bool isSadness() const;
+  bool isWaitExit() const;
+  bool sysActionActive() const { return _sysActionActive; }
+
+  // A body turn of the dribbling ball motion started less than time seconds ago and angle is
+  // below its target angle.
+  bool IsTurning(float time, float angle) const;
   void StartTurn(float targetAngle);
 
+  // Plain properties.
+  platform::Vector3 shotDirection() const { return _shotDirection; }
+  void SetShotDirection(platform::Vector3 value) { _shotDirection = value; }
+  bool shotActive() const { return _shotActive; }
+  void SetShotActive(bool value) { _shotActive = value; }
+  Limb shotLimb() const { return _shotLimb; }
+  void SetShotLimb(Limb value) { _shotLimb = value; }
+  bool controlAndShotActive() const { return _controlAndShotActive; }
+  void SetControlAndShotActive(bool value) { _controlAndShotActive = value; }
+  bool isMoveBody() const { return _isMoveBody; }
+  void SetIsMoveBody(bool value) { _isMoveBody = value; }
+  float ballCollisionTime() const { return _ballCollisionTime; }
+  void SetBallCollisionTime(float value) { _ballCollisionTime = value; }
+
+  // Scripted and timed actions.
+  // Skill 1, 2 or 3 while the ball controller allows a ball action.
+  void StartSkill(int id);
+  void StartStumbling();
+  void StartFalling();
+  void StartHappiness();
+  void StartSadness();
+  void PersonalSadness(float startTime);
+  void StartExit();
+  void StartAction(const std::string& anim, std::function<void()> action);
+  void EndAction();
+  // The scripted poses: the wall (he jumps when the kick comes), an idle posture, a warm-up
+  // after a short random wait, the shootout kicker's warm-up, and a wall player's jump after a
+  // short random wait. StopWarmAction ends a warm-up at once.
+  void StartWallAction();
+  void StartPostureAction();
+  void StartWarmAction();
+  void StartKickWarmAction();
+  void StartJump();
+  void StopWarmAction();
+
+  // Tackles: a standing or sliding tackle toward the ball owner, the slide to cut off a free ball,
+  // and the slide chance in percent of an automatic tackle.
+  void StartTackling(bool slide, bool foulActive);
+  void StartSliding();
+  int GetSlideRate() const;
+
+  // He becomes the ball's owner in Dribbling or Holding.
+  void OnTakeBall(BallState state);
+  // The next time his in-play target may be renewed.
+  void UpdatePositioningTime();
+
+  // MotorOwner: the match and his own state as the motor and the locomotion ask them.
+  bool isGameContinue() const override;
+  bool isGameStop() const override;
+  bool isMovingBody() const override { return _isMoveBody; }
+  bool isHolding() const override;
+  bool isDribbling() const override;
+  bool isGkActioning() const override;
+  bool isPressPlayer() const override;
+  bool isGoalkeeper() const override;
+  bool isPositioning() const override;
+  bool isStopperPlayer() const override;
+  bool isBallControlling() const override;
+  bool isBallBodyControlling() const override;
+  float ballControlTime() const override;
+  platform::Vector3 ballDirection() const override;
+  float DistanceToBall() const override;
+  float DistanceToBallXZ() const override;
+  bool isBallFree() const override;
+  platform::Vector3 ballFallPoint() const override;
+  bool IsOtherPlayerWithin(float radius) const override;
+  void Rotate(platform::Vector3 direction, float speed) override;
+  const PlayerAttributes* playerAttributes() const override;
+  PlayerAnimatorParameters& animatorParameters() override;
+  platform::CharacterController* characterController() const override;
+
+  void OnCreate() override;
+
  private:
-  float _skillEndTime = 0;
-  float _turnTime = 0;
+  // Frame steps.
+  void UpdateAnimatorFlags();
+  void UpdateColliders();
+  void CheckShotTrace();
+  void OnUpdate();
+  void OnSysUpdate();
+  bool OnTimedActions();
+  void OnFreeBall();
+  void OnRoles();
+  void CheckAutoDefending();
+  bool IsRootMotionAllowed() const;
+  bool ChooseLookPoint(platform::Vector3& point) const;
+  bool ChooseSysLookPoint(platform::Vector3& point) const;
+  void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
+  void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
+
+  // The role, ball and key handlers.
+  void OnShoting();
+  void OnPress();
+  void OnPressUser();
+  void OnStopper();
+  void OnHelper();
+  void OnEscape();
+  void OnGoBall();
+  void OnGkPositioning();
+  void OnPositioning();
+  void OnDribblingUser();
+  void OnDribblingAI(bool motion);
+  void OnGkDribblingUser();
+  void OnGkDribblingAI();
+  void OnAttackingKeys();
+  void OnDefendingKeys();
+  void OnCheckFoul();
+  void PlaySadness();
+  void OnWallAction();
+  void OnPostureAction();
+  void OnKickWarmAction();
+  bool IsActionAnimationOver() const;
+  void OnTackling();
+  void CheckAndStartTackling();
+  void CheckAndStartSliding();
+  void GoTo(platform::Vector3 target, platform::Vector3 look, float speedRate, float stoppingDistance);
+
+  float _positioningTime = 0;
+  std::shared_ptr<KickData> _kick;
+  Key _shotKey = Key::None;
+  bool _isLobShot = false;
+  bool _isCurveShot = false;
+  std::string _shotKeyAction;
+  float _shotKeyUpTime = 0;
+  float _shotKeyPressTime = 0;
+  platform::Vector3 _shotDirection{0};
+  std::shared_ptr<KickData> _shot;
+  ShootoutData _shootout;
+  float _shotTime = 0;
+  float _shotStrength = 0;
+  bool _isHandShot = false;
+  bool _isFastShot = false;
+  bool _isMovingShot = false;
+  bool _isShortShot = false;
+  bool _isGkKick = false;
+  bool _isThrowIn = false;
+  bool _isSuddenShot = false;
+  bool _isStaticShot = false;
+  bool _isUserShot = false;
+  float _shotSpeed = 0;
+  float _shotAngle = 0;
+  bool _shotActive = false;
+  Limb _shotLimb = Limb::Foot;
+  float _actionTime = 0;
+  float _ballCollisionTime = 0;
+  bool _controlAndShotActive = false;
+  bool _isTurning = false;
+  float _turningTime = 0;
   float _turnAngle = 0;
+  platform::Vector3 _lastMovDir{0};
+  bool _turnActive = false;
+  float _turnStartTime = 0;
+  float _turnTargetAngle = 0;
+  platform::Touch _touch{};
+  float _nextSkillTime = 0;
+  VirtualButton* _skillBtn = nullptr;
+  int _menaceId = 0;
+  bool _isGoalPass = false;
+  bool _isAttackPass = false;
+  float _timeDribbling = 0;
+  float _timeShoting1 = 0, _timeShoting2 = 0, _timeShoting3 = 0;
+  float _timeEscPassing = 0, _timeCrossPassing = 0, _timeLongPassing = 0, _timeNormalPassing = 0;
+  float _backDrbTime = 0;
+  float _lastDribblingTargetTime = 0;
+  platform::Vector3 _targetAIdirection{0};
+  platform::Vector3 _targetBackdirection{0};
+  platform::Vector3 _dribblingTarget{0};
+  Area _area1, _area2;
+  bool _isMoveBody = false;
+  float _actionEndTime = 0;
+  platform::Vector3 _actionPoint{0};
+  float _pressTime = 0;
+  float _speedTime = 0;
+  float _lastSpeed = 0;
+  float _userKeyPressTime = 0;
+  float _pressActionTime = 0;
+  platform::Vector3 _movePoint{0};
+  platform::Vector3 _moveDirection{0};
+  std::function<void()> _onAction;
+  bool _isGkAction = false;
+  bool _isBallTouched = false;
+  bool _isFoulChecked = false;
+  bool _isFoulActive = false;
+  bool _isFrontAttack = false;
+  float _tacklingTime = 0;
+  bool _isSlide = false;
+  float _slidingTime = 0;
+  float _stumblingTime = 0;
+  float _fallingTime = 0;
+  float _skillStartTime = 0;
+  float _skillEndTime = 0;
+  bool _sysActionActive = false;
+  std::function<void()> _onSysAction;
+  float _happinessTime = 0;
+  float _sadnessTime = 0;
+  float _exitTime = 0;
+  float _exitSpeedRate = 0;
+  bool _jumping = false;
 };

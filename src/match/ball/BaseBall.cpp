@@ -205,7 +205,7 @@ void BaseBall::SetState(BallState state) {
 
 bool BaseBall::isPotentialFree() const {
   if (!isDribbling() || !_owner) return false;
-  bool isStatic = _owner->controller && _owner->controller->isStatic;
+  bool isStatic = _owner->bc && _owner->bc->isStatic;
   return !isStatic && VectorXZ::Distance(_owner->position(), position()) > 1.2f;
 }
 
@@ -214,7 +214,7 @@ bool BaseBall::isSkill() const { return _owner && _owner->isSkill(); }
 bool BaseBall::isDribblingOrSkill() const { return isDribbling() || isSkill(); }
 
 bool BaseBall::isMotionActive() const {
-  return isDribbling() && _owner && _owner->controller && _owner->controller->ballMotionActive;
+  return isDribbling() && _owner && _owner->bc && _owner->bc->ballMotionActive;
 }
 
 bool BaseBall::isControllable() const {
@@ -345,7 +345,7 @@ void BaseBall::StartCurve(bool isGoalShot) {
   int n = static_cast<int>(std::nearbyint(distance));
   float k = std::clamp(0.8f * shot->maxHeight, 0.9f, 1.6f);
   float r = distance * k / 20;
-  int side = shot->owner && shot->owner->controller && shot->owner->controller->foot == Foot::Left ? -1 : 1;
+  int side = shot->owner && shot->owner->bc && shot->owner->bc->foot() == Foot::Left ? -1 : 1;
   Vector3 c = Geom::RotateDirection(shot->moveDirectionXZ, static_cast<float>(side) * 90);
   if (!CurveInGameArea(start, end, c, r)) {
     r *= 0.5f;
@@ -472,8 +472,8 @@ void BaseBall::BrakeBallMotion() {
 }
 
 void BaseBall::ReleaseDribbledBall() {
-  if (!isDribbling() || !_owner || (_owner->controller && _owner->controller->isStatic)) return;
-  float limit = _owner->controller && _owner->controller->ballMotionActive ? 2.5f : 2.0f;
+  if (!isDribbling() || !_owner || (_owner->bc && _owner->bc->isStatic)) return;
+  float limit = _owner->bc && _owner->bc->ballMotionActive ? 2.5f : 2.0f;
   if (VectorXZ::Distance(_owner->position(), position()) > limit) SetState(BallState::Free);
 }
 

@@ -38,4 +38,5 @@ void SideManager::Assign(Team& team, int side) {
   team.goal = goals[side - 1];
   team.area = &areas[side - 1];
   if (team.goal) team.goal->team = &team;
+  team.OnSideChanged();
 }

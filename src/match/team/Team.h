@@ -1,17 +1,38 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "data/TeamData.h"
 #include "data/TeamMatchStats.h"
+#include "data/players/FieldPos.h"
+#include "data/players/MainPos.h"
+#include "footballers/player/EscapePoint.h"
 #include "foundation/Ref.h"
+#include "match/field/GoalDirections.h"
+#include "match/team/SortType.h"
+#include "match/team/SubstitutionInfo.h"
+#include "match/team/TeamInfo.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
+class Area;
 class AreaData;
+class Ball;
+class GameSystem;
 class Goal;
+class Pitch;
 class Player;
+class PositionManager;
+class PolygonArea;
 
-// One side of the match: its record and statistics, its footballers, and the goal and zones it
-// defends in the current half. Registers itself in teams and as home or away, user or computer.
+namespace platform {
+class Material;
+}
+
+// One side of the match: its record and statistics, its footballers, the goal and zones it
+// defends in the current half, the switches of its computer play and its current role holders.
+// It drives its positioning and its footballers each frame, answers the questions others ask
+// about its players, and scales values by difficulty for the computer side.
 class Team : public platform::Component {
  public:
   static Team* homeTeam;
@@ -22,30 +43,154 @@ class Team : public platform::Component {
 
   int id = 0;
   Team* rivalTeam = nullptr;
+  std::shared_ptr<platform::Material> logoMat;
+  std::shared_ptr<platform::Material> jerseyMat;
+  std::shared_ptr<platform::Material> gkJerseyMat;
+  bool positioningActive = true;
+  bool helperActive = true;
+  bool escapeActive = true;
+  bool pressActive = true;
+  bool pressCloserActive = true;
+  bool tackleActive = true;
+  bool slidingActive = true;
+  bool dribblingActive = true;
+  bool shotingActive = true;
+  bool goBallActive = true;
+  bool gkAbondonActive = true;
   Ref<TeamData> data;
   Ref<TeamMatchStats> stats;
+  // The team sheet of this match: who plays where, the kits worn and the positioning sliders.
+  Ref<TeamInfo> info;
+  PositionManager* pm = nullptr;
   std::vector<Player*> players;
   std::vector<Player*> allPlayers;
+  std::vector<Player*> shooterPlayers;
+  std::vector<Player*> shootingPlayers;
+  std::vector<SubstitutionInfo> substitutions;
+  Player* goalkeeper = nullptr;
+  Player* press1Player = nullptr;
+  Player* press2Player = nullptr;
+  Player* stopperPlayer = nullptr;
+  Player* ballPlayer = nullptr;
+  Player* shooterPlayer = nullptr;
+  std::vector<Player*> helperPlayers;
+  std::vector<Player*> escapePlayers;
+  std::vector<EscapePoint> escapePoints;
   int side = 0;
   Goal* goal = nullptr;
   AreaData* area = nullptr;
-  Player* goalkeeper = nullptr;
+  Player* assistPlayer = nullptr;
+  float lastSlidingTime = 0;
+  std::vector<FieldPos> lpos;
+  std::vector<FieldPos> rpos;
+  std::vector<FieldPos> cpos;
+  float helperPlayerSelectTime = 0;
+  float escapePlayerSelectTime = 0;
+  float pressPlayerSelectTime = 0;
+  float stopperPlayerSelectTime = 0;
+  float pressResetTime = 0;
+  std::vector<Player*> exemptPressPlayers;
 
+  // Sides and control.
   bool isHomeTeam() const { return _isHomeTeam; }
   bool isAwayTeam() const { return !_isHomeTeam; }
   bool isUserTeam() const { return _isUserTeam; }
   bool isComputerTeam() const { return !_isUserTeam; }
+  bool isUserControl() const;
+  bool isComputerControl() const;
+  bool isAutoControl() const;
+  bool touchControlActive() const;
+  // Difficulty weakens only the computer side: the user's side is always pro.
+  bool isPro() const;
+  bool isSemiPro() const;
+  bool isAmateur() const;
+  // In play: the ball's owner is one of ours; at a stoppage: we take the restart.
+  bool isAttacking() const;
+  bool isDefending() const { return !isAttacking(); }
+  bool isSoloPress() const { return press1Player && !press2Player; }
+  bool isMultiPress() const { return press1Player && press2Player; }
+  // The own goal's directions; zero without a goal.
+  GoalDirections directions() const;
   Goal* rivalGoal() const { return rivalTeam ? rivalTeam->goal : nullptr; }
   AreaData* rivalArea() const { return rivalTeam ? rivalTeam->area : nullptr; }
+  // First and second colour of the kit worn; white and black without a sheet or kit.
+  platform::Color color1() const;
+  platform::Color color2() const;
+  Ball* ball() const;
+  Pitch* pitch() const;
+  GameSystem* system() const;
 
   // Before the match scene loads: a new empty list of teams.
   static void Initialize();
 
+  // Match start, tactics, sides and attack-and-defend.
+  void OnGameStarted();
+  void OnTacticsChanged();
+  void OnSideChanged();
+  void OnAttackDefendStarted(bool isAttack);
+
+  // Roster.
+  void AddPlayer(Player& player);
+  void ExitPlayer(Player& player);
+
+  // proValue for a pro side, the mean for a semi-pro computer side, else amateurValue.
+  float GetDifValue(float amateurValue, float proValue) const;
+  // The mean rounds half to even.
+  int GetDifValue(int amateurValue, int proValue) const;
+
+  // Queries on the players on the pitch (players); the first in list order wins ties.
+  int GetPlayerCount(FieldPos pos) const;
+  int GetPlayerCount(FieldPos pos1, FieldPos pos2) const;
+  int GetPlayerCount(FieldPos pos1, FieldPos pos2, FieldPos pos3) const;
+  std::vector<Player*> GetPlayers(MainPos pos) const;
+  std::vector<Player*> GetPlayers(MainPos pos1, MainPos pos2) const;
+  int GetMyPlayerCount(const Area& area, const Player* exempt) const;
+  int GetRivalPlayerCount(const Area& area, const Player* exempt) const;
+  bool ScanMyPlayers(const Area& area, const Player* exempt1, const Player* exempt2) const;
+  bool ScanMyPlayers(platform::Vector3 point, float radius, const Player* exempt1, const Player* exempt2) const;
+  bool ScanRivalPlayers(const Area& area, const Player* exempt1, const Player* exempt2) const;
+  bool ScanRivalPlayers(platform::Vector3 point, float radius, const Player* exempt1, const Player* exempt2) const;
+  Player* GetNearMyPlayer(platform::Vector3 point, const std::vector<Player*>& exempts = {}) const;
+  Player* GetNearMyPlayerByPos(platform::Vector3 point, const std::vector<Player*>& exempts,
+                               const std::vector<FieldPos>& positions) const;
+  Player* GetNearRivalPlayer(platform::Vector3 point) const;
+  // Null when every player on the pitch is exempt.
+  Player* GetRandomMyPlayer(const std::vector<Player*>& exempts) const;
+  Player* FindBallPlayer(const Player* exempt) const;
+  Player* GetBallPlayer() const;
+  std::vector<Player*> SortMyPlayers(SortType type, platform::Vector3 point, const std::vector<Player*>& exempts) const;
+  // Stable: equal distances keep their order.
+  static void SortPlayers(SortType type, platform::Vector3 point, std::vector<Player*>& list);
+  // Over everyone who has played in this match.
+  Player* FindPlayer(const PlayerData* data) const;
+  bool IsPlayedPlayer(const PlayerData* data) const;
+  bool IsSuspended(const PlayerData* data) const;
+
+  // Substitutions.
+  void AddSubstitution(const Ref<PlayerData>& oldPlayer, const Ref<PlayerData>& newPlayer);
+  void UpdateSubstitution(const Ref<PlayerData>& oldPlayer, const Ref<PlayerData>& newPlayer);
+  SubstitutionInfo* GetSubstitution(const PlayerData* player);
+  bool IsSubstitutionPlayer(const PlayerData* player) const;
+  bool IsExitingPlayer(const PlayerData* player) const;
+  bool IsEnteringPlayer(const PlayerData* player) const;
+  bool isSubstitutionFull() const;
+
+  // Authored: "id", "rivalTeam", the behaviour switches by name, and the three materials as
+  // material objects { "shader", "color", "texture" }.
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
+  void OnFrame() override;
+  void OnAfterAnimation() override;
   void OnDestroy() override;
 
+  // The per-frame steps, also run by OnFrame and OnAfterAnimation.
+  void DoUpdate();
+  void DoLateUpdate();
+
  private:
+  template <class Pred>
+  int CountPlayers(Pred pred) const;
+
   bool _isHomeTeam = false;
   bool _isUserTeam = false;
 };

@@ -115,7 +115,7 @@ TEST_F(BallContactTest, ADribbledBallRunsFreeBeyondItsOwnersReach) {
   platform::SceneObject& o = (*engine)->CreateObject("dribbler");
   auto& controller = o.AddComponent<BallController>();
   auto& player = o.AddComponent<Player>();
-  player.controller = &controller;
+  player.bc = &controller;
   ball().SetOwner(&player);
   struct Case {
     float distance;

@@ -55,7 +55,7 @@ class CurveKickTest : public MatchFixture {
     kicker = &o.AddComponent<Player>();
   }
   void Kick(Vector3 from, float speed, float angle, Vector3 to, Foot foot = Foot::Right) {
-    controller->foot = foot;
+    controller->SetFoot(foot);
     ball().ResetPosition(from);
     ball().StartHit(kicker, speed, angle, to);
     ball().StartCurve(false);

@@ -1,0 +1,44 @@
+#include "match/team/MatchStarter.h"
+
+#include "competitions/Competition.h"
+#include "data/players/PlayerData.h"
+#include "footballers/PlayerLoader.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr std::size_t kSideSize = 11;
+
+bool CanFieldSide(const TeamData& team) { return PlayerData::GetPlayers(team).size() >= kSideSize; }
+}  // namespace
+
+void MatchStarter::OnCreate() {
+  if (Game::match) return;
+  if (PlayerData::GetPlayers().empty()) PlayerData::Initialize();
+  List<Ref<TeamData>> sides;
+  for (const Ref<TeamData>& team : TeamData::GetTeams()) {
+    if (CanFieldSide(*team)) sides.push_back(team);
+    if (sides.size() == 2) break;
+  }
+  if (sides.size() < 2) {
+    platform::Log::Error("no two shipped teams can field a side: the match scene stays empty");
+    return;
+  }
+  _game = Competition::CreateFriendlyGame(sides[0], sides[1], true);
+  if (!_game || _game->matches.empty()) return;
+  Game::Initialize(_game->matches[0]);
+  if (!PlayerLoader::current && platform::Engine::current) platform::Engine::current->Instantiate("PlayerLoader");
+}
+
+void MatchStarter::OnStart() {
+  if (!_game) return;
+  Game::Start(GameMode::Match);
+  if (GameSystem* s = Game::system.get()) s->ContinueGame();
+}
+
+// The record names its competition by a plain pointer; it must not outlive it.
+void MatchStarter::OnDestroy() {
+  if (_game && !_game->matches.empty() && Game::match == _game->matches[0]) Game::match = nullptr;
+}

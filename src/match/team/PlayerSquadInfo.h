@@ -1,0 +1,13 @@
+#pragma once
+#include "data/players/PlayerData.h"
+#include "footballers/PlayerTactics.h"
+#include "foundation/Ref.h"
+
+// A squad entry: a player and the formation slot he plays.
+struct PlayerSquadInfo {
+  Ref<PlayerData> player;
+  PlayerTactics tactics;
+
+  // By the slot's field position, in FieldPos order: -1, 0 or 1.
+  int CompareTo(const PlayerSquadInfo& other) const;
+};

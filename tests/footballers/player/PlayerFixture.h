@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "footballers/player/Player.h"
+#include "match/MatchFixture.h"
+#include "match/team/Team.h"
+
+// The game's match scene with its own footballers switched off, and bare footballers (motor,
+// locomotion, ball control, an animator with the footballer's layers and no clips) that the
+// test places. They are driven as a team drives its players: DoUpdate each frame of play unless
+// paused or replaying, DoLateUpdate after animation every frame.
+class PlayerFixture : public MatchFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Player& Spawn(Team& team, platform::Vector3 at, PlayerAction role = PlayerAction::Positioning,
+                platform::Vector3 facing = {0, 0, 1});
+  Team& home() { return *Team::homeTeam; }
+  Team& away() { return *Team::awayTeam; }
+  void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
+  // The ball at his feet, owned and dribbled.
+  void GiveBall(Player& p);
+  void StopPlay();
+
+  std::vector<Player*> spawned;
+  // When set, runs each frame of play instead of the footballers' DoUpdate.
+  std::function<void()> instead;
+};
