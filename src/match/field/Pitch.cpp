@@ -210,7 +210,7 @@ platform::MeshRenderer* Pitch::CreateFootprint() {
 
 Vector3 Pitch::ScreenToWorldPoint(platform::Vector2 pos, float height) const {
   CameraController* cam = Game::cam.get();
-  platform::Camera* active = cam ? cam->activeCam : nullptr;
+  platform::Camera* active = cam ? cam->activeCam() : nullptr;
   if (!active) return Vector3(0);
   platform::Ray ray = active->ScreenPointToRay(pos);
   platform::Plane plane = platform::Plane::FromNormalAndPoint({0, 1, 0}, {0, height, 0});
