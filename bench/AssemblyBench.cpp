@@ -38,7 +38,7 @@ struct World {
     o.fixedFrameTime = 1 / 30.0;
     engine = std::make_unique<Engine>(o);
     RegisterComponentTypes(engine->registry());
-    engine->registry().Add<Footballer>("PlayerBehaviour");
+    engine->registry().Add<Footballer>("Player");
     for (const char* clips : {"clips_locomotion", "clips_ball", "clips_actions", "clips_keeper", "clips_officials"})
       held.push_back(Model::Load(std::string("models/") + clips + ".glb"));
     engine->Instantiate("PlayerLoader");

@@ -168,6 +168,12 @@ void MarkTree(SceneObject& o) {
   o.MarkDestroyed();
   for (auto& c : o.children()) MarkTree(*c);
 }
+
+bool InTree(const SceneObject* o, const SceneObject& root) {
+  for (; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
 }  // namespace
 
 void Engine::Destroy(SceneObject& object) {
@@ -179,6 +185,8 @@ void Engine::Destroy(SceneObject& object) {
 
 void Engine::Destroy(Component& component) {
   if (component.isDestroyed()) return;
+  auto& pending = _pendingDestroyComponents;
+  if (std::find(pending.begin(), pending.end(), &component) != pending.end()) return;
   _pendingDestroyComponents.push_back(&component);
 }
 
@@ -207,6 +215,9 @@ void Engine::DestroyImmediate(SceneObject& object) {
   if (object.activeInHierarchy()) object.PropagateActivation(false);
   MarkTree(object);
   DestroyComponents(*this, object);
+  // What was queued for the end of the frame inside this tree goes with it now.
+  std::erase_if(_pendingDestroyComponents, [&](Component* c) { return InTree(&c->object(), object); });
+  std::erase_if(_pendingDestroyObjects, [&](SceneObject* o) { return InTree(o, object); });
   std::unique_ptr<SceneObject> gone;
   if (SceneObject* p = object.parent())
     gone = p->DetachChild(object);

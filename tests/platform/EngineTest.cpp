@@ -91,6 +91,29 @@ TEST_F(EngineTest, LifecycleHooksRunInOrderAndStartBeforeFirstFrame) {
   EXPECT_EQ(journal.back(), "probe.destroy");
 }
 
+// Destroys queued for the end of the frame must not outlive an immediate destroy of their tree.
+TEST_F(EngineTest, AnImmediateDestroyTakesWhatWasQueuedInsideItsTree) {
+  SceneObject& parent = engine->CreateObject("parent");
+  SceneObject& child = engine->CreateObject("child", &parent.transform());
+  Probe& onParent = parent.AddComponent<Probe>();
+  Probe& onChild = child.AddComponent<Probe>();
+  engine.Frames(1);
+  engine->Destroy(onParent);
+  engine->Destroy(onParent);
+  engine->Destroy(onChild);
+  engine->Destroy(child);
+  engine->DestroyImmediate(parent);
+  engine.Frames(1);
+  EXPECT_EQ(engine->Find("parent"), nullptr);
+
+  SceneObject& other = engine->CreateObject("other");
+  Probe& twice = other.AddComponent<Probe>();
+  engine->Destroy(twice);
+  engine->Destroy(twice);
+  engine.Frames(1);
+  EXPECT_EQ(other.GetComponent<Probe>(), nullptr);
+}
+
 TEST_F(EngineTest, InactiveObjectsAreCreatedOnFirstActivation) {
   SceneObject& parent = engine->CreateObject("parent");
   parent.SetActive(false);
