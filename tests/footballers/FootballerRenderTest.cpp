@@ -21,6 +21,7 @@
 #include "platform/Model.h"
 #include "platform/RenderService.h"
 #include "platform/Screen.h"
+#include "support/RenderOptions.h"
 #include "support/TestStorage.h"
 
 using namespace platform;
@@ -43,15 +44,8 @@ struct Dress {
 class FootballerRender : public ::testing::Test {
  protected:
   FootballerRender() : _oldRoot(Content::root()) {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = false;
-    o.width = 480;
-    o.height = 640;
-    o.fixedFrameTime = 1.0 / 30;
     Content::SetRoot(kContent);
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions(480, 640, 1.0 / 30));
     RegisterComponentTypes(engine->registry());
     // The shipped footballer template names the match footballer; here only his visual base dresses.
     engine->registry().Add<TestFootballer>("Player");

@@ -28,7 +28,9 @@ const Color kClear{0.2f, 0.1f, 0.3f, 1};
 class RenderTest : public ::testing::Test {
  protected:
   explicit RenderTest(bool splash = false) {
-    engine = std::make_unique<Engine>(RenderOptions(splash));
+    EngineOptions o = RenderOptions();
+    o.splash = splash;
+    engine = std::make_unique<Engine>(o);
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
     camera->transform().SetPosition({0, 0, -5});

@@ -15,6 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Texture.h"
+#include "support/RenderOptions.h"
 
 using namespace platform;
 
@@ -35,15 +36,8 @@ struct Look {
 class BodyRender : public ::testing::Test {
  protected:
   BodyRender() : _oldRoot(Content::root()) {
-    EngineOptions o;
-    o.headless = true;
-    o.audio = false;
-    o.splash = false;
-    o.width = 640;
-    o.height = 480;
-    o.fixedFrameTime = 1.0 / 30;
     Content::SetRoot(kContent);
-    engine = std::make_unique<Engine>(o);
+    engine = std::make_unique<Engine>(RenderOptions(640, 480, 1.0 / 30));
     engine->AddService(std::make_unique<AnimationService>());
     render = &engine->AddService(std::make_unique<RenderService>(*engine));
     camera = &engine->CreateObject("camera").AddComponent<Camera>();
@@ -88,7 +82,7 @@ class BodyRender : public ::testing::Test {
     for (auto& m : r->materials) m = skin;
     r->materials[0] = kit;
     r->materials[5] = Plain("textures/body/boots.png", Color(0.1f, 0.1f, 0.1f));
-    auto number = Plain("textures/Numbers/num09.png", Color::White());
+    auto number = Plain("resources/Numbers/009.png", Color::White());
     r->materials[7] = number;
     for (int logo : {8, 9, 10}) r->materials[logo] = kit;
     SceneObject* file = Model::Load(look.skin < 2 ? "models/head1.glb" : "models/head2.glb")->Instantiate();
