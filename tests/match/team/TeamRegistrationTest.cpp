@@ -92,8 +92,12 @@ TEST_F(TeamRegistration, HomeAwayAndUserComputerAreIndependent) {
     EXPECT_EQ(first->isUserTeam(), c.userIsHome);
     EXPECT_EQ(second->isUserTeam(), c.userIsAway);
     EXPECT_EQ(second->isComputerTeam(), !c.userIsAway);
-    if (c.userIsHome) EXPECT_EQ(Team::userTeam, first);
-    if (c.userIsAway) EXPECT_EQ(Team::userTeam, second);
+    if (c.userIsHome) {
+      EXPECT_EQ(Team::userTeam, first);
+    }
+    if (c.userIsAway) {
+      EXPECT_EQ(Team::userTeam, second);
+    }
     EXPECT_EQ(Team::computerTeam, c.userIsHome ? second : first);
     EXPECT_TRUE(first->players.empty() && first->allPlayers.empty() && first->substitutions.empty());
     engine.reset();

@@ -140,7 +140,9 @@ class TeamSides : public ::testing::Test {
     EXPECT_EQ(team.goalkeeper->tactics.fieldPos, FieldPos::GK);
     EXPECT_LT(team.goal->Distance(team.goalkeeper->position()), 5) << "the keeper stands in goal";
     for (Player* p : team.players)
-      if (p != team.goalkeeper) EXPECT_GT(team.goal->Distance(p->position()), 10) << p->name;
+      if (p != team.goalkeeper) {
+        EXPECT_GT(team.goal->Distance(p->position()), 10) << p->name;
+      }
     EXPECT_EQ(team.color1(), team.info->jersey->firstColor());
     EXPECT_EQ(team.jerseyMat->properties().GetColor("_Color1"), team.info->jersey->maskColors[0].color())
         << "the worn kit is drawn into the team's kit material";
