@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "match/camera/CameraController.h"
+#include "footballers/body/BodyFixture.h"
 #include "match/MatchFixture.h"
+#include "match/field/Pitch.h"
 #include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 
@@ -46,6 +48,50 @@ TEST_F(MatchFixture, ReplayDrivesBallAndRigFromFramesThenRestoresTheBall) {
   ASSERT_TRUE(RunUntil([&] { return recorder.isRecording(); }, 5));
   EXPECT_LT(Distance(ball().transform().position(), liveBall), 0.05f);
   EXPECT_NEAR(recorder.recordTime(), recorded, 0.05f);
+}
+
+
+// Footballers on the pitch are replayed from their entries; one on the bench is parked away.
+class RecorderFootballerTest : public BodyFixture {};
+
+TEST_F(RecorderFootballerTest, FootballersFollowTheirFramesAndComeBackAfterTheReplay) {
+  Team& home = *Team::homeTeam;
+  Player& runner = Make({0, 0, 0});
+  Player& bench = Make({10, 0, 10});
+  home.players = {&runner};
+  home.allPlayers = {&runner, &bench};
+  for (Team* t : Team::teams)
+    if (t != &home) t->players.clear(), t->allPlayers.clear();
+  Recorder& recorder = *Game::recorder.get();
+  recorder.StartRecorder();
+  for (int i = 0; i < 100; ++i) {
+    runner.transform().SetPosition({0.1f * i, 0, 0});
+    Frames(1);
+  }
+  ASSERT_GT(recorder.recordIndex(), 2);
+  const GameRecData& first = *recorder.GetRecord(0);
+  ASSERT_EQ(first.players.size(), 1u);
+  EXPECT_EQ(first.players[0].player, &runner);
+
+  const Vector3 liveRunner = runner.transform().position();
+  recorder.AddPlayback(1, 1, PlaybackAction::Attempt, PlaybackResult::None, &runner, nullptr);
+  EXPECT_EQ(recorder.playbackList.back().attackDirection, home.directions().forward);
+  recorder.StartLastPlayback();
+  Frames(3);
+  ASSERT_TRUE(recorder.isPlayback());
+  const GameRecData& p = *recorder.GetRecord(recorder.playbackIndex() - 1);
+  const GameRecData& n = *recorder.GetRecord(recorder.playbackIndex());
+  const Vector3 at = runner.transform().position();
+  const Vector3 a = p.players[0].bodyPosition, b = n.players[0].bodyPosition;
+  EXPECT_NEAR(Distance(a, at) + Distance(at, b), Distance(a, b), 1e-3f);
+  EXPECT_LT(Distance(at, liveRunner), Distance(liveRunner, first.players[0].bodyPosition));
+  EXPECT_FALSE(bench.object().activeSelf());
+  EXPECT_EQ(bench.transform().position(), Game::pitch->exitPoint);
+
+  ASSERT_TRUE(RunUntil([&] { return recorder.isRecording(); }, 8));
+  EXPECT_TRUE(bench.object().activeSelf());
+  EXPECT_LT(Distance(bench.transform().position(), {10, 0, 10}), 0.3f);
+  EXPECT_LT(Distance(runner.transform().position(), liveRunner), 0.3f);
 }
 
 }  // namespace
