@@ -81,6 +81,7 @@ void Recorder::StopRecorder() {
 void Recorder::OnFrame() {
   if (isPaused) return;
   if (_mode == RecorderMode::Playback) {
+    if (!_playbackStarted) return;
     if (_playbackTime < _playbackEndTime)
       DoPlayback();
     else if (_resumePlayback)
@@ -207,7 +208,8 @@ void Recorder::StartPlayback(const PlaybackInfo& playback, bool resume) {
   f = std::clamp(f, 0, _recordIndex - 1);
   _playbackIndex = f + 1;
   _playbackFrameTime = 0;
-  StartPlaybackHooks(_records[f], _mode == RecorderMode::Playback);
+  StartPlaybackHooks(_records[f], _mode == RecorderMode::Playback && _playbackStarted);
+  _playbackStarted = true;
   _mode = RecorderMode::Playback;
 }
 
@@ -273,8 +275,9 @@ void Recorder::ResumePlayback() {
 }
 
 void Recorder::ResumeRecording() {
-  bool wasPlayback = _mode == RecorderMode::Playback;
+  bool wasPlayback = _mode == RecorderMode::Playback && _playbackStarted;
   if (wasPlayback) StopPlayback();
+  _playbackStarted = false;
   _mode = RecorderMode::Record;
 }
 

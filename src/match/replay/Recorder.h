@@ -94,4 +94,7 @@ class Recorder : public platform::Component {
   float _playbackEndTime = 0;
   float _playbackFrameTime = 0;
   PlaybackInfo _activePlayback;
+  // A mode set to Playback without a started clip has saved no one's state: nothing is played
+  // and nothing is restored.
+  bool _playbackStarted = false;
 };

@@ -241,6 +241,16 @@ TEST_F(RecorderTest, BadClipRequestsChangeNothing) {
   }
 }
 
+TEST_F(RecorderTest, PlaybackModeWithoutAClipHoldsStill) {
+  Record(2);
+  recorder->SetMode(RecorderMode::Playback);
+  engine.Frames(4);
+  EXPECT_TRUE(recorder->isPlayback());
+  EXPECT_FLOAT_EQ(recorder->recordTime(), 2);
+  recorder->CancelPlayback();
+  EXPECT_TRUE(recorder->isRecording());
+}
+
 TEST(RecorderInterpolation, MoveAndRotateBetweenFrames) {
   struct Case {
     Vector3 v1, v2;
