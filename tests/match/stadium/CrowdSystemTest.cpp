@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "data/GameData.h"
 #include "data/GameSettings.h"
+#include "data/MatchData.h"
+#include "data/OrgData.h"
 #include "match/Game.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/stadium/SpriteAnimator.h"
@@ -144,6 +147,46 @@ TEST_F(CrowdSystemTest, FlipBookStepsAtItsRateDroppingTheSurplusAndWraps) {
   EXPECT_EQ(changesAt, (std::vector<int>{4, 8, 12, 16}));
   EXPECT_EQ(a.frameIndex(), start);  // four changes of four frames: round to the start
   EXPECT_EQ(a.shownFrame(), a.frames[(start + 3) % 4].get());
+}
+
+TEST_F(CrowdSystemTest, GoalCheerIsSubduedInMinorMatchesAndForAwayGoalsOfATwoLegTie) {
+  auto low = Clip("low", 1), high = Clip("high", 1), reaction = Clip("reaction", 1);
+  crowd->lowGoalSounds = {low};
+  crowd->highGoalSounds = {high};
+  struct Case {
+    const char* what;
+    bool friendly;
+    OrgType type;
+    int level, roundCount;
+    bool homeGoal;
+    const std::shared_ptr<AudioClip>& expected;
+  } cases[] = {
+      {"friendly, home goal", true, OrgType::None, 0, 0, true, low},
+      {"top league", false, OrgType::League, 1, 0, true, high},
+      {"second division", false, OrgType::League, 2, 0, true, low},
+      {"cup tie, home goal", false, OrgType::Tournament, 1, 2, true, high},
+      {"cup tie, away goal", false, OrgType::Tournament, 1, 2, false, low},
+      {"single-leg cup, away goal", false, OrgType::Tournament, 1, 1, false, high},
+  };
+  for (const Case& c : cases) {
+    auto match = std::make_shared<MatchData>();
+    match->isFriendlyMatch = c.friendly;
+    match->phase = Phase::Groups;
+    auto game = std::make_shared<GameData>();
+    game->org = std::make_shared<OrgData>();
+    game->org->type = c.type;
+    game->org->level = c.level;
+    game->org->roundCount = c.roundCount;
+    if (!c.friendly) match->game = game.get();
+    Game::match = match;
+    // A cheer replaces a reaction that is still playing.
+    audio2->SetClip(reaction);
+    audio2->Play();
+    crowd->PlayGoalSound(c.homeGoal);
+    EXPECT_EQ(audio2->clip(), c.expected) << c.what;
+    EXPECT_TRUE(audio2->isPlaying()) << c.what;
+  }
+  Game::match = nullptr;
 }
 
 TEST(CrowdSoundPick, RandomSoundAvoidsTheExemptClipAndCopesWithSmallLists) {
