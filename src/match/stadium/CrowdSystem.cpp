@@ -61,8 +61,9 @@ void CrowdSystem::OnFrame() {
     _crowdSoundId = (_crowdSoundId + 1) % static_cast<int>(crowdSounds.size());
   }
   if (!_animated) return;
+  // A flip-book the culling has switched off waits at its next frame.
   for (SpriteAnimator* a : _crowdAnimators)
-    if (a->object().activeInHierarchy()) a->Animate();
+    if (a->isActiveAndEnabled()) a->Animate();
 }
 
 void CrowdSystem::ApplyGameSettings(const GameSettings& settings) {

@@ -130,6 +130,19 @@ TEST_F(CrowdSystemTest, ObjectDetailKeepsWholeLayersAndOnlyShownSpritesAnimate) 
   EXPECT_EQ(sprites[1]->shownFrame(), nullptr);
 }
 
+TEST_F(CrowdSystemTest, ASwitchedOffFlipBookWaitsAndResumesAtItsNextFrame) {
+  crowd->OnGameStarted();
+  SpriteAnimator& a = *sprites[0];
+  a.SetEnabled(false);
+  int waiting = a.frameIndex();
+  engine.Frames(8);
+  EXPECT_EQ(a.frameIndex(), waiting);
+  EXPECT_EQ(a.shownFrame(), nullptr);
+  a.SetEnabled(true);
+  engine.Frames(4);
+  EXPECT_EQ(a.shownFrame(), a.frames[waiting].get());
+}
+
 TEST_F(CrowdSystemTest, FlipBookStepsAtItsRateDroppingTheSurplusAndWraps) {
   SpriteAnimator& a = *sprites[0];
   engine.Frames(1);  // every frame now lasts 0.1 s
