@@ -36,7 +36,13 @@
 #include "match/team/Team.h"
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
+#include "devscenes/Benchmark.h"
 #include "foundation/util/Destroyer.h"
+#include "match/stadium/CullingBox.h"
+#include "match/stadium/CullingManager.h"
+#include "match/stadium/RendererCulling.h"
+#include "match/stadium/RoboCam.h"
+#include "match/stadium/SpriteAnimator.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
@@ -94,4 +100,12 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   // Footballers on the pitch: the frame loop's sibling components.
   registry.Add<PlayerAI>("PlayerAI");
   registry.Add<GkController>("GkController");
+
+  // Crowd and stadium culling.
+  registry.Add<SpriteAnimator>("SpriteAnimator");
+  registry.Add<RoboCam>("RoboCam");
+  registry.Add<CullingBox>("CullingBox");
+  registry.Add<CullingManager>("CullingManager");
+  registry.Add<RendererCulling>("RendererCulling");
+  registry.Add<Benchmark>("Benchmark");
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "match/stadium/CullObject.h"
+#include "platform/Component.h"
+
+namespace platform {
+class Camera;
+class Frustum;
+}  // namespace platform
+
+// The culling registry: each frame every registered renderer is shown, with its animator and
+// flip-book running, exactly when the camera's view volume meets its bounds.
+class CullingManager : public platform::Component {
+ public:
+  static std::vector<CullObject> _objects;
+
+  // Registers obj's renderer (mesh or skinned) with its animators; nothing without a renderer.
+  static void AddObject(bool isStatic, platform::SceneObject& obj);
+
+  // The camera culling tests against: the benchmark's while it runs, else the match camera.
+  static platform::Camera* CullingCamera();
+  // The view volume to test against, or none when the benchmark has culling switched off.
+  static std::optional<platform::Frustum> CullingFrustum();
+  // The mesh or skinned renderers of obj and its active children.
+  static void FindRenderers(platform::SceneObject& obj, std::vector<platform::Component*>& out);
+  static platform::Component* FindRenderer(platform::SceneObject& obj);
+  static platform::Bounds RendererBounds(platform::Component& renderer);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+};
