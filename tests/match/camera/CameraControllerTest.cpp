@@ -24,6 +24,7 @@ class CameraControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameSettings::Create();
+    GameSettings::data->cameraType = CameraType::Ball;
     Game::SetMode(GameMode::Match);
     platform::SceneObject& rig = t->CreateObject("CameraRig");
     for (const char* name : {"ballCam", "teleCam", "replayCam", "shooterCam"})
@@ -101,12 +102,12 @@ TEST_F(CameraControllerTest, KickoffResetRaisesTheRigAndClearsTheLookAhead) {
 // A set piece near a boundary box: the rig is pushed back until the ball camera no longer sees
 // it, and not at all along the axis whose box stays out of view.
 TEST_F(CameraControllerTest, SetPiecePositionKeepsTheBoxesOutOfView) {
-  cam->boxXP = &Box({45, 0, 0}, {1, 2, 40});
+  cam->boxXP = &Box({70, 0, 0}, {1, 2, 40});
   cam->boxZP = &Box({0, 0, 200}, {60, 2, 1});
-  cam->SetCamPosition({60, 0, 7});
+  cam->SetCamPosition({55, 0, 7});
   EXPECT_FALSE(Seen(cam->boxXP));
-  EXPECT_LT(Rig().x, 60);
-  EXPECT_GT(Rig().x, 0);
+  EXPECT_LT(Rig().x, 55);
+  EXPECT_GT(Rig().x, 35);
   EXPECT_FLOAT_EQ(Rig().z, 7);
   EXPECT_FLOAT_EQ(cam->boxXP->transform().position().z, 7);
   EXPECT_FLOAT_EQ(cam->boxZP->transform().position().x, Rig().x);
