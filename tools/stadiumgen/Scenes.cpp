@@ -288,17 +288,44 @@ Json PredictionObjects() {
   return Json::array({projection, ghost});
 }
 
+Json RigCamera(const std::string& name, bool enabled) {
+  Json c = Component("Camera", {{"fieldOfView", 50}, {"nearClipPlane", 0.5f}, {"farClipPlane", 600}, {"backgroundColor", "0B1226"}});
+  if (!enabled) c["enabled"] = false;
+  return Object(name, Json::array({c}));
+}
+
 Json CameraObject() {
-  Json cam = Object("Camera", Json::array({Component("Camera", {{"fieldOfView", 50},
-                                                                {"nearClipPlane", 0.5f},
-                                                                {"farClipPlane", 600},
-                                                                {"backgroundColor", "0B1226"}}),
-                                          Component("AudioListener")}));
-  cam["tag"] = "MainCamera";
-  Json rig = Object("CameraRig", Json::array({Component("CameraController")}), Json::array({cam}));
-  rig["position"] = Vec(0, 38, -72);
-  rig["rotation"] = Vec(28.5f, 0, 0);
+  Json ball = RigCamera("ballCam", true);
+  ball["components"].push_back(Component("AudioListener"));
+  ball["tag"] = "MainCamera";
+  Json rig = Object("CameraRig",
+                    Json::array({Component("CameraController", {{"moveSpeed", 2},
+                                                                {"teleCamFov", 20},
+                                                                {"teleCamDistance", 60},
+                                                                {"teleCamMaxMoveDistance", 10},
+                                                                {"teleCamMaxTargetDistance", 20},
+                                                                {"teleCamHeightRange", 6}})}),
+                    Json::array({ball, RigCamera("teleCam", false), RigCamera("replayCam", false),
+                                 RigCamera("shooterCam", false)}));
+  rig["position"] = Vec(0, 0, 0);
   return rig;
+}
+
+// Hidden slabs beyond each edge of the view the rig may show, per view mode; the rig stops
+// short of bringing one into the ball camera's view.
+Json CameraBoxes() {
+  struct Box { const char* name; platform::Vector3 position; };
+  const Box boxes[] = {{"camBoxXP_D3", {80, 0, 0}}, {"camBoxXN_D3", {-80, 0, 0}}, {"camBoxZP_D3", {0, 0, 75}},
+                       {"camBoxZN_D3", {0, 0, -55}}, {"camBoxXP_D2", {92, 0, 0}}, {"camBoxXN_D2", {-92, 0, 0}},
+                       {"camBoxZP_D2", {0, 0, 56}}, {"camBoxZN_D2", {0, 0, -56}}};
+  Json out = Json::array();
+  for (const Box& b : boxes) {
+    Json o = Object(b.name, Json::array({Component("MeshRenderer", {{"mesh", "Cube"}, {"enabled", false}})}));
+    o["position"] = Vec(b.position.x, b.position.y, b.position.z);
+    o["scale"] = b.name[7] == 'X' ? Vec(1, 2, 40) : Vec(60, 2, 1);
+    out.push_back(o);
+  }
+  return out;
 }
 
 Json LightObject() {
@@ -341,6 +368,7 @@ Json MatchScene(const ModelsInfo& info) {
   objects.push_back(CrowdObject());
   objects.push_back(Object("InputManager", Json::array({Component("InputManager")})));
   objects.push_back(CameraObject());
+  for (Json& o : CameraBoxes()) objects.push_back(o);
   objects.push_back(BallObject());
   for (Json& o : PredictionObjects()) objects.push_back(o);
   return {{"objects", objects}};

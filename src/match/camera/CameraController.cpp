@@ -1,41 +1,118 @@
 #include "match/camera/CameraController.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "data/GameSettings.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/player/Player.h"
+#include "foundation/geometry/Geom.h"
 #include "match/Game.h"
 #include "match/GameEvent.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/field/Goal.h"
+#include "match/field/Pitch.h"
+#include "match/replay/GameRecData.h"
 #include "match/team/Team.h"
 #include "platform/Camera.h"
 #include "platform/ContentReader.h"
-#include "platform/Frustum.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 
+using platform::Camera;
 using platform::Vector3;
+
+namespace {
+constexpr Vector3 kUp{0, 1, 0};
+constexpr Vector3 kForward{0, 0, 1};
+
+float Rate(float speed) { return std::clamp(speed * platform::Time::deltaTime(), 0.0f, 1.0f); }
+}  // namespace
 
 Ball* CameraController::ball() const { return Game::ball.get(); }
 
 GameSystem* CameraController::system() const { return Game::system.get(); }
 
-void CameraController::Read(const platform::ContentReader& r) { r.Get("moveSpeed", moveSpeed); }
+void CameraController::Read(const platform::ContentReader& r) {
+  r.Get("moveSpeed", moveSpeed);
+  r.Get("teleCamFov", teleCamFov);
+  r.Get("teleCamDistance", teleCamDistance);
+  r.Get("teleCamMaxMoveDistance", teleCamMaxMoveDistance);
+  r.Get("teleCamMaxTargetDistance", teleCamMaxTargetDistance);
+  r.Get("teleCamHeightRange", teleCamHeightRange);
+}
+
+Camera* CameraController::FindCamera(const char* name) const {
+  platform::Transform* t = transform().Find(name);
+  return t ? t->object().GetComponent<Camera>() : nullptr;
+}
 
 void CameraController::OnCreate() {
   Game::cam = this;
-  if (platform::Transform* t = transform().Find("ballCam")) _ballCam = t->object().GetComponent<platform::Camera>();
-  if (!_ballCam) _ballCam = object().GetComponentInChildren<platform::Camera>(true);
-  _activeCam = _ballCam;
+  _replayCamDir = 1;
+  _ballCam = FindCamera("ballCam");
+  _teleCam = FindCamera("teleCam");
+  _replayCam = FindCamera("replayCam");
+  _shooterCam = FindCamera("shooterCam");
+  if (!_ballCam) _ballCam = object().GetComponentInChildren<Camera>(true);
+  if (_teleCam) {
+    // The tele camera stands at the touchline and moves on its own.
+    _teleCam->transform().SetParent(nullptr);
+    _teleCam->transform().SetPosition({0, teleCamDistance * 0.5f, -teleCamDistance});
+  }
+  SetMode(CamMode::Game);
 }
 
 void CameraController::OnStart() {
-  float height = GameSettings::data ? GameSettings::data->GetCameraHeight(CameraType::Ball) : 24;
-  SetCamHeight(height);
+  if (GameSettings::data) ApplyGameSettings(*GameSettings::data);
+  else SetCamHeight(24);
   CentrePosition(false);
+}
+
+void CameraController::SetMode(CamMode mode) {
+  const GameSettings* s = GameSettings::data.get();
+  bool tele = s && s->cameraType != CameraType::Ball && s->viewMode != ViewMode::D2;
+  Camera* active = mode == CamMode::Replay ? _replayCam : (tele && _teleCam ? _teleCam : _ballCam);
+  if (active) _activeCam = active;
+  for (Camera* c : {_ballCam, _teleCam, _replayCam, _shooterCam})
+    if (c) c->SetEnabled(false);
+  if (_activeCam) _activeCam->SetEnabled(true);
+  SetupLighting(_activeCam);
+}
+
+float CameraController::CurrentCamHeight() const {
+  return GameSettings::data ? GameSettings::data->GetCameraHeight() : 24;
+}
+
+void CameraController::ApplyGameSettings(const GameSettings& settings) {
+  SelectBoxes(settings.viewMode);
+  float height = settings.GetCameraHeight();
+  GameSystem* s = system();
+  bool shootout = s && s->isShootoutModeActive();
+  if (settings.viewMode == ViewMode::D2) {
+    Convert2DCam(_ballCam);
+  } else if (settings.cameraType != CameraType::Ball) {
+    SetTeleCamHeight(height);
+    SetTeleCamPosition(_activeCam && _activeCam == _teleCam ? _teleCamTarget : transform().position());
+  } else if (!shootout) {
+    SetCamHeight(height);
+  }
+  if (Game::isPlayback()) {
+    SetupReplayCam();
+    SetupLighting(_replayCam);
+  } else if (shootout && s->lastEvent) {
+    ShowShooterCam(false);
+  } else {
+    SetMode(CamMode::Game);
+  }
+  OnValidateTransform();
 }
 
 void CameraController::SetCamHeight(float height) {
@@ -46,32 +123,274 @@ void CameraController::SetCamHeight(float height) {
   SetCamPosition(transform().position());
 }
 
-void CameraController::SetCamPosition(Vector3 v) { transform().SetPosition({v.x, 0, v.z}); }
+bool CameraController::InView(platform::MeshRenderer* box, const platform::Frustum& view) const {
+  return box && view.Intersects(box->bounds());
+}
+
+void CameraController::SetCamPosition(Vector3 v) {
+  transform().SetPosition({v.x, 0, v.z});
+  for (int i = 0; i < 200 && _ballCam; ++i) {
+    UpdateBoxes();
+    platform::Frustum view = platform::Frustum::FromCamera(*_ballCam);
+    Vector3 step(0);
+    if (InView(boxXP, view)) step.x = -0.1f;
+    else if (InView(boxXN, view)) step.x = 0.1f;
+    else if (InView(boxZP, view)) step.z = -0.1f;
+    else if (InView(boxZN, view)) step.z = 0.1f;
+    else break;
+    transform().SetPosition(transform().position() + step);
+  }
+  if (_teleCam && _activeCam == _teleCam) SetTeleCamPosition({v.x, 0, v.z});
+}
+
+void CameraController::SelectBoxes(ViewMode viewMode) {
+  platform::Scene* scene = object().scene();
+  auto find = [&](const std::string& name) -> platform::MeshRenderer* {
+    platform::SceneObject* o = scene ? scene->Find(name + ToString(viewMode)) : nullptr;
+    return o ? o->GetComponent<platform::MeshRenderer>() : nullptr;
+  };
+  boxXP = find("camBoxXP_");
+  boxXN = find("camBoxXN_");
+  boxZP = find("camBoxZP_");
+  boxZN = find("camBoxZN_");
+}
+
+void CameraController::UpdateBoxes() {
+  Vector3 rig = transform().position();
+  for (platform::MeshRenderer* box : {boxXP, boxXN})
+    if (box) {
+      Vector3 p = box->transform().position();
+      box->transform().SetPosition({p.x, p.y, rig.z});
+    }
+  for (platform::MeshRenderer* box : {boxZP, boxZN})
+    if (box) {
+      Vector3 p = box->transform().position();
+      box->transform().SetPosition({rig.x, p.y, p.z});
+    }
+}
 
 void CameraController::CentrePosition(bool isKickoff) {
   _fwdDistance = 0;
   _fwdDirection = Vector3(0);
   transform().SetRotation(platform::Quaternion(1, 0, 0, 0));
   transform().SetPosition(Vector3(0));
-  bool flat = GameSettings::data && GameSettings::data->viewMode == ViewMode::D2;
-  if (isKickoff) transform().SetPosition(flat ? Vector3(0, 10, 0) : Vector3(0, 8, -16));
+  if (isKickoff) transform().SetPosition(Game::is2D() ? Vector3(0, 10, 0) : Vector3(0, 8, -16));
   else OnValidateTransform();
+  SetTeleCamPosition(Vector3(0));
 }
 
 void CameraController::OnValidateTransform() { transform().SetPosition(transform().position() + Vector3(0, 0, -0.1f)); }
+
+void CameraController::SetTeleCamPosition(Vector3 target) {
+  float m = teleCamMaxTargetDistance;
+  _teleCamTarget.x = std::clamp(target.x, -50.0f, 50.0f);
+  _teleCamTarget.z = std::clamp(target.z, -m, m);
+  if (!_teleCam) return;
+  bool tele = GameSettings::data && GameSettings::data->cameraType == CameraType::Tele;
+  float limit = tele ? 30.0f : 44.0f;
+  float h = CurrentCamHeight();
+  float band = m > 0 ? std::fabs(m + _teleCamTarget.z) / (2 * m) : 0;  // 0 near side, 1 far side
+  Vector3 p;
+  p.x = std::clamp(target.x, -limit, limit);
+  p.y = h - teleCamHeightRange + band * teleCamHeightRange;
+  p.z = band * teleCamMaxMoveDistance - (h - 30 + teleCamDistance);
+  _teleCam->transform().SetPosition(p);
+  _teleCam->fieldOfView = teleCamFov;
+  LookAtTeleCam(_teleCamTarget);
+}
+
+void CameraController::LookAtTeleCam(Vector3 target) {
+  if (!_teleCam) return;
+  platform::Transform& t = _teleCam->transform();
+  float z = std::min(target.z, 14.0f);
+  bool vertical = GameSettings::data && GameSettings::data->cameraType == CameraType::Vertical;
+  if (vertical) {
+    t.LookAt({t.position().x, target.y, z});
+    return;
+  }
+  t.LookAt({target.x, target.y, z});
+  Vector3 e = t.eulerAngles();
+  float yaw = e.y > 180 ? e.y - 360 : e.y;
+  t.SetEulerAngles({e.x, std::clamp(yaw, -12.0f, 12.0f), e.z});
+}
+
+void CameraController::SetTeleCamHeight(float height) {
+  if (!_teleCam) return;
+  Vector3 p = _teleCam->transform().position();
+  _teleCam->transform().SetPosition({p.x, height, p.z});
+  LookAtTeleCam(_teleCamTarget);
+}
+
+void CameraController::MoveTeleCam(Vector3 target, float speed) {
+  SetTeleCamPosition(_teleCamTarget + (target - _teleCamTarget) * Rate(speed));
+}
+
+void CameraController::Convert2DCam(Camera* cam) {
+  if (!cam) return;
+  cam->fieldOfView = 40;
+  cam->transform().SetLocalPosition({0, 55, 0});
+  cam->transform().SetLocalEulerAngles({90, 0, 0});
+  if (cam == _ballCam) SetCamPosition(transform().position());
+}
+
+void CameraController::ShowShooterCam(bool motion) {
+  GameSystem* s = system();
+  const GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  if (!_shooterCam || !e) return;
+  Vector3 b = e->ballPoint;
+  Vector3 d = e->goalDirection();
+  bool shootout = Game::isShootoutGame();
+  transform().SetPosition(b);
+  transform().SetForward(shootout && glm::dot(d, d) > 0 ? d : kForward);
+  _shooterCam->nearClipPlane = shootout ? 0.3f : 9;
+  if (Game::is2D()) {
+    Convert2DCam(_shooterCam);
+  } else {
+    bool penalty = e->action == GameAction::Penalty || Game::isPenalties();
+    _shooterCam->fieldOfView = 22;
+    _shooterCam->transform().SetPosition(b - d * (penalty ? 17.0f : 18.0f) + kUp * 3.8f);
+    Vector3 aim = s->activeGoal ? s->activeGoal->position : b + d * 20.0f;
+    _shooterCam->transform().LookAt(aim - d * 2.0f);
+  }
+  if (shootout && motion) {
+    // Start back and off the ball's height, then glide in towards it.
+    float lift = platform::Random::value() < 0.5f ? -2.0f : 2.0f;
+    transform().SetPosition(transform().position() - d * 4.0f + kUp * lift);
+    DefineMoveTarget(b, 1.2f);
+  }
+  for (Camera* c : {_ballCam, _teleCam, _replayCam})
+    if (c) c->SetEnabled(false);
+  _activeCam = _shooterCam;
+  _activeCam->SetEnabled(true);
+  SetupLighting(_activeCam);
+}
+
+void CameraController::DefineMoveTarget(Vector3 target, float speed) {
+  _targetPosition = target;
+  _moveSpeed = speed;
+}
+
+void CameraController::OnCameraMoving() {
+  Vector3 p = transform().position();
+  if (glm::length(_targetPosition - p) > 0.01f) transform().SetPosition(p + (_targetPosition - p) * Rate(_moveSpeed));
+  if (_shooterCam && _shooterCam->fieldOfView > 22)
+    _shooterCam->fieldOfView = std::max(22.0f, _shooterCam->fieldOfView - 2.5f * platform::Time::deltaTime());
+}
+
+void CameraController::OnStartPlayback(const GameRecData& data) {
+  _lastPosition = transform().position();
+  OnResumePlayback(data);
+}
+
+void CameraController::OnResumePlayback(const GameRecData& data) {
+  _replayCamDir = -_replayCamDir;
+  transform().SetPosition(data.camPosition);
+  SetupReplayCam();
+  SetMode(CamMode::Replay);
+}
+
+void CameraController::OnStopPlayback() {
+  transform().SetPosition(_lastPosition);
+  GameSystem* s = system();
+  if (s && s->isShootoutModeActive()) ShowShooterCam(false);
+  else SetMode(CamMode::Game);
+}
+
+// The clip is framed from the stoppage that ended it: its ball spot and the attacked goal's
+// direction.
+void CameraController::SetupReplayCam() {
+  if (!_replayCam) return;
+  if (Game::is2D()) {
+    Convert2DCam(_replayCam);
+    return;
+  }
+  GameSystem* s = system();
+  const GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  Vector3 p = e ? e->ballPoint : transform().position();
+  Vector3 a = e ? e->goalDirection() : Vector3(1, 0, 0);
+  if (Game::isNormalGame()) {
+    _replayCam->fieldOfView = 40;
+    _replayCam->transform().SetLocalPosition(kUp * 15.0f - a * 16.0f + kForward * (_replayCamDir * 18));
+    _replayCam->transform().LookAt(transform().position());
+  } else if (Game::isShootoutGame()) {
+    static constexpr std::array<float, 3> kPenaltyAngles{-20, 0, 20}, kFreeKickAngles{-60, 0, 60};
+    const auto& angles = Game::isPenalties() ? kPenaltyAngles : kFreeKickAngles;
+    float angle = angles[platform::Random::Range(0, 3)];
+    Vector3 eye = Geom::RotatePoint(p - a * 20.0f, p, angle) + kUp * 8.0f;
+    _replayCam->fieldOfView = 30;
+    _replayCam->transform().SetPosition(eye);
+    _replayCam->transform().LookAt(p + a * (Game::isPenalties() ? 5.0f : 10.0f));
+  }
+}
+
+void CameraController::ShowOffsideCam(Vector3 pos) {
+  if (!_replayCam) return;
+  Pitch* pitch = Game::pitch.get();
+  Vector3 point = pitch ? pitch->gameArea.Clamp(pos, -12) : pos;
+  if (Game::is2D()) {
+    Convert2DCam(_replayCam);
+    Vector3 c = _replayCam->transform().position();
+    _replayCam->transform().SetPosition({point.x, c.y, point.z});
+  } else {
+    _replayCam->fieldOfView = 45;
+    _replayCam->transform().SetPosition(point + Vector3(0, 15, -25));
+    _replayCam->transform().LookAt(point);
+  }
+  if (_activeCam) _activeCam->SetEnabled(false);
+  _replayCam->SetEnabled(true);
+  SetupLighting(_replayCam);
+}
+
+void CameraController::ExitOffsideCam() {
+  if (_replayCam) _replayCam->SetEnabled(false);
+  if (_activeCam) _activeCam->SetEnabled(true);
+  SetupLighting(_activeCam);
+}
+
+void CameraController::SetupLighting(Camera* cam) {
+  Pitch* pitch = Game::pitch.get();
+  platform::Light* light = pitch ? pitch->light : nullptr;
+  if (!light) return;
+  static constexpr Vector3 kFromNear{50, -30, 0}, kFromFar{130, -30, 0};
+  if (Game::isNormalGame()) {
+    if (Game::is2D()) light->transform().SetEulerAngles({55, 0, 0});
+    else light->transform().SetEulerAngles(cam && cam->transform().localPosition().z > 0 ? kFromFar : kFromNear);
+  } else if (Game::isShootoutGame()) {
+    GameSystem* s = system();
+    Goal* goal = s ? s->activeGoal : nullptr;
+    light->transform().SetEulerAngles(goal && goal->side == 2 ? kFromFar : kFromNear);
+  }
+}
 
 void CameraController::OnFrame() {
   if (!Game::isActive()) return;
   UpdatePlayers();
   if (Game::isPaused() || Game::isPlayback() || !ball()) return;
   GameSystem* s = system();
-  if (s && s->isShootoutModeActive()) return;
+  if (s && s->isShootoutModeActive()) {
+    if (Game::isShootoutGame()) OnCameraMoving();
+    return;
+  }
+  Vector3 t = AdjustFollowPoint(FollowPoint());
   UpdateLookAhead();
   float speed = moveSpeed * (s && s->isGameStop() ? 0.6f : 1);
-  float rate = std::clamp(speed * platform::Time::deltaTime(), 0.0f, 1.0f);
+  Vector3 goal = t + _fwdDirection * _fwdDistance;
+  MoveRig(goal, Rate(speed));
+  if (_teleCam && _activeCam == _teleCam) MoveTeleCam({goal.x, 0, goal.z}, speed);
+}
+
+// The rig eases towards the goal point and settles to the ground, but holds an axis while the
+// boundary box it would move towards is already in the ball camera's view.
+void CameraController::MoveRig(Vector3 goal, float rate) {
+  UpdateBoxes();
   Vector3 rig = transform().position();
-  Vector3 goal = FollowPoint() + _fwdDirection * _fwdDistance;
-  transform().SetPosition({rig.x + (goal.x - rig.x) * rate, rig.y * (1 - rate), rig.z + (goal.z - rig.z) * rate});
+  Vector3 next{rig.x + (goal.x - rig.x) * rate, rig.y * (1 - rate), rig.z + (goal.z - rig.z) * rate};
+  if (_ballCam) {
+    platform::Frustum view = platform::Frustum::FromCamera(*_ballCam);
+    if ((next.x > rig.x && InView(boxXP, view)) || (next.x < rig.x && InView(boxXN, view))) next.x = rig.x;
+    if ((next.z > rig.z && InView(boxZP, view)) || (next.z < rig.z && InView(boxZN, view))) next.z = rig.z;
+  }
+  transform().SetPosition(next);
 }
 
 // Level of detail from the camera's position and culling against its view, for every
@@ -101,13 +420,38 @@ Vector3 CameraController::FollowPoint() const {
   return e->ballPosition;
 }
 
+// Corners, offsides and free kicks are framed 6 m towards the goal, goal kicks 5 m; until the
+// taker of a penalty, offside or free kick is ready the rig stays where play stopped.
+Vector3 CameraController::AdjustFollowPoint(Vector3 t) const {
+  GameSystem* s = system();
+  const GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  if (!e) return t;
+  Vector3 d = e->goalDirection();
+  if (s->IsAction(1, GameAction::Corner, GameAction::Offside, GameAction::Freekick)) t += d * 6.0f;
+  else if (s->IsAction(1, GameAction::Out)) t += d * 5.0f;
+  bool waiting = !e->isPlayerReady && platform::Time::time() - e->eventTime < 4;
+  if (waiting && s->IsAction(GameAction::Penalty, GameAction::Offside, GameAction::Freekick)) t = e->ballPosition;
+  return t;
+}
+
 // The look-ahead restarts from nothing whenever possession changes sides and builds up to
-// about 4 m.
+// about 4 m; at a kick-off it is none in a match and 10 m at once in attack-and-defend.
 void CameraController::UpdateLookAhead() {
   Player* owner = ball()->owner();
   Team* team = owner ? owner->team : nullptr;
-  if (team && team->goal) {
-    Vector3 attack = team->goal->direction;
+  Vector3 attack = team && team->goal ? team->goal->direction : Vector3(0);
+  GameSystem* s = system();
+  bool kickoff = (s && s->IsAction(GameAction::Centre)) ||
+                 (ball()->isFree() && ball()->shot && ball()->shot->passType == PassType::Kickoff);
+  if (kickoff) {
+    if (Game::isAttackAndDefend()) {
+      _fwdDistance = 10;
+      _fwdDirection = attack;
+    } else if (Game::isMatch()) {
+      _fwdDistance = 0;
+      _fwdDirection = Vector3(0);
+    }
+  } else if (team && team->goal) {
     Vector3 d = attack - _fwdDirection;
     if (glm::dot(d, d) >= 1e-10f) {
       _fwdDistance = 0;
