@@ -218,9 +218,12 @@ void Recorder::StartPlaybackHooks(const GameRecData& start, bool following) {
     for (Goal* goal : sides->goals)
       if (goal) goal->OnStartPlayback();
   Ball* ball = Game::ball.get();
+  CameraController* cam = Game::cam.get();
   if (following) {
+    if (cam) cam->OnResumePlayback(start);
     if (ball) ball->OnResumePlayback(start);
   } else {
+    if (cam) cam->OnStartPlayback(start);
     if (ball) ball->OnStartPlayback(start);
   }
   if (following)
@@ -282,6 +285,7 @@ void Recorder::ResumeRecording() {
 }
 
 void Recorder::StopPlayback() {
+  if (CameraController* cam = Game::cam.get()) cam->OnStopPlayback();
   if (Ball* ball = Game::ball.get()) ball->OnStopPlayback();
   ForEachListed([](Player& p) { p.OnStopPlayback(); }, &Team::allPlayers);
 }
