@@ -45,16 +45,21 @@ bool Mesh::Validate() const {
   return true;
 }
 
-void Mesh::RecalculateNormals() {
-  normals.assign(positions.size(), Vector3(0));
-  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-    auto a = indices[t], b = indices[t + 1], c = indices[t + 2];
+void Mesh::AddTriangleNormals(const std::vector<Vector3>& positions, const std::vector<std::uint32_t>& triangles,
+                              std::vector<Vector3>& normals) {
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+    auto a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
     if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
     Vector3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
     normals[a] += n;
     normals[b] += n;
     normals[c] += n;
   }
+}
+
+void Mesh::RecalculateNormals() {
+  normals.assign(positions.size(), Vector3(0));
+  AddTriangleNormals(positions, indices, normals);
   for (auto& n : normals) n = Vectors::Normalized(n);
   _dirty = true;
 }

@@ -26,6 +26,10 @@ class Mesh {
 
   void MarkChanged() { _dirty = true; }
   void RecalculateNormals();
+  // Adds each triangle's area-weighted face normal to its three vertices' normals; triangles
+  // naming a vertex beyond positions are skipped.
+  static void AddTriangleNormals(const std::vector<Vector3>& positions, const std::vector<std::uint32_t>& triangles,
+                                 std::vector<Vector3>& normals);
   Bounds bounds() const;
   // False (logged) when the lists disagree or an index is out of range.
   bool Validate() const;

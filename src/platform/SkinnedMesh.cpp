@@ -6,6 +6,7 @@
 
 #include "platform/GraphicsContext.h"
 #include "platform/Log.h"
+#include "platform/Mesh.h"
 #include "platform/Shader.h"
 
 namespace platform {
@@ -62,15 +63,7 @@ void SkinnedMesh::NormalizeWeights() {
 
 void SkinnedMesh::RecalculateNormals() {
   normals.assign(positions.size(), Vector3(0));
-  for (auto& list : submeshes)
-    for (size_t t = 0; t + 2 < list.size(); t += 3) {
-      auto a = list[t], b = list[t + 1], c = list[t + 2];
-      if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
-      Vector3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-      normals[a] += n;
-      normals[b] += n;
-      normals[c] += n;
-    }
+  for (auto& list : submeshes) Mesh::AddTriangleNormals(positions, list, normals);
   for (auto& n : normals) n = Vectors::Normalized(n);
   _dirty = true;
 }
