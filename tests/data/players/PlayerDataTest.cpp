@@ -286,6 +286,8 @@ class PlayerPhotoTest : public ::testing::Test {
   using Sprite = platform::Sprite;
 
   PlayerPhotoTest() {
+    faces.clear();
+    hairs.clear();
     for (int i = 0; i < 3; ++i) {
       faces.push_back(Sprite::Create(platform::Texture::White(), {0, 0, 1, 1}));
       hairs.push_back(Sprite::Create(platform::Texture::White(), {0, 0, 1, 1}));
