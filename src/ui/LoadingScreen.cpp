@@ -22,7 +22,8 @@ void LoadingScreen::OnCreate() {
   _text = UI::FindText(this, "text");
   _icon1 = UI::FindChild(this, "icon_1");
   _icon2 = UI::FindChild(this, "icon_2");
-  for (auto [part, found] : {std::pair{"text", _text != nullptr}, {"icon_1", _icon1 != nullptr}, {"icon_2", _icon2 != nullptr}})
+  for (auto [part, found] :
+       {std::pair{"text", _text != nullptr}, {"icon_1", _icon1 != nullptr}, {"icon_2", _icon2 != nullptr}})
     if (!found) Log::Warning(std::string("the loading overlay has no child \"") + part + "\": it shows without it");
   Hide();
 }

@@ -70,8 +70,9 @@ TEST(AppTest, MenusRunAtThirtyFramesAMatchAtTheSettingsLimit) {
     bool settings;
     int fpsLimit, frameRate;
   };
-  const Case cases[] = {{FrameMode::UI, true, 45, 30},  {FrameMode::Game, true, 45, 45}, {FrameMode::Game, true, 120, 120},
-                        {FrameMode::Game, true, 0, 60}, {FrameMode::Game, true, -5, 60}, {FrameMode::Game, false, 0, 60}};
+  const Case cases[] = {{FrameMode::UI, true, 45, 30},    {FrameMode::Game, true, 45, 45},
+                        {FrameMode::Game, true, 120, 120}, {FrameMode::Game, true, 0, 60},
+                        {FrameMode::Game, true, -5, 60},   {FrameMode::Game, false, 0, 60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " limit " + std::to_string(c.fpsLimit));
     GameSettings::data = nullptr;
