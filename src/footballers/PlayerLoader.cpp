@@ -232,6 +232,7 @@ void PlayerLoader::ReadMaterials(const ContentReader& r) {
 void PlayerLoader::OnCreate() {
   current = this;
   if (Engine::current) Engine::current->KeepAcrossLoads(object());
+  PlayerData::SetPhotoMaker(&PlayerLoader::CreatePhoto);
   numbers = ResourcesManager::LoadTextures("Numbers");
   if (numbers.empty()) Log::Warning("no squad-number textures under the resources' Numbers folder");
 }

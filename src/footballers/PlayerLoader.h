@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/TeamType.h"
-#include "footballers/Photo.h"
+#include "data/players/Photo.h"
 #include "footballers/PlayerRenderer.h"
 #include "foundation/Ref.h"
 #include "foundation/color/ColorX.h"

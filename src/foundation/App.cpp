@@ -1,12 +1,30 @@
 #include "foundation/App.h"
 
+#include <string>
+
 #include "data/GameSettings.h"
 #include "platform/Device.h"
 #include "platform/Guid.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 
 using namespace platform;
+
+namespace {
+constexpr int kMenuFrameRate = 30;
+constexpr int kMatchFrameRate = 60;  // the settings' own default limit
+
+// The settings' limit; a damaged one (none or not positive) would run the match unbounded.
+int MatchFrameRate() {
+  if (!GameSettings::data) return kMatchFrameRate;
+  int limit = GameSettings::data->fpsLimit;
+  if (limit > 0) return limit;
+  Log::Warning("the settings' frame-rate limit " + std::to_string(limit) + " is not a rate: the match runs at " +
+               std::to_string(kMatchFrameRate));
+  return kMatchFrameRate;
+}
+}  // namespace
 
 std::string App::_uid;
 AppType App::_appType = AppType::KVZ;
@@ -18,7 +36,7 @@ bool App::showTutorial = true;
 void App::Initialize(AppType appType, bool adsActive, bool mobileSimulation) {
   Time::SetTimeScale(1);
   Device::SetSleepTimeout(Device::neverSleep);
-  Time::SetTargetFrameRate(30);
+  Time::SetTargetFrameRate(kMenuFrameRate);
   Device::SetRunInBackground(false);
 
   _appType = appType;
@@ -36,9 +54,5 @@ void App::Initialize(AppType appType, bool adsActive, bool mobileSimulation) {
 float App::deltaTime() { return Time::timeScale() != 1.0f ? Time::unscaledDeltaTime() : Time::deltaTime(); }
 
 void App::SetFrameMode(FrameMode mode) {
-  if (mode == FrameMode::UI) {
-    Time::SetTargetFrameRate(30);
-  } else if (GameSettings::data) {
-    Time::SetTargetFrameRate(GameSettings::data->fpsLimit);
-  }
+  Time::SetTargetFrameRate(mode == FrameMode::Game ? MatchFrameRate() : kMenuFrameRate);
 }

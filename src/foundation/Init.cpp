@@ -11,6 +11,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "ui/LoadingScreen.h"
 
 using namespace platform;
@@ -39,6 +40,11 @@ void Init::OnCreate() {
 void Init::OnFrame() {
   if (_loadOk || !Engine::current->isSplashFinished()) return;
   _loadOk = true;
+  if (!LoadingScreen::current) {
+    Log::Warning("the start-up scene has no loading overlay: loading without it");
+    LoadingStep();
+    return;
+  }
   // The shipped lists are read in the background while the overlay shows, so that the
   // loading step finds them ready.
   ResourcesManager::Prefetch<NameDB>(kShippedNames);

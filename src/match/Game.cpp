@@ -5,6 +5,7 @@
 #include "data/GameSettings.h"
 #include "data/User.h"
 #include "footballers/input/InputManager.h"
+#include "foundation/App.h"
 #include "foundation/util/Utils.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
@@ -83,6 +84,7 @@ void Game::Start(GameMode value) {
   _mode = value;
   if (match) match->mode = value;
   Resume();
+  App::SetFrameMode(FrameMode::Game);
   DefineWeather();
   DefineAttackCount();
   if (GameSystem* s = system.get()) s->StartGame();
@@ -121,6 +123,7 @@ void Game::Exit() {
   Pause();
   if (GameSystem* s = system.get()) s->isActive = false;
   if (Recorder* r = recorder.get()) r->StopRecorder();
+  App::SetFrameMode(FrameMode::UI);
   std::string scene = "_main";
   if (User::isQuickGame) {
     match = nullptr;

@@ -1,8 +1,12 @@
 #include "ui/LoadingScreen.h"
 
+#include <string>
+#include <utility>
+
 #include "foundation/App.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "ui/UI.h"
@@ -18,6 +22,9 @@ void LoadingScreen::OnCreate() {
   _text = UI::FindText(this, "text");
   _icon1 = UI::FindChild(this, "icon_1");
   _icon2 = UI::FindChild(this, "icon_2");
+  for (auto [part, found] :
+       {std::pair{"text", _text != nullptr}, {"icon_1", _icon1 != nullptr}, {"icon_2", _icon2 != nullptr}})
+    if (!found) Log::Warning(std::string("the loading overlay has no child \"") + part + "\": it shows without it");
   Hide();
 }
 

@@ -125,6 +125,15 @@ TEST_F(PlayerLoaderTest, PortraitPartsClampToo) {
   ExpectColor(PlayerLoader::CreatePhoto(*record).hairColor, Color::White(), "no colours");
 }
 
+// Records reach the loader through the maker it registers when it is created.
+TEST_F(PlayerLoaderTest, ARecordsPortraitIsTheLoadersParts) {
+  auto record = Record(1, 1, 1, 180, 1);
+  Photo photo = record->photo();
+  EXPECT_EQ(photo.head, loader->headImages[1]);
+  EXPECT_EQ(photo.hair, loader->hairImages[1]);
+  ExpectColor(photo.hairColor, loader->hairColors[1], "hair colour");
+}
+
 // A kit the loader cannot show as named still dresses the body: the default kit texture, the
 // mask found among any of the lists, else the default mask.
 TEST_F(PlayerLoaderTest, MissingKitTexturesAndMasksGiveTheDefaultKit) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "data/GameSettings.h"
 #include "foundation/App.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
@@ -58,4 +62,28 @@ TEST(AppTest, DeltaTimeIsUnscaledWheneverTheTimeScaleIsNotOne) {
   Time::SetTimeScale(1);
   engine.Frames(1);
   EXPECT_FLOAT_EQ(App::deltaTime(), Time::deltaTime());
+}
+
+TEST(AppTest, MenusRunAtThirtyFramesAMatchAtTheSettingsLimit) {
+  struct Case {
+    FrameMode mode;
+    bool settings;
+    int fpsLimit, frameRate;
+  };
+  const Case cases[] = {{FrameMode::UI, true, 45, 30},    {FrameMode::Game, true, 45, 45},
+                        {FrameMode::Game, true, 120, 120}, {FrameMode::Game, true, 0, 60},
+                        {FrameMode::Game, true, -5, 60},   {FrameMode::Game, false, 0, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " limit " + std::to_string(c.fpsLimit));
+    GameSettings::data = nullptr;
+    if (c.settings) {
+      GameSettings::data = std::make_shared<GameSettings>();
+      GameSettings::data->fpsLimit = c.fpsLimit;
+    }
+    Time::SetTargetFrameRate(1);
+    App::SetFrameMode(c.mode);
+    EXPECT_EQ(Time::targetFrameRate(), c.frameRate);
+  }
+  GameSettings::data = nullptr;
+  Time::SetTargetFrameRate(30);
 }

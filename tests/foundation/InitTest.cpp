@@ -75,6 +75,21 @@ TEST_F(InitTest, StartUpPreparesStorageShowsTheOverlayAndOpensHome) {
   EXPECT_NE(engine->Find("BlackScreen"), nullptr);
 }
 
+TEST_F(InitTest, WithoutALoadingOverlayStartUpSaysSoAndOpensHome) {
+  engine->scenes().LoadScene("_init");
+  engine.Frames(1);
+  ASSERT_FALSE(LoadingScreen::isLoading());
+  engine->DestroyImmediate(*engine->Find("LoadingScreen"));
+  ASSERT_EQ(LoadingScreen::current, nullptr);
+  PlayerData::_players.clear();
+  testing::internal::CaptureStderr();
+  engine.Frames(3);
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("no loading overlay"), std::string::npos) << log;
+  EXPECT_EQ(ActiveScene(), "_home");
+  EXPECT_EQ(PlayerData::GetPlayers().size(), 11620u);
+}
+
 TEST_F(InitTest, TheShootoutEditionStartsFromItsOwnScene) {
   engine->scenes().LoadScene("_init_qdn");
   engine.Frames(1);
