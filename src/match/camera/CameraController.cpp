@@ -98,11 +98,18 @@ void CameraController::ApplyGameSettings(const GameSettings& settings) {
   bool shootout = s && s->isShootoutModeActive();
   if (settings.viewMode == ViewMode::D2) {
     Convert2DCam(_ballCam);
-  } else if (settings.cameraType != CameraType::Ball) {
-    SetTeleCamHeight(height);
-    SetTeleCamPosition(_activeCam && _activeCam == _teleCam ? _teleCamTarget : transform().position());
-  } else if (!shootout) {
-    SetCamHeight(height);
+  } else {
+    // Whichever camera shows the match, the rig's boundary tests use the ball camera's view:
+    // it stands at its own height even while another camera is active.
+    bool teleActive = _activeCam && _activeCam == _teleCam;
+    Vector3 teleTarget = _teleCamTarget;
+    float ballHeight = settings.GetCameraHeight(CameraType::Ball);
+    if (shootout) PlaceBallCam(ballHeight);
+    else SetCamHeight(ballHeight);
+    if (settings.cameraType != CameraType::Ball) {
+      SetTeleCamHeight(height);
+      SetTeleCamPosition(teleActive ? teleTarget : transform().position());
+    }
   }
   if (Game::isPlayback()) {
     SetupReplayCam();
@@ -116,11 +123,15 @@ void CameraController::ApplyGameSettings(const GameSettings& settings) {
 }
 
 void CameraController::SetCamHeight(float height) {
-  if (!_ballCam || height <= 2) return;
+  if (PlaceBallCam(height)) SetCamPosition(transform().position());
+}
+
+bool CameraController::PlaceBallCam(float height) {
+  if (!_ballCam || height <= 2) return false;
   _ballCam->fieldOfView = height - 2;
   _ballCam->transform().SetLocalPosition({0, height, -44 * height / (height - 2)});
   _ballCam->transform().LookAt(transform().position());
-  SetCamPosition(transform().position());
+  return true;
 }
 
 bool CameraController::InView(platform::MeshRenderer* box, const platform::Frustum& view) const {

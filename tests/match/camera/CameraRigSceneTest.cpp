@@ -43,4 +43,35 @@ TEST_F(CameraRigScene, AuthoredBoxesFrameThePitchInBothViews) {
   }
 }
 
+
+// The rig with the scene's own cameras and boxes, under each camera type the settings offer.
+class CameraTypeFollow : public MatchFixture, public ::testing::WithParamInterface<CameraType> {};
+
+// Whatever camera shows the match, the rig follows a ball resting anywhere on the pitch (the
+// boundary boxes stay clear of the whole pitch) and the active camera has it in view.
+TEST_P(CameraTypeFollow, TheRigFramesABallRestingAnywhereOnThePitch) {
+  GameSettings::data->cameraType = GetParam();
+  CameraController& cam = *Game::cam.get();
+  cam.ApplyGameSettings(*GameSettings::data);
+  StartPlay();
+  const Vector3 spots[] = {{50, 0.11f, 0},   {-50, 0.11f, 0},   {40, 0.11f, 28}, {-40, 0.11f, -28},
+                           {20, 0.11f, 30},  {-20, 0.11f, -30}, {0, 0.11f, 0}};
+  for (Vector3 spot : spots) {
+    ball().ResetPosition(spot);
+    ball().SetState(BallState::Free);
+    Frames(static_cast<int>(4 / kStep));
+    Vector3 rig = cam.transform().position();
+    EXPECT_NEAR(rig.x, spot.x, 0.5f) << spot.x << " " << spot.z;
+    EXPECT_NEAR(rig.z, spot.z, 0.5f) << spot.x << " " << spot.z;
+    Vector3 seen = cam.activeCam()->WorldToViewportPoint(ball().position());
+    EXPECT_GT(seen.z, 0) << spot.x << " " << spot.z;
+    EXPECT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+        << spot.x << " " << spot.z << ": at " << seen.x << ", " << seen.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCameraType, CameraTypeFollow,
+                         ::testing::Values(CameraType::Ball, CameraType::Tele, CameraType::Vertical),
+                         [](const ::testing::TestParamInfo<CameraType>& info) { return ToString(info.param); });
+
 }  // namespace
