@@ -15,6 +15,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/replay/GameRecData.h"
+#include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 #include "platform/Camera.h"
 #include "platform/ContentReader.h"
@@ -307,18 +308,18 @@ void CameraController::OnStopPlayback() {
   else SetMode(CamMode::Game);
 }
 
-// The clip is framed from the stoppage that ended it: its ball spot and the attacked goal's
-// direction.
+// The clip playing is framed from its own ball spot and attacking direction, not from the
+// stoppage that followed it (after a goal that is the other side's kick-off).
 void CameraController::SetupReplayCam() {
   if (!_replayCam) return;
   if (Game::is2D()) {
     Convert2DCam(_replayCam);
     return;
   }
-  GameSystem* s = system();
-  const GameEvent* e = s ? s->lastEvent.get() : nullptr;
-  Vector3 p = e ? e->ballPoint : transform().position();
-  Vector3 a = e ? e->goalDirection() : Vector3(1, 0, 0);
+  Recorder* recorder = Game::recorder.get();
+  PlaybackInfo clip = recorder ? recorder->activePlayback() : PlaybackInfo{};
+  Vector3 p = clip.ballPoint;
+  Vector3 a = clip.attackDirection;
   if (Game::isNormalGame()) {
     _replayCam->fieldOfView = 40;
     _replayCam->transform().SetLocalPosition(kUp * 15.0f - a * 16.0f + kForward * (_replayCamDir * 18));
