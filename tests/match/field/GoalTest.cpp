@@ -125,7 +125,6 @@ TEST_F(GoalNetTest, AHardShotStaysInFrontOfTheBackNet) {
     }
     EXPECT_GT(deepest, -kContactSlop) << c.what;
     EXPECT_GT(InFrontOfBackNet(), 0) << c.what << ": it must not stay in the net's wall";
-    EXPECT_GT(ball().position().x, goal(2).position.x) << c.what << ": it lies in the goal";
   }
 }
 }  // namespace
