@@ -9,6 +9,7 @@
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "menus/SettingsPanel.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/ContentReader.h"
@@ -97,6 +98,7 @@ void GameSystem::StartGame() {
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
+  SettingsPanel::ApplyToGame();
   if (Game::isMatch()) StartHalf(Half::First);
   for (Team* t : {team1, team2})
     if (t) TeamManagement::PlacePlayers(*t);

@@ -35,7 +35,7 @@ class MatchFixture : public ::testing::Test {
     platform::Physics::ResetSettings();
     GameSettings::Create();
     User::isQuickGame = true;
-    engine = std::make_unique<TestEngine>(kStep, true);
+    engine = std::make_unique<TestEngine>(frameTime, true);
     RegisterComponentTypes((*engine)->registry());
     (*engine)->AddService(std::make_unique<platform::AnimationService>());
     (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
@@ -68,7 +68,7 @@ class MatchFixture : public ::testing::Test {
   // Frames until the predicate holds or seconds of play have passed; true when it held.
   template <class F>
   bool RunUntil(F&& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+    for (int i = 0; i < static_cast<int>(seconds / frameTime); ++i) {
       if (done()) return true;
       engine->Frames(1);
     }
@@ -85,4 +85,6 @@ class MatchFixture : public ::testing::Test {
 
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
+  // One frame a physics step, unless a fixture sets its own frame length before SetUp.
+  double frameTime = kStep;
 };

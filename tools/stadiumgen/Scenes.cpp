@@ -49,10 +49,12 @@ Json Material(float friction, float bounciness, const char* bounceCombine = "Ave
 }
 
 // The ball and the predictor's ghost must fly alike: one body and one collider set for both.
+// No air drag: a kick flies its closed-form plan (launch, apex, landing) as the game works it
+// out. A rolling ball spins, so its angular drag slows it on the ground as the air drag did.
 Json BallBody() {
   return Component("Rigidbody", {{"mass", 0.43f},
-                                 {"drag", 0.12f},
-                                 {"angularDrag", 1.2f},
+                                 {"drag", 0.0f},
+                                 {"angularDrag", 1.6f},
                                  {"interpolation", "Interpolate"},
                                  {"collisionDetection", "Continuous"}});
 }

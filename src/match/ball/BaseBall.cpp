@@ -33,6 +33,7 @@
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Physics.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
 #include "platform/Texture.h"
@@ -309,7 +310,7 @@ void BaseBall::ShotByDirection(float speed, float angle, Vector3 direction) {
   shot->shotDirectionXZ = VectorXZ::Normalize(direction);
   if (collider) {
     collider->SetEnabled(true);
-    collider->SetIsTrigger(true);
+    collider->SetIsTrigger(IsStepClear(shot->velocity * platform::Time::fixedDeltaTime()));
   }
   if (rigidbody) {
     rigidbody->SetIsKinematic(false);
@@ -318,6 +319,24 @@ void BaseBall::ShotByDirection(float speed, float angle, Vector3 direction) {
     rigidbody->SetVelocity(shot->velocity);
   }
   StartSimulation();
+}
+
+// The struck ball passes through the footballers for one step; a kick whose step would cross
+// the goal frame, a net wall or a board stays solid, or it would end up inside or behind it.
+bool BaseBall::IsStepClear(Vector3 travel) const {
+  constexpr int kLetThrough = (1 << static_cast<int>(CollisionLayer::Ignore)) |
+                              (1 << static_cast<int>(CollisionLayer::Ball)) |
+                              (1 << static_cast<int>(CollisionLayer::Player)) |
+                              (1 << static_cast<int>(CollisionLayer::Bone)) |
+                              (1 << static_cast<int>(CollisionLayer::Ground));
+  float length = glm::length(travel);
+  int samples = static_cast<int>(std::ceil(length / radius)) + 1;
+  Vector3 start = position();
+  for (int i = 0; i <= samples; ++i) {
+    Vector3 at = start + travel * (static_cast<float>(i) / static_cast<float>(samples));
+    if (!platform::Physics::OverlapSphere(at, radius, ~kLetThrough, false).empty()) return false;
+  }
+  return true;
 }
 
 void BaseBall::DefineMoveParams(float speed, float angle, Vector3 direction) {
@@ -421,13 +440,17 @@ std::vector<platform::Ray> BaseBall::CreateCurvePoints(Vector3 start, Vector3 en
 // ---- the physics step, the frame and after animation ----
 
 void BaseBall::OnFixedStep() {
+  RunDueSimulation();
   if (Game::isPlayback()) return;
   if (isFree() && isCurveMoving) OnCurveLoop();
   if (isFree() || isMotionActive()) OnUpdateTrajectoryPoint();
   else if (isDribbling()) OnUpdateDribblingPoint();
 }
 
-void BaseBall::OnFrame() { CheckGoalCollisions(); }
+void BaseBall::OnFrame() {
+  RunDueSimulation();
+  CheckGoalCollisions();
+}
 
 void BaseBall::CheckGoalCollisions() {
   bool flag = false;
@@ -688,8 +711,20 @@ void BaseBall::StartSimulation() {
   autoSimulate = false;
   HidePointer();
   OnSimulationStarted();
-  CancelInvoke("DoSimulateTrajectory");
-  Invoke("DoSimulateTrajectory", platform::Time::fixedDeltaTime(), [this] { DoSimulateTrajectory(); });
+  // The second half runs after exactly one physics step, however many steps a frame holds.
+  _simulationStep = PhysicsSteps();
+}
+
+// Before the next physics step of a frame that holds several, or in the frame itself.
+void BaseBall::RunDueSimulation() {
+  if (_simulationStep < 0 || PhysicsSteps() <= _simulationStep) return;
+  _simulationStep = -1;
+  DoSimulateTrajectory();
+}
+
+long BaseBall::PhysicsSteps() const {
+  platform::PhysicsWorld* world = rigidbody ? rigidbody->world() : nullptr;
+  return world ? world->stepCount() : 0;
 }
 
 void BaseBall::OnSimulationStarted() {

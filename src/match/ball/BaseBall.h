@@ -174,6 +174,9 @@ class BaseBall : public BallBehaviour {
   void ContactWithPlayer(const platform::Contact& contact, float speed);
   void ContactWithFrame(float speed);
   void AfterContact(bool ground);
+  bool IsStepClear(platform::Vector3 travel) const;
+  long PhysicsSteps() const;
+  void RunDueSimulation();
   float Now() const;
 
   bool _onTrajectory = false;
@@ -192,4 +195,6 @@ class BaseBall : public BallBehaviour {
   float _lastSoundTime = -1000;
   std::shared_ptr<platform::AudioClip> _lastKickSound;
   float _controlDuration = 0;
+  // The physics step count at which a prediction was asked for; -1 when none is pending.
+  long _simulationStep = -1;
 };

@@ -15,6 +15,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/replay/GameRecData.h"
+#include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 #include "platform/Camera.h"
 #include "platform/ContentReader.h"
@@ -98,11 +99,18 @@ void CameraController::ApplyGameSettings(const GameSettings& settings) {
   bool shootout = s && s->isShootoutModeActive();
   if (settings.viewMode == ViewMode::D2) {
     Convert2DCam(_ballCam);
-  } else if (settings.cameraType != CameraType::Ball) {
-    SetTeleCamHeight(height);
-    SetTeleCamPosition(_activeCam && _activeCam == _teleCam ? _teleCamTarget : transform().position());
-  } else if (!shootout) {
-    SetCamHeight(height);
+  } else {
+    // Whichever camera shows the match, the rig's boundary tests use the ball camera's view:
+    // it stands at its own height even while another camera is active.
+    bool teleActive = _activeCam && _activeCam == _teleCam;
+    Vector3 teleTarget = _teleCamTarget;
+    float ballHeight = settings.GetCameraHeight(CameraType::Ball);
+    if (shootout) PlaceBallCam(ballHeight);
+    else SetCamHeight(ballHeight);
+    if (settings.cameraType != CameraType::Ball) {
+      SetTeleCamHeight(height);
+      SetTeleCamPosition(teleActive ? teleTarget : transform().position());
+    }
   }
   if (Game::isPlayback()) {
     SetupReplayCam();
@@ -116,11 +124,15 @@ void CameraController::ApplyGameSettings(const GameSettings& settings) {
 }
 
 void CameraController::SetCamHeight(float height) {
-  if (!_ballCam || height <= 2) return;
+  if (PlaceBallCam(height)) SetCamPosition(transform().position());
+}
+
+bool CameraController::PlaceBallCam(float height) {
+  if (!_ballCam || height <= 2) return false;
   _ballCam->fieldOfView = height - 2;
   _ballCam->transform().SetLocalPosition({0, height, -44 * height / (height - 2)});
   _ballCam->transform().LookAt(transform().position());
-  SetCamPosition(transform().position());
+  return true;
 }
 
 bool CameraController::InView(platform::MeshRenderer* box, const platform::Frustum& view) const {
@@ -296,18 +308,18 @@ void CameraController::OnStopPlayback() {
   else SetMode(CamMode::Game);
 }
 
-// The clip is framed from the stoppage that ended it: its ball spot and the attacked goal's
-// direction.
+// The clip playing is framed from its own ball spot and attacking direction, not from the
+// stoppage that followed it (after a goal that is the other side's kick-off).
 void CameraController::SetupReplayCam() {
   if (!_replayCam) return;
   if (Game::is2D()) {
     Convert2DCam(_replayCam);
     return;
   }
-  GameSystem* s = system();
-  const GameEvent* e = s ? s->lastEvent.get() : nullptr;
-  Vector3 p = e ? e->ballPoint : transform().position();
-  Vector3 a = e ? e->goalDirection() : Vector3(1, 0, 0);
+  Recorder* recorder = Game::recorder.get();
+  PlaybackInfo clip = recorder ? recorder->activePlayback() : PlaybackInfo{};
+  Vector3 p = clip.ballPoint;
+  Vector3 a = clip.attackDirection;
   if (Game::isNormalGame()) {
     _replayCam->fieldOfView = 40;
     _replayCam->transform().SetLocalPosition(kUp * 15.0f - a * 16.0f + kForward * (_replayCamDir * 18));
