@@ -37,6 +37,7 @@ class WorldBuilder {
   void MakeHiddenClubs();
   void MakeNationalTeams();
   void AssignContinentalPlaces();
+  void DistinctContinentalCodes();
   void MakeClubSquads();
   void MakeSquad(const ClubPlan& club);
   void MakeNationalSquads();
@@ -57,6 +58,7 @@ class WorldBuilder {
   PlayerMaker _players{_names};
   std::vector<ClubPlan> _clubs;
   std::set<int> _clubStrengths;
+  std::map<std::string, std::set<std::string>> _codesByCountry;  // country -> its clubs' codes
   std::set<int> _nationalStrengths;
   std::map<int, List<Ref<PlayerData>>> _squads;     // club id -> its players
   std::map<int, List<Ref<PlayerData>>> _nationals;  // national team id -> its players
