@@ -67,6 +67,19 @@ std::string NameMaker::TeamCode(std::string_view name) {
   return NameText::Upper(code);
 }
 
+// The game's rule: a name of 16 characters or fewer whole; else its first word and each next
+// one while the name so far and the word keep to 15; cut to 16 when still longer.
+std::string NameMaker::DisplayName(std::string_view name) {
+  if (NameText::Length(name) <= kShortLength) return std::string(name);
+  std::vector<std::string> words = NameText::Split(name);
+  std::string result = words[0];
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (NameText::Length(result) + NameText::Length(words[i]) > kShortLength - 1) break;
+    result += " " + words[i];
+  }
+  return NameText::Left(result, kShortLength);
+}
+
 bool NameMaker::Accept(const std::string& name, std::set<std::string>& used, std::size_t maxLength) {
   if (name.empty() || Utf8::Length(name) > maxLength || used.count(name)) return false;
   const RealNames& real = RealNames::Avoided();

@@ -29,6 +29,9 @@ class NameMaker {
   static std::string Fitted(const std::string& first, const std::string& surname, const std::string& second);
   // The three-letter code the game shows for a team of that name (North City is NCI).
   static std::string TeamCode(std::string_view name);
+  // The display-length name the game shows for a team of that name: whole words within 16
+  // characters (Athletic Club Riverside Union is Athletic Club).
+  static std::string DisplayName(std::string_view name);
 
  private:
   static std::string Town(const NamePool& pool, WorldRandom& random);

@@ -109,7 +109,7 @@ World WorldBuilder::Build() {
   MakeClubs();
   MakeContinentalClubs();
   AssignContinentalPlaces();
-  DistinctContinentalCodes();
+  DistinctContinentalNames();
   MakeHiddenClubs();
   MakeNationalTeams();
   MakeClubSquads();
@@ -157,11 +157,9 @@ void WorldBuilder::MakeClubsOf(const Country& country, int level, int count) {
   int hi[] = {0, static_cast<int>(600 + 350 * r), static_cast<int>(420 + 130 * r), static_cast<int>(280 + 120 * r)};
   for (int i = 0; i < count; ++i) {
     Ref<TeamData> t = NewTeam(TeamType::Club, &country);
-    std::set<std::string>& codes = _codesByCountry[country.code];
-    t->name1 = t->name2 = _names.ClubName(*pool, random, [&](const std::string& name) {
-      return !codes.count(NameMaker::TeamCode(name));
-    });
-    codes.insert(NameMaker::TeamCode(t->name2));
+    ShownNames& shown = _shownByCountry[country.code];
+    t->name1 = t->name2 = _names.ClubName(*pool, random, [&](const std::string& name) { return shown.Free(name); });
+    shown.Add(t->name2);
     t->org1_id = league.id;
     t->strength = DrawStrength(_clubStrengths, lo[level], hi[level], random);
     KitMaker::DressClub(*t, random);
@@ -182,30 +180,40 @@ void WorldBuilder::MakeContinentalClubs() {
   }
 }
 
-// A continental league's clubs come from several countries: a club whose code another member
-// already shows takes a new name, free in the league and in its own country.
-void WorldBuilder::DistinctContinentalCodes() {
+bool WorldBuilder::ShownNames::Free(const std::string& club) const {
+  return !codes.count(NameMaker::TeamCode(club)) && !names.count(NameMaker::DisplayName(club));
+}
+
+void WorldBuilder::ShownNames::Add(const std::string& club) {
+  codes.insert(NameMaker::TeamCode(club));
+  names.insert(NameMaker::DisplayName(club));
+}
+
+void WorldBuilder::ShownNames::Remove(const std::string& club) {
+  codes.erase(NameMaker::TeamCode(club));
+  names.erase(NameMaker::DisplayName(club));
+}
+
+// A continental league's clubs come from several countries: a club whose code or display
+// name another member already shows takes a new name, free in the league and in its country.
+void WorldBuilder::DistinctContinentalNames() {
   for (const auto& o : _world.orgs) {
     if (o->type != OrgType::Tournament || o->teamType != TeamType::Club || Countries::IsClubCountry(o->country))
       continue;
-    std::set<std::string> codes;
+    ShownNames league;
     for (const ClubPlan& club : _clubs) {
       TeamData& t = *club.team;
       if (t.org1_id != o->id && t.org2_id != o->id) continue;
-      std::string code = NameMaker::TeamCode(t.name2);
-      if (codes.count(code)) {
-        std::set<std::string>& home = _codesByCountry[t.country];
+      if (!league.Free(t.name2)) {
+        ShownNames& home = _shownByCountry[t.country];
+        home.Remove(t.name2);
         WorldRandom random = Random("renamed club " + std::to_string(t.id));
-        t.name1 = t.name2 = _names.ClubName(*NamePools::Find(Countries::Find(t.country)->pool), random,
-                                            [&](const std::string& name) {
-                                              std::string c = NameMaker::TeamCode(name);
-                                              return !codes.count(c) && !home.count(c);
-                                            });
-        home.erase(code);
-        code = NameMaker::TeamCode(t.name2);
-        home.insert(code);
+        t.name1 = t.name2 =
+            _names.ClubName(*NamePools::Find(Countries::Find(t.country)->pool), random,
+                            [&](const std::string& name) { return league.Free(name) && home.Free(name); });
+        home.Add(t.name2);
       }
-      codes.insert(code);
+      league.Add(t.name2);
     }
   }
 }

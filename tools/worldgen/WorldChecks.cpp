@@ -531,6 +531,27 @@ void CheckTeamCodes(const World& world, const Context&, Report& report) {
   }
 }
 
+// A table lists the teams by their display-length names: no two teams of one competition may
+// share one, and none may end inside a word.
+void CheckDisplayNames(const World& world, const Context&, Report& report) {
+  Index index(world);
+  for (const auto& o : world.orgs) {
+    std::map<std::string, const TeamData*> seen;
+    for (const TeamData* t : index.Pool(*o)) {
+      std::string shown = NameMaker::DisplayName(t->name2);
+      auto [it, fresh] = seen.emplace(shown, t);
+      if (!fresh)
+        Add(report, Describe(*t),
+            "shows the name " + Quote(shown) + " as " + Describe(*it->second) + " does in " + Describe(*o));
+    }
+  }
+  for (const auto& t : world.teams) {
+    std::string shown = NameMaker::DisplayName(t->name2);
+    if ((" " + t->name2 + " ").find(" " + shown + " ") == std::string::npos)
+      Add(report, Describe(*t), "its display name " + Quote(shown) + " cuts a word");
+  }
+}
+
 void CheckPlayerTeams(const World& world, const Context&, Report& report) {
   Index index(world);
   std::set<int> ids;
@@ -585,6 +606,7 @@ const std::vector<WorldChecks::Rule>& WorldChecks::Rules() {
       {"real-names", CheckRealNames},
       {"real-club-towns", CheckRealClubTowns},
       {"team-codes", CheckTeamCodes},
+      {"display-names", CheckDisplayNames},
       {"short-names", CheckShortNames},
       {"player-teams", CheckPlayerTeams},
   };

@@ -100,6 +100,25 @@ TEST(NameMakerTest, TeamCodesAreTheGamesShortNames) {
   }
 }
 
+TEST(NameMakerTest, DisplayNamesAreTheGamesDisplayLengthNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Athletic Club Riverside Union", "Athletic Club"},  // 8 + 4 fits, 13 + 9 does not
+      {"Abcdefghijklmnopqr", "Abcdefghijklmnop"},          // one word of 18 letters
+      {"Abcdefg Hijklmno", "Abcdefg Hijklmno"},            // exactly 16
+      {"Trinidad and Tobago", "Trinidad and"},             //
+      {"Club Atlético Villa Nueva", "Club Atlético"},      //
+      {"Germania Eicheningen", "Germania"},                //
+      {"Östersund Ängby IF", "Östersund Ängby"},           // 9 + 5 = 14
+  };
+  for (auto [name, shown] : cases) {
+    TeamData team;
+    team.id = 990001;
+    team.name2 = name;
+    EXPECT_EQ(team.byName(), shown) << name;
+    EXPECT_EQ(NameMaker::DisplayName(name), team.byName()) << name;
+  }
+}
+
 TEST(NameMakerTest, ClubNamesMeetWhatTheCallerWants) {
   NameMaker names;
   WorldRandom random(5, 9);

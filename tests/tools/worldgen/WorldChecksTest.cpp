@@ -196,6 +196,14 @@ const std::vector<Case>& Cases() {
        },
        "team 2"},
       {"team-codes", NamedNations, [](MiniWorld& m, Context&) { m.FindTeam(603)->name2 = "Malawi"; }, "team 603"},
+      {"display-names", League,
+       [](MiniWorld& m, Context&) {
+         m.FindTeam(1)->name2 = "Sporting Villarosa";
+         m.FindTeam(2)->name2 = "Sporting Olmorosa";
+       },
+       "team 2"},
+      {"display-names", Club, [](MiniWorld& m, Context&) { m.FindTeam(7)->name2 = "Kirchheimbolandenstadt FC"; },
+       "team 7"},
       {"short-names", Club, [](MiniWorld& m, Context&) { m.world.players[4]->name2 = "Sam Holtby"; }, "player 5"},
       {"short-names", Club,
        [](MiniWorld& m, Context&) {
