@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "competitions/SeasonRunner.h"
 #include "competitions/SmallWorld.h"
 #include "data/RegionExt.h"
@@ -58,6 +60,16 @@ class ShippedCareerTest : public ::testing::Test {
     ASSERT_TRUE(org);
     SmallWorld::ClearCareer();
     CareerDriver::Start(org, PickTeam(*org, index));
+  }
+  // A national-team career with the team of that country.
+  void Start(const Ref<OrgData>& org, const std::string& country) {
+    ASSERT_TRUE(org);
+    int id = 0;
+    for (const Ref<TeamData>& t : TeamData::GetTeams())
+      if (t->isNational() && !t->isRefTeam() && t->country == country) id = t->id;
+    ASSERT_NE(id, 0) << "no national team of " << country;
+    SmallWorld::ClearCareer();
+    CareerDriver::Start(org, id);
   }
   void Seasons(int count, int userStrength = 0) {
     for (int season = 0; season < count && !HasFatalFailure(); ++season) {
@@ -159,11 +171,18 @@ TEST_F(ShippedCareerTest, NationalLeagues) {
 // A tournament career: the play-off, then the championship or the world tournament, to its
 // end; the home screen then starts another one.
 TEST_F(ShippedCareerTest, NationalTournaments) {
+  // Three sides of each region: the first plays with its own strength and is strong enough not
+  // to go out in a two-match play-off before the season has anything to check; the others play
+  // as the strongest side of all.
+  const std::pair<const char*, std::array<const char*, 3>> careers[] = {
+      {"EUCP", {"PT", "NL", "TR"}}, {"AMCP", {"CO", "CL", "PE"}}, {"ASCP", {"IR", "IQ", "QA"}},
+      {"AFCP", {"CM", "CI", "DZ"}}, {"WOCP", {"PT", "NL", "TR"}},
+  };
   int groupStages = 0;
-  for (const char* code : {"EUCP", "AMCP", "ASCP", "AFCP", "WOCP"}) {
+  for (const auto& [code, countries] : careers) {
     for (int career = 0; career < 3; ++career) {
       SCOPED_TRACE(std::string(code) + " career " + std::to_string(career));
-      Start(Org(code), 5 + career);
+      Start(Org(code), countries[static_cast<std::size_t>(career)]);
       if (HasFatalFailure()) return;
       run.PlaySeason(career == 0 ? 0 : 1000);
       if (HasFatalFailure()) return;
