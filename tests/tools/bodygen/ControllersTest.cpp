@@ -119,6 +119,24 @@ TEST_F(Controllers, AKickTriggerPlaysTheClipOfTheKickingFootAndReturnsToIdle) {
   EXPECT_FALSE(a.IsInTransition(6));
 }
 
+// A dribbler standing with the ball shields it in "StableTurn" while TurnDir is 1, and goes back
+// to his dribbling when it is 0 again.
+TEST_F(Controllers, ADribblerShieldsTheBallWhileTurnDirIsSet) {
+  Animator& a = Spawn("player.glb", "footballer.json");
+  a.SetBool("Dribbling", true);
+  a.SetBool("Motion", true);
+  Run(a, 0.5f);
+  ASSERT_EQ(a.GetCurrentStateName(1), "Forward");
+  a.SetInteger("TurnDir", 1);
+  Run(a, 0.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "StableTurn");
+  Run(a, 1.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "StableTurn") << "held while he shields";
+  a.SetInteger("TurnDir", 0);
+  Run(a, 0.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "Forward");
+}
+
 TEST_F(Controllers, AGoodKeeperTurnsUpAfterALongDive) {
   Animator& a = Spawn("player.glb", "footballer.json");
   a.SetBool("TurnUp", true);
