@@ -92,13 +92,7 @@ bool Player::isSadness() const { return Now() < _sadnessTime; }
 bool Player::isWaitExit() const { return _exitTime > 0 && Now() < _exitTime + 1; }
 
 bool Player::IsTurning(float time, float angle) const {
-  return _isTurning && Now() < _turningTime + time && angle < _turnAngle;
-}
-
-void Player::StartTurn(float targetAngle) {
-  _isTurning = true;
-  _turningTime = Now();
-  _turnAngle = targetAngle;
+  return Now() < _turnStartTime + time && angle < _turnTargetAngle;
 }
 
 // ---- frame ----
@@ -561,6 +555,9 @@ void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
 void Player::OnShoting() { DoLocomotion(Vector3(0), 0, false); }
 
 void Player::OnTakeBall(BallState state) {
+  _turnActive = false;
+  _isTurning = false;
+  _controlAndShotActive = false;
   gizmoAreas.clear();
   if (bc) bc->TakeBall(state);
   if (state == BallState::Dribbling && locomotion) locomotion->StartDribbling();
