@@ -162,6 +162,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnGkPositioning();
   void OnPositioning();
   void OnDribblingUser();
+  void ShieldBall(platform::Vector3 input);
   void OnDribblingAI(bool motion);
   void OnGkDribblingUser();
   void OnGkDribblingAI();
