@@ -116,7 +116,7 @@ Vector3 HeadModel::Surface(Face face, float u, float v) {
   // Below the nose the face comes forward over the round of the skull to the chin, and the chin
   // hangs lower, so that the face stands upright above the neck.
   float lower = Smooth(Features::noseV + 0.02f, Features::chinV, v) * Smooth(0.1f, Features::chinV - 0.04f, v) *
-                Smooth(0.3f, 0.1f, f);
+                Smooth(0.34f, 0.02f, f);
   Vector3 forward(0, -0.012f * lower, 0.032f * lower);
   return centre + dir * radii + dir * d + forward;
 }
