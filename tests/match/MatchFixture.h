@@ -41,7 +41,7 @@ class MatchFixture : public ::testing::Test {
     (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
     (*engine)->AddService(std::make_unique<platform::PhysicsService>());
     platform::Time::SetFixedDeltaTime(kStep);
-    Game::Initialize(Match());
+    Game::Initialize(MakeMatch());
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(2);
   }
@@ -53,6 +53,8 @@ class MatchFixture : public ::testing::Test {
     platform::Time::SetTimeScale(1);
   }
 
+  // The record the scene is loaded with.
+  virtual Ref<MatchData> MakeMatch() { return Match(); }
   static Ref<MatchData> Match() {
     auto m = std::make_shared<MatchData>();
     m->isFriendlyMatch = true;

@@ -45,6 +45,13 @@ constexpr float kTackleTouch = 0.7f;
 constexpr float kTakeDistance = 0.7f;
 constexpr float kTakeHeight = 0.5f;
 
+// A dribbler standing still shields the ball from a rival this near (m) once he faces more than
+// the angle (degrees) off the way away from him; his turn rate and the ball's spin while he turns.
+constexpr float kShieldDistance = 4;
+constexpr float kShieldAngle = 20;
+constexpr float kShieldTurnSpeed = 4;
+constexpr float kShieldBallTurn = 1.5f;
+
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 GameSystem* System() { return Game::system.get(); }
@@ -92,13 +99,7 @@ bool Player::isSadness() const { return Now() < _sadnessTime; }
 bool Player::isWaitExit() const { return _exitTime > 0 && Now() < _exitTime + 1; }
 
 bool Player::IsTurning(float time, float angle) const {
-  return _isTurning && Now() < _turningTime + time && angle < _turnAngle;
-}
-
-void Player::StartTurn(float targetAngle) {
-  _isTurning = true;
-  _turningTime = Now();
-  _turnAngle = targetAngle;
+  return Now() < _turnStartTime + time && angle < _turnTargetAngle;
 }
 
 // ---- frame ----
@@ -274,7 +275,7 @@ void Player::OnRoles() {
     _pressActionTime = now;
     action.lastAction = action.action;
   } else if (user && defending && !b->isHolding() && isPressPlayer()) {
-    bool sprint = InputManager::GetKeyActive(Key::PressSprint);
+    bool sprint = InputManager::GetKeyHeld(Key::PressSprint);
     bool still = IsZero(InputManager::GetDirection());
     if (sprint || still || now < _userKeyPressTime + 0.5f)
       OnPress();
@@ -561,6 +562,9 @@ void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
 void Player::OnShoting() { DoLocomotion(Vector3(0), 0, false); }
 
 void Player::OnTakeBall(BallState state) {
+  _turnActive = false;
+  _isTurning = false;
+  _controlAndShotActive = false;
   gizmoAreas.clear();
   if (bc) bc->TakeBall(state);
   if (state == BallState::Dribbling && locomotion) locomotion->StartDribbling();
@@ -575,8 +579,29 @@ void Player::OnDribblingAI(bool motion) {
 
 void Player::OnDribblingUser() {
   if (!motor) return;
-  bool sprint = InputManager::GetKeyActive(Key::PressSprint);
-  DoLocomotion(InputManager::GetDirection(), sprint ? motor->sprintSpeedRate : motor->runSpeedRate, true);
+  bool sprint = InputManager::GetKeyHeld(Key::PressSprint);
+  Vector3 input = InputManager::GetDirection();
+  DoLocomotion(input, sprint ? motor->sprintSpeedRate : motor->runSpeedRate, true);
+  if (animator) animator->SetBool(AnimParam::Input, !IsZero(input));
+  ShieldBall(input);
+}
+
+// Standing with the ball while a rival who may tackle is near, he turns his back to him and the
+// ball turns with him; the dribbling layer shows it while TurnDir is 1.
+void Player::ShieldBall(Vector3 input) {
+  int turnDir = 0;
+  Team* rivals = rivalTeam();
+  Ball* b = TheBall();
+  Player* rival = rivals && rivals->tackleActive && IsZero(input) ? rivals->GetNearMyPlayer(position()) : nullptr;
+  if (b && rival && VectorXZ::Distance(rival->position(), position()) < kShieldDistance) {
+    Vector3 away = VectorXZ::Normalize(position() - rival->position());
+    if (Geom::VectorAngle(direction(), away) > kShieldAngle) {
+      Rotate(away, kShieldTurnSpeed);
+      b->Rotate(away * kShieldBallTurn);
+      turnDir = 1;
+    }
+  }
+  if (animator) animator->SetInteger(AnimParam::TurnDir, turnDir);
 }
 
 // A keeper with the ball in his hands stands, then puts it down at his feet.
@@ -593,7 +618,7 @@ void Player::OnGkDribblingUser() {
 // The kick keys: which was let go last, when, and how long it was held.
 void Player::OnAttackingKeys() {
   for (Key k : {Key::Pass, Key::Through, Key::Shoot}) {
-    if (InputManager::GetKeyActive(k)) _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime(), 0.4f);
+    if (InputManager::GetKeyHeld(k)) _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime(), 0.4f);
     if (InputManager::GetKeyUp(k)) {
       _shotKey = k;
       _shotKeyUpTime = Now();

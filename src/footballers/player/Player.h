@@ -57,10 +57,9 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool isWaitExit() const;
   bool sysActionActive() const { return _sysActionActive; }
 
-  // A body turn of the dribbling ball motion started less than time seconds ago and angle is
-  // below its target angle.
+  // The last body turn his locomotion recorded started less than time seconds ago and angle is
+  // below the angle that turn had to cover.
   bool IsTurning(float time, float angle) const;
-  void StartTurn(float targetAngle);
 
   // Plain properties.
   platform::Vector3 shotDirection() const { return _shotDirection; }
@@ -163,6 +162,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnGkPositioning();
   void OnPositioning();
   void OnDribblingUser();
+  void ShieldBall(platform::Vector3 input);
   void OnDribblingAI(bool motion);
   void OnGkDribblingUser();
   void OnGkDribblingAI();

@@ -23,9 +23,11 @@ class KeyProbe : public platform::Component {
  public:
   Key key = Key::Shoot;
   std::vector<KeyStatus> seen;
+  std::vector<bool> held;
   void OnFrame() override {
     auto k = InputManager::GetKey(key);
     seen.push_back(k ? k->status() : KeyStatus::None);
+    held.push_back(InputManager::GetKeyHeld(key));
   }
 };
 

@@ -129,6 +129,7 @@ TEST_F(DesktopKeysTest, HeldButtonWalksThroughEveryStatusOneFrameLate) {
   Frame(KeyCode::L, false);  // up
   engine.Frames(2);
   EXPECT_EQ(probe.seen, (Statuses{N, N, D, P, P, U, N}));
+  EXPECT_EQ(probe.held, (std::vector<bool>{false, false, true, true, true, false, false})) << "held: down or pressed";
 }
 
 TEST_F(DesktopKeysTest, HeldButtonRampsItsAxisAndEachKeyHasItsOwnName) {

@@ -139,6 +139,40 @@ TEST_F(PlayerMotionTest, ATurnDriftsTheBodyByTheSignOfItsAngle) {
   }
 }
 
+// A wanted direction beyond his turn threshold (90 degrees with the ball) while the locomotion
+// plays a turn is recorded as a body turn: for a second he is turning by any angle below the
+// one the turn had to cover.
+TEST_F(PlayerMotionTest, ASharpTurnOfHisLocomotionCountsAsTurningForASecond) {
+  const struct {
+    const char* name;
+    Vector3 wanted;
+    const char* state;
+    float below, notBelow;  // angles asked about: turning below the turn's angle, not at or above
+  } cases[] = {{"about", {0, 0, -1}, "TurnRight", 90, 180.5f},
+               {"sharp", {1, 0, -0.2f}, "TurnRight", 90, 110},
+               {"gentle", {1, 0, 1}, "TurnRight", 0, 0},
+               {"no turn playing", {0, 0, -1}, "Forward", 0, 0}};
+  for (const auto& c : cases) {
+    for (Player* other : spawned) other->object().SetActive(false);
+    Player& p = Spawn(home(), {0, 0, -20});
+    GiveBall(p);
+    instead = [] {};
+    Seconds(0.2f);
+    p.animator->Play(c.state, 1);
+    Frames(1);
+    instead = [&] { p.DoLocomotion(VectorXZ::Normalize(c.wanted), 0.75f, true); };
+    Frames(1);
+    instead = [] {};
+    bool recorded = c.below > 0;
+    EXPECT_EQ(p.IsTurning(1, c.below), recorded) << c.name;
+    EXPECT_FALSE(p.IsTurning(1, c.notBelow)) << c.name;
+    Seconds(1.1f);
+    EXPECT_FALSE(p.IsTurning(1, c.below)) << c.name << ": a second later";
+    EXPECT_EQ(p.IsTurning(2, c.below), recorded) << c.name;
+  }
+  instead = nullptr;
+}
+
 TEST_F(PlayerMotionTest, ADribblerPastHisLongestSprintIsHeldToTheRunRate) {
   struct Case {
     bool clock;

@@ -183,6 +183,8 @@ TEST_F(TeamSides, BuiltFromTheCurrentMatchRecord) {
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
 }
 
+// As a quick match makes it, the home side is the user's: his footballers read the keys. The
+// quick game ends with the scene.
 TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   Load();
   ASSERT_TRUE(Game::match);
@@ -193,6 +195,15 @@ TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   ExpectSide(*Team::homeTeam);
   ExpectSide(*Team::awayTeam);
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
+  EXPECT_EQ(Team::userTeam, Team::homeTeam);
+  EXPECT_EQ(Team::computerTeam, Team::awayTeam);
+  EXPECT_TRUE(Team::homeTeam->isUserControl());
+  EXPECT_TRUE(User::isQuickGame);
+  ASSERT_TRUE(User::team);
+  EXPECT_EQ(User::team->id, Team::homeTeam->data->id);
+  engine.reset();
+  EXPECT_EQ(User::team, nullptr);
+  EXPECT_FALSE(User::isQuickGame);
 }
 
 // A substitution taken off the ball owner and the restart's taker: his substitute takes both.
