@@ -1,12 +1,12 @@
 # One object library per source folder; every executable links all of their objects,
 # so the subsystems may call each other freely.
-set(TOUCHLINE_SUBSYSTEMS foundation data match footballers competitions ui menus ads devscenes)
+set(TOUCHLINE_SUBSYSTEMS app foundation data match footballers competitions ui menus ads devscenes)
 
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
 add_library(tl_platform OBJECT ${PLATFORM_SOURCES})
 target_include_directories(tl_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(tl_platform PRIVATE
-  TOUCHLINE_SOURCE_CONTENT="${CMAKE_SOURCE_DIR}/content"
+  SOURCE_CONTENT_FOLDER="${CMAKE_SOURCE_DIR}/content"
   GL_GLEXT_PROTOTYPES=1)
 target_link_libraries(tl_platform
   PUBLIC nlohmann_json::nlohmann_json Threads::Threads
