@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "ComponentTypes.h"
+#include "app/GameHooks.h"
 #include "app/GameIdentity.h"
 #include "platform/Engine.h"
 #include "platform/PlatformComponents.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
   GameIdentity::Register();
+  GameHooks::Register();
   platform::EngineOptions options = GameIdentity::Options();
   std::string error;
   if (!platform::EngineOptions::Parse(argc, argv, options, error)) {
