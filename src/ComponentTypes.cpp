@@ -10,7 +10,7 @@
 #include "footballers/PlayerBehaviour.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/TextLabel.h"
-#include "foundation/Init.h"
+#include "app/Init.h"
 #include "foundation/geometry/PointControl.h"
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"

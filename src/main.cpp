@@ -1,23 +1,27 @@
 #include <cstdio>
 
 #include "ComponentTypes.h"
+#include "app/GameHooks.h"
+#include "app/GameIdentity.h"
 #include "platform/Engine.h"
 #include "platform/PlatformComponents.h"
 #include "platform/SceneManager.h"
 
 int main(int argc, char** argv) {
-  platform::EngineOptions options;
+  GameIdentity::Register();
+  GameHooks::Register();
+  platform::EngineOptions options = GameIdentity::Options();
   std::string error;
   if (!platform::EngineOptions::Parse(argc, argv, options, error)) {
-    if (!error.empty()) std::fprintf(stderr, "touchline: %s\n", error.c_str());
-    std::fputs(platform::EngineOptions::Usage(), error.empty() ? stdout : stderr);
+    if (!error.empty()) std::fprintf(stderr, "%s: %s\n", options.program.c_str(), error.c_str());
+    std::fputs(options.Usage().c_str(), error.empty() ? stdout : stderr);
     return error.empty() ? 0 : 2;
   }
   platform::Engine engine(options);
   RegisterComponentTypes(engine.registry());
   platform::AddPlatformServices(engine);
   if (!platform::SceneManager::Exists(options.startScene)) {
-    std::fprintf(stderr, "touchline: start-up scene \"%s\" not found in the content folder\n",
+    std::fprintf(stderr, "%s: start-up scene \"%s\" not found in the content folder\n", options.program.c_str(),
                  options.startScene.c_str());
     return 1;
   }

@@ -5,8 +5,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/GameHooks.h"
+#include "app/GameIdentity.h"
+
 // Tests never touch the user's own folders: every per-user folder points into a fresh
-// temporary folder for the run.
+// temporary folder for the run. The game introduces itself and hands over its hooks as at its
+// own start-up.
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   fs::path home = fs::temp_directory_path() / ("touchline-home-" + std::to_string(getpid()));
@@ -16,6 +20,8 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
   setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
   setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+  GameIdentity::Register();
+  GameHooks::Register();
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;

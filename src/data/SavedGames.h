@@ -44,4 +44,12 @@ class SavedGames {
   // Called once a career's files are written: the old files of an earlier start go once none
   // of the loaded competitions is still waiting for its new file.
   static void OnFilesSaved(GameInfo& game, std::initializer_list<std::string> files);
+
+  // The installation's id a new list is made with: the game registers its source at start-up
+  // (an empty id without one).
+  using UidSource = const std::string& (*)();
+  static void SetUidSource(UidSource source) { _uidSource = source; }
+
+ private:
+  static UidSource _uidSource;
 };

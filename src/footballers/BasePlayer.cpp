@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "data/players/Injury.h"
 #include "data/players/MainPos.h"
@@ -21,7 +22,6 @@
 #include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
 #include "footballers/player/PlayerAI.h"
-#include "foundation/App.h"
 #include "foundation/geometry/Area.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/PolygonArea.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Side.h"
 #include "data/players/FieldPos.h"
 #include "data/players/Foot.h"
 #include "data/players/FoulType.h"
@@ -17,7 +18,6 @@
 #include "footballers/ShotTracer.h"
 #include "footballers/player/PlayerActionData.h"
 #include "match/field/GoalDirections.h"
-#include "menus/Side.h"
 #include "platform/Math.h"
 
 class AreaData;

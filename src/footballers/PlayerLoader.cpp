@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/App.h"
 #include "data/Jersey.h"
 #include "data/players/PlayerData.h"
 #include "footballers/MaterialContent.h"
@@ -12,7 +13,6 @@
 #include "footballers/PartFinder.h"
 #include "footballers/PlayerBehaviour.h"
 #include "footballers/TextLabel.h"
-#include "foundation/App.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/geometry/TransformExt.h"
 #include "foundation/util/Utils.h"

@@ -1,11 +1,11 @@
 #include "match/Game.h"
 
+#include "app/App.h"
 #include "competitions/Rank.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
 #include "data/User.h"
 #include "footballers/input/InputManager.h"
-#include "foundation/App.h"
 #include "foundation/util/Utils.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"

@@ -1,10 +1,10 @@
 #include "menus/SettingsPanel.h"
 
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
 #include "footballers/player/Player.h"
-#include "foundation/App.h"
 #include "match/Game.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "menus/HUDColorInfo.h"
+#include "data/HUDColorInfo.h"
 #include "ui/UIMenu.h"
 
 // The settings screen. What the records and the match need of it so far: the authored palette

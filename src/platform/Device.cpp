@@ -17,6 +17,7 @@ struct DeviceState {
   int sleepTimeout = Device::systemSleep;
   bool runInBackground = false;
   std::function<bool(const std::string&)> urlOpener;
+  std::string packageName;
 };
 
 DeviceState& State() {
@@ -48,7 +49,8 @@ bool HasDisplay() {
 }
 }  // namespace
 
-std::string Device::packageName() { return "com.touchline.football"; }
+std::string Device::packageName() { return State().packageName; }
+void Device::SetPackageName(std::string name) { State().packageName = std::move(name); }
 bool Device::isEditor() { return false; }
 
 #ifdef __ANDROID__

@@ -1,12 +1,11 @@
 #include "platform/Log.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 namespace {
 bool& VerboseFlag() {
-  static bool flag = std::getenv("TOUCHLINE_VERBOSE") != nullptr;
+  static bool flag = false;
   return flag;
 }
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace platform {
 
-RenderService::RenderService(Engine& engine) {
+RenderService::RenderService(Engine& engine) : _splash(engine.options().title) {
   _headless = engine.options().headless || !GraphicsContext::current();
   if (_headless) {
     if (!GraphicsContext::UseHeadless()) return;

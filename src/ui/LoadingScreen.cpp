@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/App.h"
+#include "app/App.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/UIValue.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Weak.h"
 #include "ui/SoundType.h"
-#include "ui/UIValue.h"
 
 namespace platform {
 class AudioClip;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "footballers/FootballerFixture.h"
 #include "footballers/PMat.h"
 #include "footballers/PartFinder.h"
-#include "foundation/App.h"
 #include "platform/Animator.h"
 #include "platform/ContentReader.h"
 #include "platform/Sprite.h"

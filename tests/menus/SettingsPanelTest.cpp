@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "footballers/PlayerRenderer.h"
 #include "footballers/player/Player.h"
-#include "foundation/App.h"
 #include "match/MatchFixture.h"
 #include "match/camera/CameraController.h"
 #include "match/stadium/SpriteAnimator.h"

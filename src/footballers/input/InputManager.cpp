@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "footballers/input/KeyBindings.h"
 #include "footballers/input/VirtualButton.h"
-#include "foundation/App.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"

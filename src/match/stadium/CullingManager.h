@@ -19,6 +19,17 @@ class CullingManager : public platform::Component {
   // Registers obj's renderer (mesh or skinned) with its animators; nothing without a renderer.
   static void AddObject(bool isStatic, platform::SceneObject& obj);
 
+  // A developer scene filming the stadium with a camera of its own (the rendering benchmark)
+  // takes the match camera's place while it runs, and may switch culling off. The game
+  // registers where it is found at start-up.
+  struct CameraOverride {
+    bool active = false;
+    platform::Camera* camera = nullptr;
+    bool cullingOn = true;
+  };
+  using CameraOverrideSource = CameraOverride (*)();
+  static void SetCameraOverride(CameraOverrideSource source) { _cameraOverride = source; }
+
   // The camera culling tests against: the benchmark's while it runs, else the match camera.
   static platform::Camera* CullingCamera();
   // The view volume to test against, or none when the benchmark has culling switched off.
@@ -31,4 +42,8 @@ class CullingManager : public platform::Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnFrame() override;
+
+ private:
+  static CameraOverride Override() { return _cameraOverride ? _cameraOverride() : CameraOverride{}; }
+  static CameraOverrideSource _cameraOverride;
 };

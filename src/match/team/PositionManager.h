@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "menus/Side.h"
+#include "data/Side.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

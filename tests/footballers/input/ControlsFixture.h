@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
+#include "app/AppType.h"
 #include "footballers/input/InputManager.h"
-#include "foundation/App.h"
-#include "foundation/AppType.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "ComponentTypes.h"
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
-#include "foundation/App.h"
 #include "platform/Camera.h"
 #include "platform/ContentLoader.h"
 #include "platform/Engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/AppType.h"
+#include "app/AppType.h"
 #include "platform/Component.h"
 
 // The start-up object: prepares storage, the application state and the stored records, then,

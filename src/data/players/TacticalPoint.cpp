@@ -1,4 +1,4 @@
-#include "menus/TacticalPoint.h"
+#include "data/players/TacticalPoint.h"
 
 List<Ref<TacticalPoint>> TacticalPoint::points;
 List<Ref<TacticalPoint>> TacticalPoint::subsPoints;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "data/GameSettings.h"
-#include "foundation/App.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "support/TestEngine.h"

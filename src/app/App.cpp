@@ -1,4 +1,4 @@
-#include "foundation/App.h"
+#include "app/App.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ui/UIValue.h"
+#include "foundation/util/UIValue.h"
 
 #include <charconv>
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "data/Side.h"
 #include "data/players/FieldPos.h"
 #include "data/players/MainPos.h"
+#include "data/players/PointType.h"
 #include "foundation/Ref.h"
-#include "menus/PointType.h"
-#include "menus/Side.h"
 #include "platform/Math.h"
 
 class PosInfo;

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "ComponentTypes.h"
+#include "app/App.h"
+#include "app/Init.h"
 #include "data/players/PlayerData.h"
-#include "foundation/App.h"
 #include "foundation/FilePath.h"
-#include "foundation/Init.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"

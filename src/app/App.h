@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "foundation/AppPlatform.h"
-#include "foundation/AppType.h"
-#include "foundation/FrameMode.h"
+#include "app/AppPlatform.h"
+#include "app/AppType.h"
+#include "app/FrameMode.h"
 
 // Application state every part of the game reads; filled once at start-up.
 class App {

@@ -1,0 +1,15 @@
+#include <benchmark/benchmark.h>
+
+#include "app/GameHooks.h"
+#include "app/GameIdentity.h"
+
+// The benchmarks run the game as it starts itself: introduced to the engine, its hooks handed over.
+int main(int argc, char** argv) {
+  GameIdentity::Register();
+  GameHooks::Register();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
