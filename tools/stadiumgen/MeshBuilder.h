@@ -9,6 +9,7 @@ namespace stadiumgen {
 
 using platform::Vector2;
 using platform::Vector3;
+using platform::Vector4;
 
 // Triangles with normals and texture coordinates (v from the image's bottom, as the game keeps
 // textures). Corners are given anticlockwise about the outward normal by the right-hand rule;
@@ -18,7 +19,10 @@ struct MeshData {
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
+  std::vector<Vector4> colors;
   std::vector<std::uint32_t> indices;
+  // The colour new vertices take (linear RGBA); the material's colour and texture multiply it.
+  Vector4 paint{1};
 
   std::uint32_t Vertex(Vector3 p, Vector3 n, Vector2 uv);
   // a, b, c, d anticlockwise seen from the front; uv of a, b, c, d in the same order.
@@ -34,6 +38,9 @@ struct MeshData {
   // Every triangle again with the other winding (thin surfaces seen from both sides).
   void AddBackFaces();
   void Append(const MeshData& other);
+  // Every vertex's normal set to n (flat cards lit as the ground is).
+  void SetNormals(Vector3 n);
+  bool hasColors() const;
 };
 
 }  // namespace stadiumgen

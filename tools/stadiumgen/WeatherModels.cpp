@@ -1,0 +1,146 @@
+#include "WeatherModels.h"
+
+#include <cmath>
+
+#include "Canvas.h"
+#include "GltfFile.h"
+#include "Layout.h"
+
+namespace stadiumgen {
+
+namespace {
+using namespace WeatherBox;
+
+// Particles are opaque: drawn without sorting, a see-through one would hide what is drawn
+// after it. Thin, light and lit from above they still read as rain, snow and paper.
+const Vector4 kRain{0.72f, 0.77f, 0.86f, 1}, kSnow{0.95f, 0.97f, 1, 1};
+constexpr float kDropLength = 0.9f, kDropWidth = 0.035f, kDropSlant = 0.08f;
+constexpr float kFlakeSize = 0.05f;
+constexpr float kPieceWidth = 0.023f, kPieceHeight = 0.035f;
+
+// A card facing -z (the match cameras' way), seen from both sides and lit as the ground is.
+void Card(MeshData& m, Vector3 centre, Vector3 across, Vector3 up, Vector4 colour) {
+  MeshData c;
+  c.paint = colour;
+  c.Quad(centre - across - up, centre + across - up, centre + across + up, centre - across + up);
+  c.AddBackFaces();
+  c.SetNormals({0, 1, 0});
+  m.Append(c);
+}
+
+// Particles spread through one period of the box, and the same again one period higher, so
+// that moving the whole down by a period and starting over shows no seam.
+template <class F>
+MeshData Falling(int count, std::uint32_t seed, F&& particle) {
+  MeshData once;
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i)
+    particle(once, Vector3(rng.Range(x0, x1), rng.Range(bottom, bottom + period), rng.Range(z0, z1)), rng);
+  MeshData m = once;
+  MeshData above = once;
+  for (auto& p : above.positions) p.y += period;
+  m.Append(above);
+  return m;
+}
+
+MeshData Rain() {
+  return Falling(rainDrops, 401, [](MeshData& m, Vector3 at, Rng&) {
+    Card(m, at, {kDropWidth / 2, 0, 0}, Vector3(kDropSlant, 1, 0) * (kDropLength / 2), kRain);
+  });
+}
+
+MeshData Snow(std::uint32_t seed) {
+  return Falling(snowFlakes, seed, [](MeshData& m, Vector3 at, Rng& rng) {
+    float s = kFlakeSize * rng.Range(0.7f, 1.3f);
+    // A small diamond.
+    Card(m, at, Vector3(s, s, 0) * 0.7071f, Vector3(-s, s, 0) * 0.7071f, kSnow);
+  });
+}
+
+// Paper pieces in a ball of radius 1 about the burst's start, turned every way; the burst
+// scales the ball up as it flies.
+MeshData ConfettiCloud(std::uint32_t seed) {
+  const Rgba colours[] = {Hex(0xF2C230), Hex(0xF4F4F4), Hex(0xE23B3B), Hex(0x2F6FD8), Hex(0x20B060), Hex(0xF2C230)};
+  MeshData m;
+  Rng rng(seed);
+  for (int i = 0; i < Confetti::pieces; ++i) {
+    Vector3 d;
+    do d = Vector3(rng.Range(-1, 1), rng.Range(-1, 1), rng.Range(-1, 1));
+    while (glm::dot(d, d) > 1 || glm::dot(d, d) < 1e-4f);
+    Vector3 at = glm::normalize(d) * std::sqrt(rng.Range(0.05f, 1));
+    Vector3 n = glm::normalize(Vector3(rng.Range(-1, 1), rng.Range(-1, 1), rng.Range(0.1f, 1)));
+    Vector3 across = glm::normalize(glm::cross(n, std::fabs(n.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
+    Vector3 up = glm::cross(n, across);
+    Rgba c = colours[rng.Int(0, 6)];
+    Card(m, at, across * kPieceWidth, up * kPieceHeight, {c.r, c.g, c.b, 1});
+  }
+  return m;
+}
+
+std::vector<float> Vec3Keys(std::initializer_list<Vector3> keys) {
+  std::vector<float> out;
+  for (Vector3 k : keys) out.insert(out.end(), {k.x, k.y, k.z});
+  return out;
+}
+
+GltfAnimation RainFall(int node) {
+  return {"rainFall", true, {{node, "translation", {0, period / rainSpeed}, Vec3Keys({{0, 0, 0}, {0, -period, 0}})}}};
+}
+
+// Both layers fall a period in a loop, swaying against each other.
+GltfAnimation SnowFall(int a, int b) {
+  constexpr int keys = 48;
+  float length = period / snowSpeed;
+  GltfAnimation anim{"snowFall", true, {}};
+  for (int layer = 0; layer < 2; ++layer) {
+    GltfChannel c{layer == 0 ? a : b, "translation", {}, {}};
+    float side = layer == 0 ? 1.0f : -1.0f;
+    for (int k = 0; k <= keys; ++k) {
+      float t = length * k / keys, phase = 2 * glm::pi<float>() * snowSwayCycles * k / keys;
+      c.times.push_back(t);
+      c.values.insert(c.values.end(), {side * snowSway * std::sin(phase), -period * k / keys, 0.6f * snowSway * std::cos(phase)});
+    }
+    anim.channels.push_back(std::move(c));
+  }
+  return anim;
+}
+
+// Each layer leaves the cannon a little after the one before, opens out as it rises along the
+// burst's axis, then drifts down turning slowly.
+GltfAnimation ConfettiBurst(const std::vector<int>& nodes) {
+  GltfAnimation anim{"confettiBurst", false, {}};
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    float delay = 0.12f * i, peak = delay + 0.8f, fi = static_cast<float>(i);
+    anim.channels.push_back({nodes[i], "translation", {0, delay, peak, Confetti::length},
+                             Vec3Keys({{0, 0, 0}, {0, 0, 0}, {0, 0, 5.5f - 0.6f * fi}, {(fi - 1) * 1.5f, 0, 1.2f}})});
+    anim.channels.push_back({nodes[i], "scale", {0, delay, peak, Confetti::length},
+                             Vec3Keys({Vector3(0.05f), Vector3(0.05f), Vector3(3.2f + 0.4f * fi), Vector3(6.5f)})});
+    GltfChannel spin{nodes[i], "rotation", {}, {}};
+    float turn = (i % 2 ? -1.0f : 1.0f) * glm::pi<float>() / 2;
+    for (int k = 0; k <= 4; ++k) {
+      float half = turn * k / 2;
+      spin.times.push_back(Confetti::length * k / 4);
+      spin.values.insert(spin.values.end(), {0, 0, std::sin(half), std::cos(half)});
+    }
+    anim.channels.push_back(std::move(spin));
+  }
+  return anim;
+}
+}  // namespace
+
+bool WriteWeather(const std::string& path) {
+  GltfFile f;
+  int paint = f.AddMaterial({"particles", {1, 1, 1, 1}, "", ""});
+  int rain = f.AddNode({"rainDrops", {}, {1, 0, 0, 0}, {{Rain(), paint}}, {}});
+  int snowA = f.AddNode({"snowA", {}, {1, 0, 0, 0}, {{Snow(402), paint}}, {}});
+  int snowB = f.AddNode({"snowB", {}, {1, 0, 0, 0}, {{Snow(403), paint}}, {}});
+  std::vector<int> confetti;
+  for (int i = 0; i < Confetti::layers; ++i)
+    confetti.push_back(f.AddNode({ConfettiLayer(i), {}, {1, 0, 0, 0}, {{ConfettiCloud(410 + i), paint}}, {}}));
+  f.AddAnimation(RainFall(rain));
+  f.AddAnimation(SnowFall(snowA, snowB));
+  f.AddAnimation(ConfettiBurst(confetti));
+  return f.Write(path);
+}
+
+}  // namespace stadiumgen
