@@ -16,7 +16,7 @@ using namespace WeatherBox;
 const Vector4 kRain{0.72f, 0.77f, 0.86f, 1}, kSnow{0.95f, 0.97f, 1, 1};
 constexpr float kDropLength = 0.9f, kDropWidth = 0.035f, kDropSlant = 0.08f;
 constexpr float kFlakeSize = 0.05f;
-constexpr float kPieceWidth = 0.023f, kPieceHeight = 0.035f;
+constexpr float kPieceWidth = 0.016f, kPieceHeight = 0.024f;
 
 // A card facing -z (the match cameras' way), seen from both sides and lit as the ground is.
 void Card(MeshData& m, Vector3 centre, Vector3 across, Vector3 up, Vector4 colour) {
@@ -60,7 +60,8 @@ MeshData Snow(std::uint32_t seed) {
 // Paper pieces in a ball of radius 1 about the burst's start, turned every way; the burst
 // scales the ball up as it flies.
 MeshData ConfettiCloud(std::uint32_t seed) {
-  const Rgba colours[] = {Hex(0xF2C230), Hex(0xF4F4F4), Hex(0xE23B3B), Hex(0x2F6FD8), Hex(0x20B060), Hex(0xF2C230)};
+  // Mostly gold and silver, so that the paper stands out against the crowd's shirts.
+  const Rgba colours[] = {Hex(0xF2C230), Hex(0xFFDD66), Hex(0xF4F6FA), Hex(0xDCE2EA), Hex(0xF2C230), Hex(0xE23B3B)};
   MeshData m;
   Rng rng(seed);
   for (int i = 0; i < Confetti::pieces; ++i) {
@@ -112,9 +113,9 @@ GltfAnimation ConfettiBurst(const std::vector<int>& nodes) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     float delay = 0.12f * i, peak = delay + 0.8f, fi = static_cast<float>(i);
     anim.channels.push_back({nodes[i], "translation", {0, delay, peak, Confetti::length},
-                             Vec3Keys({{0, 0, 0}, {0, 0, 0}, {0, 0, 5.5f - 0.6f * fi}, {(fi - 1) * 1.5f, 0, 1.2f}})});
+                             Vec3Keys({{0, 0, 0}, {0, 0, 0}, {0, 0, 9 - 0.8f * fi}, {(fi - 1) * 2, 0, 3}})});
     anim.channels.push_back({nodes[i], "scale", {0, delay, peak, Confetti::length},
-                             Vec3Keys({Vector3(0.05f), Vector3(0.05f), Vector3(3.2f + 0.4f * fi), Vector3(6.5f)})});
+                             Vec3Keys({Vector3(0.05f), Vector3(0.05f), Vector3(3.5f + 0.5f * fi), Vector3(9)})});
     GltfChannel spin{nodes[i], "rotation", {}, {}};
     float turn = (i % 2 ? -1.0f : 1.0f) * glm::pi<float>() / 2;
     for (int k = 0; k <= 4; ++k) {
