@@ -152,10 +152,12 @@ constexpr float turretSpeed = 0.5f, armSpeed = 0.8f;
 // through one period of their pattern in a loop.
 namespace WeatherBox {
 constexpr float x0 = -40, x1 = 40, z0 = -75, z1 = 35;
+// Flakes show only near the camera (far ones are under a pixel): snow keeps to the camera's side.
+constexpr float snowX0 = -35, snowX1 = 35, snowZ1 = -5;
 constexpr float bottom = -20;  // the ground under the rig
 constexpr float period = 36;   // height of one repeat of the pattern
 constexpr float rainSpeed = 14, snowSpeed = 1.3f;
-constexpr int rainDrops = 1400, snowFlakes = 2200;  // per period, per snow layer
+constexpr int rainDrops = 1800, snowFlakes = 1700;  // per period, per snow layer
 constexpr float snowSway = 0.5f;
 constexpr int snowSwayCycles = 6;
 }  // namespace WeatherBox

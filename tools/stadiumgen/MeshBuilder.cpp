@@ -21,6 +21,14 @@ void MeshData::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 ua, Vect
   indices.insert(indices.end(), {i, i + 2, i + 1, i, i + 3, i + 2});
 }
 
+void MeshData::Triangle(Vector3 a, Vector3 b, Vector3 c) {
+  Vector3 n = platform::Vectors::Normalized(glm::cross(b - a, c - a));
+  std::uint32_t i = Vertex(a, n, {0, 0});
+  Vertex(b, n, {1, 0});
+  Vertex(c, n, {0.5f, 1});
+  indices.insert(indices.end(), {i, i + 2, i + 1});
+}
+
 void MeshData::Box(Vector3 lo, Vector3 hi, float uvScale) {
   Vector3 c = (lo + hi) * 0.5f, h = (hi - lo) * 0.5f;
   // Each face from outside: u to the right, v up, u x v the outward normal.

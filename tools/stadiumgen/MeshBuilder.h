@@ -28,6 +28,8 @@ struct MeshData {
   // a, b, c, d anticlockwise seen from the front; uv of a, b, c, d in the same order.
   void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 ua, Vector2 ub, Vector2 uc, Vector2 ud);
   void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) { Quad(a, b, c, d, {0, 0}, {1, 0}, {1, 1}, {0, 1}); }
+  // a, b, c anticlockwise seen from the front.
+  void Triangle(Vector3 a, Vector3 b, Vector3 c);
   // A box between two corners with each face's texture spread over it.
   void Box(Vector3 min, Vector3 max, float uvScale = 0);
   // A cylinder along axis (0 x, 1 y, 2 z) from a to b.

@@ -15,7 +15,7 @@ using namespace WeatherBox;
 // after it. Thin, light and lit from above they still read as rain, snow and paper.
 const Vector4 kRain{0.72f, 0.77f, 0.86f, 1}, kSnow{0.95f, 0.97f, 1, 1};
 constexpr float kDropLength = 0.9f, kDropWidth = 0.035f, kDropSlant = 0.08f;
-constexpr float kFlakeSize = 0.05f;
+constexpr float kFlakeSize = 0.06f;
 constexpr float kPieceWidth = 0.016f, kPieceHeight = 0.024f;
 
 // A card facing -z (the match cameras' way), seen from both sides and lit as the ground is.
@@ -28,14 +28,25 @@ void Card(MeshData& m, Vector3 centre, Vector3 across, Vector3 up, Vector4 colou
   m.Append(c);
 }
 
+// A single triangle card, for the many particles of a few pixels each: three corners instead of
+// four keeps the vertex work of a weather layer small.
+void Speck(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector4 colour) {
+  MeshData t;
+  t.paint = colour;
+  t.Triangle(a, b, c);
+  t.AddBackFaces();
+  t.SetNormals({0, 1, 0});
+  m.Append(t);
+}
+
 // Particles spread through one period of the box, and the same again one period higher, so
 // that moving the whole down by a period and starting over shows no seam.
 template <class F>
-MeshData Falling(int count, std::uint32_t seed, F&& particle) {
+MeshData Falling(int count, std::uint32_t seed, Vector3 lo, Vector3 hi, F&& particle) {
   MeshData once;
   Rng rng(seed);
   for (int i = 0; i < count; ++i)
-    particle(once, Vector3(rng.Range(x0, x1), rng.Range(bottom, bottom + period), rng.Range(z0, z1)), rng);
+    particle(once, Vector3(rng.Range(lo.x, hi.x), rng.Range(bottom, bottom + period), rng.Range(lo.z, hi.z)), rng);
   MeshData m = once;
   MeshData above = once;
   for (auto& p : above.positions) p.y += period;
@@ -44,16 +55,17 @@ MeshData Falling(int count, std::uint32_t seed, F&& particle) {
 }
 
 MeshData Rain() {
-  return Falling(rainDrops, 401, [](MeshData& m, Vector3 at, Rng&) {
-    Card(m, at, {kDropWidth / 2, 0, 0}, Vector3(kDropSlant, 1, 0) * (kDropLength / 2), kRain);
+  // A thin spike, widest at its foot.
+  return Falling(rainDrops, 401, {x0, 0, z0}, {x1, 0, z1}, [](MeshData& m, Vector3 at, Rng&) {
+    Vector3 up = Vector3(kDropSlant, 1, 0) * (kDropLength / 2), across{kDropWidth / 2, 0, 0};
+    Speck(m, at - up - across, at - up + across, at + up, kRain);
   });
 }
 
 MeshData Snow(std::uint32_t seed) {
-  return Falling(snowFlakes, seed, [](MeshData& m, Vector3 at, Rng& rng) {
+  return Falling(snowFlakes, seed, {snowX0, 0, z0}, {snowX1, 0, snowZ1}, [](MeshData& m, Vector3 at, Rng& rng) {
     float s = kFlakeSize * rng.Range(0.7f, 1.3f);
-    // A small diamond.
-    Card(m, at, Vector3(s, s, 0) * 0.7071f, Vector3(-s, s, 0) * 0.7071f, kSnow);
+    Speck(m, at + Vector3(-s, -0.6f * s, 0), at + Vector3(s, -0.6f * s, 0), at + Vector3(0, s, 0), kSnow);
   });
 }
 

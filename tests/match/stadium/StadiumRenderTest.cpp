@@ -31,7 +31,7 @@ constexpr double kFrame = 1.0 / 30;
 struct Shot {
   Weather weather;
   const char* file;
-  bool pitchMoves;  // something falls between the camera and the grass
+  bool fallsInView;  // rain or snow falls between the camera and the pitch
 };
 
 void PrintTo(const Shot& s, std::ostream* os) { *os << s.file; }
@@ -102,13 +102,17 @@ class StadiumRender : public ::testing::TestWithParam<Shot> {
       }
     return out;
   }
-  std::vector<Vector2> GrassPoints() const {
+  // Where nothing of the stadium moves: the grass, and the night sky over the far roof.
+  std::vector<Vector2> OpenPoints() const {
     std::vector<Vector2> out;
     for (float x = -40; x <= 40; x += 4)
       for (float z = -25; z <= 25; z += 5) {
         Vector3 s = camera->WorldToScreenPoint({x + 1.3f, 0, z + 1.7f});
         out.push_back({s.x, s.y});
       }
+    float top = static_cast<float>(Screen::height());
+    for (float x = 8; x < static_cast<float>(Screen::width()) - 8; x += 6)
+      for (float below : {6.0f, 11.0f, 16.0f}) out.push_back({x, top - below});
     return out;
   }
   static Color At(const Texture& t, Vector2 p) { return t.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
@@ -146,17 +150,17 @@ TEST_P(StadiumRender, TheFarStandIsFullOfColourAndMovesWhilePlayGoesOn) {
   }
   EXPECT_TRUE(red && blue && yellow && white) << red << blue << yellow << white;
   // Under a still camera, within a second the crowd's flip-books change its picture; the grass
-  // changes only under falling rain or snow.
-  float crowd = 0, grass = 0;
+  // and the sky change only under falling rain or snow.
+  float crowd = 0, open = 0;
   for (int i = 0; i < 10; ++i) {
     auto b = Frame(3);
     ASSERT_TRUE(b);
     crowd = std::max(crowd, Changed(*a, *b, CrowdPoints()));
-    grass = std::max(grass, Changed(*a, *b, GrassPoints()));
+    open = std::max(open, Changed(*a, *b, OpenPoints()));
   }
   EXPECT_GT(crowd, 0.05f);
-  if (GetParam().pitchMoves) EXPECT_GT(grass, 0.01f);
-  else EXPECT_EQ(grass, 0);
+  if (GetParam().fallsInView) EXPECT_GT(open, 0.01f);
+  else EXPECT_EQ(open, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weather, StadiumRender,
