@@ -161,6 +161,24 @@ TEST_F(StadiumContentTest, FromTheMatchStartTheCrowdStepsAndATierOutOfViewWaits)
   }
 }
 
+TEST_F(StadiumContentTest, ObjectDetailKeepsTheLowerTiersAndThenNothingOfTheCrowdOrTheDetails) {
+  Game::Start(GameMode::Match);
+  ASSERT_EQ(Game::crowd.get()->crowdAnimators().size(), 8u);
+  ASSERT_FALSE(Game::pitch.get()->stadiumObjects.empty());
+  struct Case {
+    int objectDetail;
+    bool lower, upper, details;
+  } cases[] = {{2, true, true, true}, {1, true, false, true}, {0, false, false, false}};
+  for (const Case& c : cases) {
+    GameSettings::data->objectDetail = c.objectDetail;
+    Game::crowd.get()->ApplyGameSettings(*GameSettings::data);
+    Game::pitch.get()->ApplyGameSettings(*GameSettings::data);
+    for (SpriteAnimator* a : Game::crowd.get()->crowdAnimators())
+      EXPECT_EQ(a->object().activeSelf(), a->layer == 0 ? c.lower : c.upper) << a->name() << " " << c.objectDetail;
+    for (SceneObject* o : Game::pitch.get()->stadiumObjects) EXPECT_EQ(o->activeSelf(), c.details) << o->name();
+  }
+}
+
 TEST_F(StadiumContentTest, CullingSwitchesEachSideOfTheStadiumByTheMatchCamera) {
   // Before kick-off the rig leaves its camera where it is put: at the centre spot, 10 m up,
   // looking along the pitch's width at one stand with the other behind it.
