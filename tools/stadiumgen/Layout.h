@@ -108,7 +108,8 @@ inline float BoardOffset(const BoardRow& row, int k) { return (k - (row.segments
 
 // ---- culling ----
 
-// A box about one side of the stadium: its stand (with the floodlights at its ends) and boards.
+// A box about one side of the stadium: its stand (those behind the goals with the corners and
+// floodlights at their ends) and boards.
 struct CullVolume {
   const char* name;
   int stand;
@@ -120,8 +121,8 @@ inline const std::array<CullVolume, 4>& CullVolumes() {
   static const std::array<CullVolume, 4> boxes = {{
       {"cullN", 0, 0, {-66, 0, 38.7f}, {66, 21, 67.5f}},
       {"cullS", 1, 1, {-66, 0, -67.5f}, {66, 20, -38.7f}},
-      {"cullE", 2, 2, {57.7f, 0, -60}, {83.5f, 46, 60}},
-      {"cullW", 3, 3, {-83.5f, 0, -60}, {-57.7f, 46, 60}},
+      {"cullE", 2, 2, {57.7f, 0, -67.5f}, {83.5f, 46, 67.5f}},
+      {"cullW", 3, 3, {-83.5f, 0, -67.5f}, {-57.7f, 46, 67.5f}},
   }};
   return boxes;
 }

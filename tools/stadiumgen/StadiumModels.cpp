@@ -46,16 +46,16 @@ void SlopeStrip(MeshData& m, const StandShape& s, float x0, float x1, float t0, 
          SlopePoint(s, x1, t1, lift), {uv1.x, uv0.y}, {uv0.x, uv0.y}, {uv0.x, uv1.y}, {uv1.x, uv1.y});
 }
 
-// A solid along x from x0 to x1 whose side is the quadrilateral profile (z, y), given
-// anticlockwise seen from +x.
+// A solid along x from x0 to x1 whose side is the quadrilateral profile (z, y): bottom front,
+// bottom back, top back, top front.
 MeshData Prism(float x0, float x1, const std::array<Vector2, 4>& profile) {
   MeshData m;
   auto at = [&](float x, int i) { return Vector3(x, profile[i].y, profile[i].x); };
-  m.Quad(at(x1, 0), at(x1, 1), at(x1, 2), at(x1, 3));
-  m.Quad(at(x0, 3), at(x0, 2), at(x0, 1), at(x0, 0));
+  m.Quad(at(x1, 0), at(x1, 3), at(x1, 2), at(x1, 1));
+  m.Quad(at(x0, 0), at(x0, 1), at(x0, 2), at(x0, 3));
   for (int i = 0; i < 4; ++i) {
     int j = (i + 1) % 4;
-    m.Quad(at(x0, i), at(x0, j), at(x1, j), at(x1, i));
+    m.Quad(at(x0, i), at(x1, i), at(x1, j), at(x0, j));
   }
   return m;
 }
@@ -144,15 +144,32 @@ MeshData Mast(float sx, float sz) {
   return m;
 }
 
+// The block closing a corner between two stands' ends, up to about their height.
+MeshData CornerBlock(float sx, float sz) {
+  const float inner = 64.6f, outerX = 83, outerZ = 67, frontZ = 41.6f, height = 12;
+  float x0 = sx > 0 ? inner : -outerX, x1 = sx > 0 ? outerX : -inner;
+  float z0 = sz > 0 ? frontZ : -outerZ, z1 = sz > 0 ? outerZ : -frontZ;
+  MeshData block;
+  block.Box({x0, 0, z0}, {x1, height, z1});
+  MeshData m = Painted(block, 0x1A2140);
+  MeshData cap;
+  cap.Box({x0, height, z0}, {x1, height + 0.3f, z1});
+  m.Append(Painted(cap, 0x2A3148));
+  return m;
+}
+
 MeshData Stand(int index) {
   const StandShape& s = Stands()[index];
   MeshData m = StandBody(s);
   if (index == 0) m.Append(Tunnel());
   TurnMesh(m, s.angle);
-  // The masts stand at the corners beside the stands behind the goals.
+  // The corners, with their floodlight masts, go with the stands behind the goals.
   if (s.angle == 90 || s.angle == -90) {
     float sx = s.angle > 0 ? 1.0f : -1.0f;
-    for (float sz : {-1.0f, 1.0f}) m.Append(Mast(sx, sz));
+    for (float sz : {-1.0f, 1.0f}) {
+      m.Append(CornerBlock(sx, sz));
+      m.Append(Mast(sx, sz));
+    }
   }
   return m;
 }
