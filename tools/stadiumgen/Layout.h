@@ -70,7 +70,7 @@ constexpr float kCrowdTextureLength = 128;  // metres of stand across the pictur
 inline std::vector<CrowdSection> CrowdSections() {
   std::vector<CrowdSection> out;
   // Neighbouring tiers step at different rates, so that the stand never changes all at once.
-  const int rates[4][2] = {{5, 4}, {4, 6}, {6, 5}, {5, 6}};
+  const int rates[4][2] = {{4, 3}, {3, 4}, {4, 5}, {5, 4}};
   for (int s = 0; s < 4; ++s)
     for (int upper = 0; upper < 2; ++upper)
       out.push_back({"crowds" + std::to_string(out.size() + 1), s, upper == 1, upper, rates[s][upper]});

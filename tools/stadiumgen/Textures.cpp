@@ -163,8 +163,8 @@ std::vector<Spectator> Spectators(std::uint32_t seed) {
       s.scarf = shirts[rng.Int(0, 8)];
       s.cap = rng.Unit() < 0.12f;
       float m = rng.Unit();
-      s.move = m < 0.42f   ? Spectator::Move::Still
-               : m < 0.6f  ? Spectator::Move::Nod
+      s.move = m < 0.5f    ? Spectator::Move::Still
+               : m < 0.64f ? Spectator::Move::Nod
                : m < 0.8f  ? Spectator::Move::Bob
                : m < 0.92f ? Spectator::Move::Arms
                            : Spectator::Move::Scarf;
