@@ -62,7 +62,7 @@ class StadiumContentTest : public MatchFixture {
   }
 };
 
-TEST_F(StadiumContentTest, ShipsEveryPartTheGameLooksForByItsName) {
+TEST_F(StadiumContentTest, ShipsEverythingTheGameLooksForByItsName) {
   struct Case {
     const char* path;
     bool (*has)(SceneObject&);
@@ -121,9 +121,9 @@ TEST_F(StadiumContentTest, CrowdTiersAreFlipBooksInTwoLayersOfDifferentPictures)
     MeshRenderer* r = a->GetComponent<MeshRenderer>();
     ASSERT_NE(r, nullptr) << a->name();
     EXPECT_NE(r->mesh, nullptr) << a->name();
-    // Until it first steps a tier shows a frame of its own, not a blank card.
+    // Until it first steps a tier shows its first frame, not a blank card.
     ASSERT_NE(r->material->mainTexture(), nullptr) << a->name();
-    EXPECT_EQ(r->material->mainTexture()->width(), a->frames[0]->texture()->width()) << a->name();
+    EXPECT_EQ(r->material->mainTexture()->pixels(), a->frames[0]->texture()->pixels()) << a->name();
   }
   EXPECT_EQ(layers, (std::set<int>{0, 1}));
   EXPECT_GT(rates.size(), 1u);  // tiers do not all change at the same moment
