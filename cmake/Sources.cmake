@@ -25,7 +25,8 @@ foreach(sub ${TOUCHLINE_SUBSYSTEMS})
 endforeach()
 
 # Everything but main(): linked into the game, the tests, the tools and the benchmarks.
-add_library(touchline_core STATIC ${TOUCHLINE_OBJECTS} ${CMAKE_SOURCE_DIR}/src/ComponentTypes.cpp)
+add_library(touchline_core STATIC ${TOUCHLINE_OBJECTS} ${CMAKE_SOURCE_DIR}/src/ComponentTypes.cpp
+            ${CMAKE_SOURCE_DIR}/src/StaticState.cpp)
 target_include_directories(touchline_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(touchline_core PUBLIC
   nlohmann_json::nlohmann_json Threads::Threads

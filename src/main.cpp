@@ -1,18 +1,13 @@
 #include <cstdio>
 
 #include "ComponentTypes.h"
+#include "StaticState.h"
 #include "platform/Engine.h"
 #include "platform/PlatformComponents.h"
 #include "platform/SceneManager.h"
 
-int main(int argc, char** argv) {
-  platform::EngineOptions options;
-  std::string error;
-  if (!platform::EngineOptions::Parse(argc, argv, options, error)) {
-    if (!error.empty()) std::fprintf(stderr, "touchline: %s\n", error.c_str());
-    std::fputs(platform::EngineOptions::Usage(), error.empty() ? stdout : stderr);
-    return error.empty() ? 0 : 2;
-  }
+namespace {
+int RunGame(const platform::EngineOptions& options) {
   platform::Engine engine(options);
   RegisterComponentTypes(engine.registry());
   platform::AddPlatformServices(engine);
@@ -23,4 +18,20 @@ int main(int argc, char** argv) {
   }
   engine.scenes().LoadScene(options.startScene);
   return engine.Run();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::EngineOptions options;
+  std::string error;
+  if (!platform::EngineOptions::Parse(argc, argv, options, error)) {
+    if (!error.empty()) std::fprintf(stderr, "touchline: %s\n", error.c_str());
+    std::fputs(platform::EngineOptions::Usage(), error.empty() ? stdout : stderr);
+    return error.empty() ? 0 : 2;
+  }
+  ResetStaticState();
+  int exitCode = RunGame(options);
+  // The records and the engine layer's state go before the process's own teardown.
+  ResetStaticState();
+  return exitCode;
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/StaticStateReset.h"
+
 // Tests never touch the user's own folders: every per-user folder points into a fresh
-// temporary folder for the run.
+// temporary folder for the run. Every test starts from the start-up state of the statics.
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   fs::path home = fs::temp_directory_path() / ("touchline-home-" + std::to_string(getpid()));
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
   setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
   setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new StaticStateReset);
   int rc = RUN_ALL_TESTS();
   std::error_code ec;
   fs::remove_all(home, ec);

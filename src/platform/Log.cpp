@@ -5,8 +5,10 @@
 
 namespace platform {
 namespace {
+bool VerboseFromEnvironment() { return std::getenv("TOUCHLINE_VERBOSE") != nullptr; }
+
 bool& VerboseFlag() {
-  static bool flag = std::getenv("TOUCHLINE_VERBOSE") != nullptr;
+  static bool flag = VerboseFromEnvironment();
   return flag;
 }
 }  // namespace
@@ -18,5 +20,6 @@ void Log::Warning(const std::string& line) { std::fprintf(stderr, "[warning] %s\
 void Log::Error(const std::string& line) { std::fprintf(stderr, "[error] %s\n", line.c_str()); }
 void Log::SetVerbose(bool verbose) { VerboseFlag() = verbose; }
 bool Log::verbose() { return VerboseFlag(); }
+void Log::Reset() { VerboseFlag() = VerboseFromEnvironment(); }
 
 }  // namespace platform

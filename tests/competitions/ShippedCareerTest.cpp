@@ -16,10 +16,7 @@ class ShippedCareerTest : public ::testing::Test {
     PlayerData::Initialize();
     _shipped = PlayerData::_players;
   }
-  static void TearDownTestSuite() {
-    PlayerData::_players = {};
-    _shipped = {};
-  }
+  static void TearDownTestSuite() { _shipped = {}; }
   void SetUp() override {
     memoryRoot.Use();
     // The shipped competitions are large: the reload check runs every third matchday.
@@ -28,10 +25,6 @@ class ShippedCareerTest : public ::testing::Test {
     platform::Random::SeedForTests(424242);
     GameSettings::Create();
     SmallWorld::ClearCareer();
-  }
-  void TearDown() override {
-    SmallWorld::ClearCareer();
-    GameSettings::data = nullptr;
   }
 
   static Ref<OrgData> Org(const std::string& code) {

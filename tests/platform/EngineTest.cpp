@@ -162,7 +162,6 @@ TEST_F(EngineTest, ScaledWaitsHoldWhileTimeIsStoppedAndRealWaitsDoNot) {
   Time::SetTimeScale(0);
   engine.Frames(3);
   EXPECT_EQ(c.steps, 2);
-  Time::SetTimeScale(1);
 }
 
 TEST_F(EngineTest, StoppingARoutineFromInsideItselfIsSafe) {
