@@ -5,11 +5,13 @@
 #include "competitions/SeasonRunner.h"
 #include "competitions/SmallWorld.h"
 #include "data/RegionExt.h"
+#include "support/RunLength.h"
 
 namespace {
 
 // Careers of every kind on the shipped database, three seasons each (a tournament career to
-// its end, three times), every match decided by the simulator.
+// its end, three times), every match decided by the simulator. The shortened form plays fewer
+// of the careers of each kind.
 class ShippedCareerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -85,12 +87,13 @@ List<Ref<PlayerData>> ShippedCareerTest::_shipped;
 const char* const kClubCountries[] = {"EN", "ES", "IT", "DE", "FR", "PT", "NL", "TR",
                                       "RU", "BR", "AR", "MX", "US", "JP", "KR", "ID"};
 
-// The level every club career starts at.
+// The level every club career starts at (the shortened form: every fourth country).
 TEST_F(ShippedCareerTest, EveryClubCountryFromItsOpenLevel) {
-  std::size_t index = 0;
-  for (const char* country : kClubCountries) {
+  const std::size_t stride = RunLength(1, 4);
+  for (std::size_t index = 0; index < std::size(kClubCountries); index += stride) {
+    const char* country = kClubCountries[index];
     SCOPED_TRACE(country);
-    Start(Org(std::string(country) + "L3"), index++);
+    Start(Org(std::string(country) + "L3"), index);
     if (HasFatalFailure()) return;
     Seasons(3);
     if (HasFatalFailure()) return;
@@ -100,7 +103,9 @@ TEST_F(ShippedCareerTest, EveryClubCountryFromItsOpenLevel) {
 // A strong side climbs from the third level to the first, with the national cup of 32 on the
 // way.
 TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
-  for (const char* country : {"EN", "BR", "JP"}) {
+  const char* const countries[] = {"EN", "BR", "JP"};
+  for (int i = 0; i < RunLength(3, 1); ++i) {
+    const char* country = countries[i];
     SCOPED_TRACE(country);
     run = SeasonRunner();
     run.reloadEvery = 3;
@@ -115,18 +120,25 @@ TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
 }
 
 // Top-level careers: a first season, then one that leads to each continental league, and one
-// more as it comes.
+// more as it comes. The shortened form reaches each league once and plays no season more.
 TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
   struct Case {
     const char* country;
     int rank;  // the finish that leads to the continental league
     const char* league;
+    bool shortened;  // played in the shortened form too
   };
-  const Case cases[] = {{"EN", 1, "EUSL"}, {"IT", 5, "EUML"}, {"PT", 4, "EUML"},
-                        {"BR", 2, "AMSL"}, {"JP", 3, "ASSL"}, {"FR", 3, "EUSL"}};
+  const Case cases[] = {{"EN", 1, "EUSL", true},  {"IT", 5, "EUML", true}, {"PT", 4, "EUML", false},
+                        {"BR", 2, "AMSL", true},  {"JP", 3, "ASSL", true}, {"FR", 3, "EUSL", false}};
   std::size_t index = 2;
+  int played = 0;
   for (const Case& c : cases) {
+    if (ShortRuns() && !c.shortened) {
+      ++index;
+      continue;
+    }
     SCOPED_TRACE(c.country);
+    ++played;
     Start(Org(std::string(c.country) + "L1"), index++);
     if (HasFatalFailure()) return;
     run.PlaySeason();
@@ -135,14 +147,17 @@ TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
     run.NextSeason();
     ASSERT_TRUE(User::game3());
     EXPECT_EQ(User::game3()->org->code, c.league);
-    Seasons(2);
+    Seasons(RunLength(2, 1));
     if (HasFatalFailure()) return;
   }
-  EXPECT_GE(run.continentalSeasons, 6);
+  EXPECT_GE(run.continentalSeasons, played);
 }
 
+// The shortened form plays every other league.
 TEST_F(ShippedCareerTest, NationalLeagues) {
-  for (const char* code : {"EUNL", "AMNL", "ASNL", "AFNL"}) {
+  const char* const codes[] = {"EUNL", "AMNL", "ASNL", "AFNL"};
+  for (std::size_t i = 0; i < std::size(codes); i += RunLength(1, 2)) {
+    const char* code = codes[i];
     for (int strength : {0, 1000}) {
       SCOPED_TRACE(std::string(code) + " at " + std::to_string(strength));
       Ref<OrgData> league = Org(code);
