@@ -21,13 +21,16 @@ class ShippedCareerTest : public ::testing::Test {
   static void TearDownTestSuite() { _shipped = {}; }
   void SetUp() override {
     memoryRoot.Use();
-    // The shipped competitions are large: the reload check runs every third matchday.
-    run.reloadEvery = 3;
+    run.reloadEvery = ReloadEvery();
     PlayerData::_players = _shipped;
     platform::Random::SeedForTests(424242);
     GameSettings::Create();
     SmallWorld::ClearCareer();
   }
+
+  // The shipped competitions are large: the reload check runs every third matchday, every
+  // ninth in the shortened form.
+  static int ReloadEvery() { return RunLength(3, 9); }
 
   static Ref<OrgData> Org(const std::string& code) {
     Ref<OrgData> org = OrgData::GetOrg(code);
@@ -108,7 +111,7 @@ TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
     const char* country = countries[i];
     SCOPED_TRACE(country);
     run = SeasonRunner();
-    run.reloadEvery = 3;
+    run.reloadEvery = ReloadEvery();
     Start(Org(std::string(country) + "L3"), 1);
     if (HasFatalFailure()) return;
     Seasons(3, 1000);
@@ -120,7 +123,8 @@ TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
 }
 
 // Top-level careers: a first season, then one that leads to each continental league, and one
-// more as it comes. The shortened form reaches each league once and plays no season more.
+// more as it comes. The shortened form reaches the two leagues of Europe once each and plays no
+// season more.
 TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
   struct Case {
     const char* country;
@@ -128,8 +132,8 @@ TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
     const char* league;
     bool shortened;  // played in the shortened form too
   };
-  const Case cases[] = {{"EN", 1, "EUSL", true},  {"IT", 5, "EUML", true}, {"PT", 4, "EUML", false},
-                        {"BR", 2, "AMSL", true},  {"JP", 3, "ASSL", true}, {"FR", 3, "EUSL", false}};
+  const Case cases[] = {{"EN", 1, "EUSL", true},  {"IT", 5, "EUML", true},  {"PT", 4, "EUML", false},
+                        {"BR", 2, "AMSL", false}, {"JP", 3, "ASSL", false}, {"FR", 3, "EUSL", false}};
   std::size_t index = 2;
   int played = 0;
   for (const Case& c : cases) {
