@@ -30,7 +30,8 @@ touchline_layer(data tl_foundation data)
 touchline_layer(competitions tl_data competitions)
 # The game: start-up, the match, the footballers, the screens, the ads and the developer scenes.
 touchline_layer(game tl_competitions app match footballers ui menus ads devscenes)
-target_sources(tl_game PRIVATE ${CMAKE_SOURCE_DIR}/src/ComponentTypes.cpp)
+target_sources(tl_game PRIVATE ${CMAKE_SOURCE_DIR}/src/ComponentTypes.cpp
+            ${CMAKE_SOURCE_DIR}/src/StaticState.cpp)
 
 if(TOUCHLINE_GAME)
   add_executable(touchline ${CMAKE_SOURCE_DIR}/src/main.cpp)

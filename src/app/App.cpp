@@ -33,6 +33,15 @@ bool App::_adsActive = false;
 bool App::_isMobile = false;
 bool App::showTutorial = true;
 
+void App::Reset() {
+  _uid.clear();
+  _appType = AppType::KVZ;
+  _platform = AppPlatform::Android;
+  _adsActive = false;
+  _isMobile = false;
+  showTutorial = true;
+}
+
 void App::Initialize(AppType appType, bool adsActive, bool mobileSimulation) {
   Time::SetTimeScale(1);
   Device::SetSleepTimeout(Device::neverSleep);

@@ -9,6 +9,8 @@
 class App {
  public:
   static void Initialize(AppType appType, bool adsActive, bool mobileSimulation);
+  // Start-up state again, before Initialize.
+  static void Reset();
 
   static bool isKVZ() { return _appType == AppType::KVZ; }
   static bool isQDN() { return _appType == AppType::QDN; }

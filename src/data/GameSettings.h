@@ -63,6 +63,8 @@ class GameSettings {
 
   // The one settings record of the run.
   static Ref<GameSettings> data;
+  // Start-up state again: no settings loaded.
+  static void Reset() { data = nullptr; }
 
   // Loads or creates the settings, upgrades and repairs them, then applies them.
   static void Initialize();

@@ -19,6 +19,8 @@ class SavedGames {
   // Loads the list, leaving out entries whose career id is not one; a missing list is made
   // empty for this device and saved, an unreadable one is kept aside first.
   static void Initialize();
+  // Start-up state again: no list read.
+  static void Reset() { _data = nullptr; }
   static void Save();
   // The last group of a new GUID's text: 12 lower-case hexadecimal digits.
   static std::string GenerateGameId();

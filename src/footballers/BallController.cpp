@@ -19,6 +19,7 @@
 #include "match/field/Pitch.h"
 #include "match/team/Team.h"
 #include "platform/Animator.h"
+#include "platform/Assert.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
 #include "platform/HumanBone.h"
@@ -334,6 +335,7 @@ void BallController::DribbleBall() {
       }
     }
   }
+  DEBUG_ASSERT(!(_moving && _turnActive), "a dribble either pushes the ball ahead or turns with it, never both");
   FinishPlacement(startPush);
 }
 

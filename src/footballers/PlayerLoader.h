@@ -36,6 +36,8 @@ class PlayerLoader : public platform::Component, public KitSource {
   using SpriteRef = std::shared_ptr<platform::Sprite>;
 
   static PlayerLoader* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
   // Hair styles of a head model: "h1" to "h15"; style 0 is bald.
   static constexpr int hairStyleCount = 15;
   // The render layer "Model": what the menu models' viewer camera draws.

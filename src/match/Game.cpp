@@ -35,6 +35,22 @@ Weather Game::_weather = Weather::Clear;
 GameMode Game::_mode = GameMode::None;
 int Game::_attackCount = 0;
 
+void Game::Reset() {
+  ball = nullptr;
+  crowd = nullptr;
+  pitch = nullptr;
+  recorder = nullptr;
+  system = nullptr;
+  cam = nullptr;
+  xp = SafeInt();
+  match = nullptr;
+  firstMatch = nullptr;
+  _isPaused = false;
+  _weather = Weather::Clear;
+  _mode = GameMode::None;
+  _attackCount = 0;
+}
+
 namespace {
 const GameSettings* Settings() { return GameSettings::data.get(); }
 

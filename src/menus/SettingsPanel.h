@@ -10,6 +10,8 @@
 class SettingsPanel : public UIMenu {
  public:
   static SettingsPanel* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   std::vector<HUDColorInfo> hudColors;
 

@@ -46,6 +46,9 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
+
  private:
   Vector3 NdcFromScreen(Vector2 screen, float ndcZ) const;
   static std::vector<Camera*>& Registry();

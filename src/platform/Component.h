@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Assert.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 
@@ -26,9 +27,12 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  SceneObject& object() const { return *_object; }
-  Transform& transform() const { return _object->transform(); }
-  const std::string& name() const { return _object->name(); }
+  SceneObject& object() const {
+    DEBUG_ASSERT(_object, "a component is used only once it is added to an object");
+    return *_object;
+  }
+  Transform& transform() const { return object().transform(); }
+  const std::string& name() const { return object().name(); }
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
@@ -73,6 +77,7 @@ class Component {
     bool created = false, enabledCalled = false, started = false, destroyed = false;
   };
   LifeState& lifeState() { return _state; }
+  bool isAttached() const { return _object != nullptr; }
   void Bind(SceneObject& owner) { _object = &owner; }
 
  private:

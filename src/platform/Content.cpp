@@ -36,6 +36,7 @@ std::string& Content::Root() {
 
 std::string Content::root() { return Root(); }
 void Content::SetRoot(std::string root) { Root() = std::move(root); }
+void Content::Reset() { Root() = Discover(); }
 
 std::string Content::Find(const std::string& relative) {
   if (relative.find("..") != std::string::npos) return {};

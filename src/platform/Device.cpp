@@ -113,4 +113,6 @@ void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
   State().urlOpener = std::move(opener);
 }
 
+void Device::Reset() { State() = DeviceState{}; }
+
 }  // namespace platform

@@ -42,6 +42,9 @@ class Device {
   static bool OpenURL(const std::string& url);
   // Tests and other platforms route addresses elsewhere; nullptr restores the default.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+  // Start-up state again: the system's sleep timeout, paused in the background, the default
+  // address opener.
+  static void Reset();
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Assert.h"
 #include "platform/Component.h"
 #include "platform/ContentLoader.h"
 #include "platform/Log.h"
@@ -131,6 +132,7 @@ void Engine::RunStarts() {
   for (size_t i = 0; i < _live.size(); ++i) {
     Component* c = _live[i];
     if (!c || c->lifeState().started || !c->isActiveAndEnabled()) continue;
+    DEBUG_ASSERT(c->lifeState().created, "a component starts only after it was created");
     c->lifeState().started = true;
     Guarded(*c, "OnStart", [&] { c->OnStart(); });
   }
@@ -273,6 +275,7 @@ void Engine::OnAttached(Component& c) {
 void Engine::Activate(Component& c) {
   auto& s = c.lifeState();
   if (s.destroyed) return;
+  DEBUG_ASSERT(s.created || (!s.enabledCalled && !s.started), "a component is created before it is enabled or started");
   if (!s.created) {
     s.created = true;
     _live.push_back(&c);

@@ -15,6 +15,8 @@ class Text;
 class LoadingScreen : public UIMenu {
  public:
   static LoadingScreen* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   static void Show(float time, std::function<void()> callback, bool showText);
   static void LoadScene(float time, const std::string& scene, bool async);

@@ -30,6 +30,8 @@ class Toggle;
 class UI : public platform::Component {
  public:
   static UI* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
   static constexpr char newLine = '\n';
 
   std::shared_ptr<platform::AudioClip> acMenuClick, acSetClick, acSelClick;

@@ -84,6 +84,4 @@ TEST(AppTest, MenusRunAtThirtyFramesAMatchAtTheSettingsLimit) {
     App::SetFrameMode(c.mode);
     EXPECT_EQ(Time::targetFrameRate(), c.frameRate);
   }
-  GameSettings::data = nullptr;
-  Time::SetTargetFrameRate(30);
 }

@@ -27,7 +27,6 @@ class InitTest : public ::testing::Test {
     setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
     RegisterComponentTypes(engine->registry());
   }
-  void TearDown() override { platform::Preferences::SetFolder(""); }
 
   std::string ActiveScene() {
     platform::Scene* s = engine->scenes().activeScene();

@@ -234,7 +234,7 @@ class CareerChecks {
     std::vector<std::uint8_t> entry = Records::Write(*User::info), team = Records::Write(*User::team);
     std::map<int, std::vector<std::uint8_t>> games;
     for (const Ref<GameData>& game : User::games) games[game->id] = Records::Write(*game);
-    SavedGames::_data = nullptr;
+    SavedGames::Reset();
     SavedGames::Initialize();
     Ref<GameInfo> info;
     for (const Ref<GameInfo>& g : SavedGames::_data->games)

@@ -17,7 +17,6 @@ class MatchEngineTest : public ::testing::Test {
   void SetUp() override {
     platform::Random::SeedForTests(5);
     GameSettings::Create();
-    User::team = nullptr;
     game.org = std::make_shared<OrgData>();
     game.org->id = 77;
     game.org->type = OrgType::League;
@@ -25,10 +24,6 @@ class MatchEngineTest : public ::testing::Test {
     game.org->roundCount = 2;
     home = AddTeam(1, 500);
     away = AddTeam(2, 500);
-  }
-  void TearDown() override {
-    GameSettings::data = nullptr;
-    User::team = nullptr;
   }
 
   Ref<TeamData> AddTeam(int id, int strength, int players = 16) {

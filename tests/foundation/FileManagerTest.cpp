@@ -22,7 +22,6 @@ namespace {
 class StorageRootTest : public ::testing::Test {
  protected:
   void SetUp() override { Preferences::SetFolder(dir / "prefs"); }
-  void TearDown() override { Preferences::SetFolder(""); }
   std::string Folder(const std::string& name) {
     fs::create_directories(dir.path() / name);
     return dir / name;

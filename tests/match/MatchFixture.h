@@ -32,7 +32,6 @@ class MatchFixture : public ::testing::Test {
 
   void SetUp() override {
     platform::Random::SeedForTests(7);
-    platform::Physics::ResetSettings();
     GameSettings::Create();
     User::isQuickGame = true;
     engine = std::make_unique<TestEngine>(frameTime, true);
@@ -45,13 +44,7 @@ class MatchFixture : public ::testing::Test {
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(2);
   }
-  void TearDown() override {
-    engine.reset();
-    Game::match = nullptr;
-    User::isQuickGame = false;
-    GameSettings::data = nullptr;
-    platform::Time::SetTimeScale(1);
-  }
+  void TearDown() override { engine.reset(); }
 
   // The record the scene is loaded with.
   virtual Ref<MatchData> MakeMatch() { return Match(); }

@@ -22,10 +22,6 @@ namespace {
 // The settings handed to the game's own match scene.
 class ApplyToGameTest : public MatchFixture {
  protected:
-  void TearDown() override {
-    App::Initialize(AppType::KVZ, false, false);
-    MatchFixture::TearDown();
-  }
   CameraController& cam() { return *Game::cam.get(); }
   // A home footballer with a blob shadow and no more.
   Player& Footballer() {

@@ -99,10 +99,8 @@ TEST(DeviceTest, OpenUrlRefusesMalformedAddressesAndNeedsADisplay) {
 TEST(DeviceTest, SleepTimeoutAndBackgroundRunningAreKept) {
   Device::SetSleepTimeout(Device::neverSleep);
   EXPECT_EQ(Device::sleepTimeout(), Device::neverSleep);
-  Device::SetSleepTimeout(Device::systemSleep);
   Device::SetRunInBackground(true);
   EXPECT_TRUE(Device::runInBackground());
-  Device::SetRunInBackground(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,6 @@ TEST_F(EngineTest, ScaledWaitsHoldWhileTimeIsStoppedAndRealWaitsDoNot) {
   Time::SetTimeScale(0);
   engine.Frames(3);
   EXPECT_EQ(c.steps, 2);
-  Time::SetTimeScale(1);
 }
 
 TEST_F(EngineTest, StoppingARoutineFromInsideItselfIsSafe) {
@@ -273,6 +273,17 @@ TEST_F(EngineTest, TransformsComposeAndReparentKeepingTheWorldPose) {
   EXPECT_NEAR(c.transform().position().x, 11, 1e-5);
   EXPECT_EQ(p.transform().childCount(), 0);
   EXPECT_NE(engine->Find("c"), nullptr);
+}
+
+// A tree in no scene has no top level to take the object: it stays under its parent, alive.
+TEST(TransformTest, UnparentingOutsideAnySceneKeepsTheObjectUnderItsParent) {
+  SceneObject top("top");
+  auto owned = std::make_unique<SceneObject>("child");
+  SceneObject& child = *owned;
+  top.AttachChild(std::move(owned));
+  child.transform().SetParent(nullptr);
+  ASSERT_EQ(top.transform().childCount(), 1);
+  EXPECT_EQ(child.parent(), &top);
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ class PointerTest : public ::testing::Test {
     journal.clear();
     canvas = &engine->CreateObject("Canvas").AddComponent<Canvas>();
   }
-  ~PointerTest() override { Screen::Set(1280, 720, 96); }
   Image& Box(const char* name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
     SceneObject& o = engine->CreateObject(name, parent ? parent : &canvas->transform());
     RectTransform& rt = o.AddComponent<RectTransform>();
@@ -223,7 +222,6 @@ TEST_F(ButtonTest, InjectedInputClicksThroughTheServices) {
   Input::TouchEvent(4, {110, 95}, false, true);
   engine.Frames(2);
   EXPECT_EQ(journal, (Names{"play", "listener", "play", "listener"}));
-  Input::Reset();
 }
 
 TEST_F(ButtonTest, DestroyedHandlersAreForgotten) {

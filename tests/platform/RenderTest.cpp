@@ -36,10 +36,7 @@ class RenderTest : public ::testing::Test {
     camera->transform().SetPosition({0, 0, -5});
     camera->backgroundColor = kClear;
   }
-  ~RenderTest() override {
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-  }
+  ~RenderTest() override { engine.reset(); }
   std::shared_ptr<Texture> Frame() {
     engine->Frame();
     auto f = render->CaptureFrame();

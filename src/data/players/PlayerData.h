@@ -63,6 +63,11 @@ class PlayerData : public DataObj {
   // The shipped player list, loaded once at start-up.
   static List<Ref<PlayerData>> _players;
   static void Initialize();
+  // Start-up state again: no players loaded, no photo maker.
+  static void Reset() {
+    _players = {};
+    _photoMaker = nullptr;
+  }
 
   // Squads. The shipped list itself (shared, not copies).
   static const List<Ref<PlayerData>>& GetPlayers() { return _players; }

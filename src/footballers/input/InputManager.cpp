@@ -37,6 +37,12 @@ void InputManager::Initialize() {
   _nullTouch.fingerId = -1;
 }
 
+void InputManager::Reset() {
+  _keys.clear();
+  shotKeys.clear();
+  _current = nullptr;
+}
+
 void InputManager::RegisterKey(Key key, float sensitivity) { _keys[key] = std::make_shared<VirtualKey>(key, sensitivity); }
 
 std::shared_ptr<VirtualKey> InputManager::GetKey(Key key) {

@@ -36,6 +36,8 @@ class InputManager : public platform::Component {
   platform::Weak<platform::Canvas> ButtonsOff;
 
   static InputManager* current() { return _current.get(); }
+  // Start-up state again: no keys, no manager.
+  static void Reset();
 
   // A new key table: one key of sensitivity 1 for every Key but None.
   static void Initialize();

@@ -15,6 +15,8 @@ class Frustum;
 class CullingManager : public platform::Component {
  public:
   static std::vector<CullObject> _objects;
+  // Start-up state again: nothing to cull.
+  static void Reset() { _objects.clear(); }
 
   // Registers obj's renderer (mesh or skinned) with its animators; nothing without a renderer.
   static void AddObject(bool isStatic, platform::SceneObject& obj);

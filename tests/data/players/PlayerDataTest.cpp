@@ -294,7 +294,6 @@ class PlayerPhotoTest : public ::testing::Test {
     }
     PlayerData::SetPhotoMaker(&Make);
   }
-  ~PlayerPhotoTest() override { PlayerData::SetPhotoMaker(nullptr); }
 
   static Photo Make(const PlayerData& d) {
     ++made;

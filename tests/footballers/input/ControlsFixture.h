@@ -37,7 +37,6 @@ class ControlsFixture : public ::testing::Test {
  protected:
   // With gameContent the templates and fonts are the game's own.
   explicit ControlsFixture(bool mobile = true, bool gameContent = false) : engine(0.1, gameContent) {
-    platform::Input::Reset();
     App::Initialize(AppType::KVZ, false, mobile);
     InputManager::Initialize();
     engine->AddService(std::make_unique<platform::WindowService>(*engine));
@@ -45,10 +44,6 @@ class ControlsFixture : public ::testing::Test {
     platform::Screen::Set(1280, 720, 96);
     canvas = &engine->CreateObject("Canvas").AddComponent<platform::Canvas>();
     canvas->scaleMode = platform::Canvas::ScaleMode::ConstantPixelSize;
-  }
-  ~ControlsFixture() override {
-    platform::Input::Reset();
-    App::Initialize(AppType::KVZ, false, false);
   }
 
   // A rectangle placed by its centre, relative to the parent's lower-left corner.

@@ -93,11 +93,16 @@ TEST(TeamKits, SlotPointsStandInTheOwnHalfInLineOrder) {
 // The shipped database and the game's match scene with its footballer template.
 class TeamSides : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { PlayerData::Initialize(); }
+  // The shipped players are read once for every test here: the list is large.
+  static void SetUpTestSuite() {
+    PlayerData::Initialize();
+    _shipped = PlayerData::_players;
+  }
+  static void TearDownTestSuite() { _shipped = {}; }
 
   void SetUp() override {
+    PlayerData::_players = _shipped;
     platform::Random::SeedForTests(11);
-    platform::Physics::ResetSettings();
     GameSettings::Create();
     engine = std::make_unique<TestEngine>(0.02, true);
     RegisterComponentTypes((*engine)->registry());
@@ -106,13 +111,7 @@ class TeamSides : public ::testing::Test {
     (*engine)->AddService(std::make_unique<platform::PhysicsService>());
     platform::Time::SetFixedDeltaTime(0.02f);
   }
-  void TearDown() override {
-    engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
-    GameSettings::data = nullptr;
-  }
+  void TearDown() override { engine.reset(); }
 
   void Load() {
     if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
@@ -162,6 +161,9 @@ class TeamSides : public ::testing::Test {
 
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
+
+ private:
+  static inline List<Ref<PlayerData>> _shipped;
 };
 
 TEST_F(TeamSides, BuiltFromTheCurrentMatchRecord) {
@@ -267,7 +269,7 @@ TEST_F(TeamSides, RecordWithoutPlayersGivesEmptySides) {
   ASSERT_TRUE(Team::homeTeam);
   EXPECT_TRUE(Team::homeTeam->players.empty());
   EXPECT_EQ(Team::homeTeam->goalkeeper, nullptr);
-  Game::match = nullptr;
+  Game::match = nullptr;  // it points into this test's own game
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/Content.h"
 #include "platform/Json.h"
+#include "support/RunLength.h"
 #include "support/TestStorage.h"
 
 namespace fs = std::filesystem;
@@ -148,10 +149,13 @@ TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedOrganisationsAndNames) 
   EXPECT_EQ(platform::Json::parse(ndb.output)["dataVersion"], "1.7");
 }
 
+// The reader is a program of its own, the same in every build: the shortened form leaves the
+// large player list to the release build.
 TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedTeamsAndPlayers) {
   std::string data = platform::Content::root() + "/resources/Data/";
-  for (const auto& [file, count] :
-       std::vector<std::pair<std::string, int>>{{"teams.bytes", 625}, {"players.bytes", 11620}}) {
+  std::vector<std::pair<std::string, int>> lists{{"teams.bytes", 625}};
+  if (!ShortRuns()) lists.emplace_back("players.bytes", 11620);
+  for (const auto& [file, count] : lists) {
     auto run = records_test::RunChecker(data + file, false);
     ASSERT_EQ(run.status, 0) << file;
     EXPECT_NE(run.output.find("\"_size\": " + std::to_string(count)), std::string::npos) << file;
