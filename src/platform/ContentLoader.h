@@ -1,5 +1,4 @@
 #pragma once
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,23 +27,30 @@ class ContentLoader {
   // Builds detached object trees; their components have read their fields but no hook has run.
   std::vector<std::unique_ptr<SceneObject>> BuildObjects(const Json& list);
   std::unique_ptr<SceneObject> BuildTemplate(const std::string& name);
+  // A detached copy of original: its objects with their names, flags and local poses, and every
+  // component that content made, read again from the fields it was made from ("/Top" references
+  // then resolve in the loaded scenes). Components made in code have nothing to be copied from
+  // and are left out (logged).
+  std::unique_ptr<SceneObject> BuildCopy(const SceneObject& original);
 
   static std::optional<Json> LoadScene(const std::string& name);
   static std::optional<Json> LoadTemplate(const std::string& name);
 
  private:
+  // A node of a document, holding the whole document alive (components keep their fields).
+  using NodeRef = std::shared_ptr<const Json>;
   struct Pending {
     Component* component;
-    const Json* fields;
+    NodeRef fields;
     SceneObject* owner;
   };
-  std::unique_ptr<SceneObject> Build(const Json& node, int depth);
-  void ApplyNode(SceneObject& obj, const Json& node, int depth);
+  std::unique_ptr<SceneObject> Build(const NodeRef& node, int depth);
+  void ApplyNode(SceneObject& obj, const NodeRef& node, int depth);
+  std::unique_ptr<SceneObject> Copy(const SceneObject& original, int depth);
   void ReadAll(const std::vector<SceneObject*>& tops);
 
   const ComponentRegistry& _registry;
   std::vector<Pending> _pending;
-  std::list<Json> _documents;  // template documents, alive while their fields are read
 };
 
 }  // namespace platform

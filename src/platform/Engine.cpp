@@ -163,6 +163,15 @@ SceneObject* Engine::Instantiate(const std::string& templateName, Transform* par
   return &ref;
 }
 
+SceneObject* Engine::Instantiate(const SceneObject& original, Transform* parent) {
+  ContentLoader loader(_registry);
+  std::unique_ptr<SceneObject> obj = loader.BuildCopy(original);
+  if (!obj) return nullptr;
+  SceneObject& ref = Place(std::move(obj), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
 namespace {
 void MarkTree(SceneObject& o) {
   o.MarkDestroyed();

@@ -28,10 +28,10 @@ Component* PointerDispatcher::HandlerFor(SceneObject* hit, unsigned event) {
 
 void PointerDispatcher::BeginFrame(Engine& engine) {
   std::vector<Sample> samples;
-  samples.push_back({kMouseId, Input::mousePosition(), Input::GetMouseButton(0)});
+  samples.push_back({kMouseId, Input::mousePosition(), Input::GetMouseButton(0), Input::mouseScrollDelta()});
   for (const Touch& t : Input::touches()) {
     bool pressed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    samples.push_back({t.fingerId, t.position, pressed});
+    samples.push_back({t.fingerId, t.position, pressed, Vector2(0)});
   }
   Process(engine, samples);
 }
@@ -69,6 +69,9 @@ void PointerDispatcher::Update(Pointer& p, const Sample& s, SceneObject* hit) {
   d.delta = s.position - d.position;
   d.position = s.position;
   d.target = hit;
+  d.scrollDelta = s.scroll;
+  if (s.scroll != Vector2(0))
+    if (auto* h = dynamic_cast<PointerHandler*>(HandlerFor(hit, PointerHandler::Scroll))) h->OnScroll(d);
   Component* enter = HandlerFor(hit, PointerHandler::Enter | PointerHandler::Exit);
   if (enter != p.enter.get()) {
     if (auto* h = AsHandler(p.enter)) h->OnPointerExit(d);

@@ -21,6 +21,7 @@ class PointerDispatcher : public EngineService {
     int id = kMouseId;
     Vector2 position{0};
     bool pressed = false;
+    Vector2 scroll{0};  // wheel notches
   };
 
   float dragThreshold = 10;  // pixels

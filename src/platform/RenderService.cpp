@@ -111,7 +111,9 @@ void RenderService::Render(Engine& engine) {
   // of frames grows without end.
   if (_headless) glFlush();
   const EngineOptions& o = engine.options();
-  if (!o.screenshot.empty() && o.frames > 0 && Time::frameCount() >= o.frames) SaveScreenshot(o.screenshot);
+  // The last frame: the frame limit's, or the one in which the game asked to quit.
+  bool last = (o.frames > 0 && Time::frameCount() >= o.frames) || engine.quitting();
+  if (!o.screenshot.empty() && last) SaveScreenshot(o.screenshot);
 }
 
 void RenderService::DrawImmediatePass() {

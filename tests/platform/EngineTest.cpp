@@ -259,6 +259,55 @@ TEST_F(EngineTest, AsynchronousLoadCompletesOverLaterFrames) {
   EXPECT_NE(engine->Find("y"), nullptr);
 }
 
+TEST_F(EngineTest, SynchronousLoadReportsThroughItsHandleAtTheEndOfTheFrame) {
+  engine.content.Write("scenes/two.json", R"({"objects":[{"name":"y"}]})");
+  struct Case {
+    const char* scene;
+    bool failed;
+  };
+  for (Case c : {Case{"two", false}, Case{"nowhere", true}}) {
+    SCOPED_TRACE(c.scene);
+    auto load = engine->scenes().LoadScene(c.scene);
+    EXPECT_FALSE(load->isDone());
+    engine.Frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->failed(), c.failed);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "two");
+  }
+}
+
+// Copies are built again from the content the original came from: references inside the copy
+// point into the copy, outside ones stay, and what code added to the original is left out.
+TEST_F(EngineTest, CopiesOfAnObjectAreBuiltFromItsContent) {
+  engine.content.Write("scenes/one.json", R"({"objects":[
+    {"name":"b","components":[{"type":"Probe","label":"b"}]},
+    {"name":"row","components":[{"type":"Probe","label":"row","speed":3,"other":"cell"}],
+     "children":[{"name":"cell","active":false,"components":[{"type":"Probe","label":"cell","other":"/b"}]}]}]})");
+  engine->scenes().LoadScene("one");
+  engine.Frames(1);
+  SceneObject* row = engine->Find("row");
+  ASSERT_NE(row, nullptr);
+  row->GetComponent<Probe>()->speed = 9;
+  row->transform().SetLocalPosition({4, 5, 6});
+  row->AddComponent<Counter>();
+  journal.clear();
+
+  SceneObject* copy = engine->Instantiate(*row, &engine->Find("b")->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "row");
+  EXPECT_EQ(copy->transform().localPosition(), Vector3(4, 5, 6));
+  Probe* p = copy->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(p->speed, 3);
+  EXPECT_EQ(copy->GetComponent<Counter>(), nullptr);
+  Transform* cell = copy->transform().Find("cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->object().activeSelf());
+  EXPECT_EQ(p->other, cell->object().GetComponent<Probe>());
+  EXPECT_EQ(cell->object().GetComponent<Probe>()->other, engine->Find("b")->GetComponent<Probe>());
+  EXPECT_EQ(journal, (std::vector<std::string>{"row.create", "row.enable"}));
+}
+
 TEST_F(EngineTest, TransformsComposeAndReparentKeepingTheWorldPose) {
   SceneObject& p = engine->CreateObject("p");
   SceneObject& c = engine->CreateObject("c", &p.transform());
