@@ -49,6 +49,7 @@
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UI.h"
+#include "ui/WidgetTypes.h"
 
 void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Init>("Init");
@@ -64,6 +65,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
+  RegisterWidgetTypes(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);

@@ -32,10 +32,10 @@ void DialogBox::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
-bool DialogBox::isShowing() { return current && current->isShowing(); }
+bool DialogBox::isShowing() { return current && current->UIMenu::isShowing(); }
 
 bool DialogBox::isTakingKeys() {
-  return current && (current->isShowing() || current->_keyFrame == Time::frameCount());
+  return current && (current->UIMenu::isShowing() || current->_keyFrame == Time::frameCount());
 }
 
 void DialogBox::Show(const std::string& text, DialogButton buttons, Callback callback) {
@@ -78,7 +78,7 @@ void DialogBox::Ok_Click() { Answer(true); }
 void DialogBox::Cancel_Click() { Answer(false); }
 
 void DialogBox::OnFrame() {
-  if (!isShowing()) return;
+  if (!UIMenu::isShowing()) return;
   bool cancelShown = _btnCancel && _btnCancel->object().activeSelf();
   bool ok = Input::GetKeyDown(KeyCode::Return), cancel = Input::GetKeyDown(KeyCode::Escape);
   if (!ok && !cancel) return;
