@@ -172,6 +172,15 @@ SceneObject* Engine::Instantiate(const SceneObject& original, Transform* parent)
   return &ref;
 }
 
+SceneObject* Engine::InstantiateContent(const Json& node, Transform* parent) {
+  ContentLoader loader(_registry);
+  auto built = loader.BuildObjects(Json::array({node}));
+  if (built.empty()) return nullptr;
+  SceneObject& ref = Place(std::move(built.front()), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
 namespace {
 void MarkTree(SceneObject& o) {
   o.MarkDestroyed();

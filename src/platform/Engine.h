@@ -7,6 +7,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/EngineOptions.h"
 #include "platform/EngineService.h"
+#include "platform/Json.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
 
@@ -69,6 +70,9 @@ class Engine {
   // A copy of an object built from content, under parent (nullptr: the active scene); see
   // ContentLoader::BuildCopy for what is copied.
   SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+  // An object built from a content node handed over in code (tools and tests), as a scene's
+  // object would be.
+  SceneObject* InstantiateContent(const Json& node, Transform* parent = nullptr);
   // Destroys at the end of the frame.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);

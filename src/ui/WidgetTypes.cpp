@@ -3,11 +3,15 @@
 #include "platform/ComponentRegistry.h"
 #include "ui/DialogBox.h"
 #include "ui/Navbar.h"
+#include "ui/TabMenu.h"
+#include "ui/UIPage.h"
 
 void RegisterWidgetTypes(platform::ComponentRegistry& registry) {
   registry.Add<Navbar>("Navbar");
   registry.AddHandler<Navbar>("Navbar", "Next_Click", &Navbar::Next_Click);
   registry.AddHandler<Navbar>("Navbar", "Back_Click", &Navbar::Back_Click);
+  registry.Add<TabMenu>("TabMenu");
+  registry.Add<UIPage>("UIPage");
   registry.Add<DialogBox>("DialogBox");
   registry.AddHandler<DialogBox>("DialogBox", "Ok_Click", &DialogBox::Ok_Click);
   registry.AddHandler<DialogBox>("DialogBox", "Cancel_Click", &DialogBox::Cancel_Click);

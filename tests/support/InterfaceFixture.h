@@ -38,6 +38,11 @@ class InterfaceFixture : public ::testing::Test {
     return o ? o->GetComponent<T>() : nullptr;
   }
 
+  // An object built from content written in the test (which may use the game's templates).
+  platform::SceneObject* Build(const std::string& json, platform::Transform* parent = nullptr) {
+    return engine->InstantiateContent(platform::Json::parse(json), parent);
+  }
+
   // The middle of an interface object's rectangle on the screen.
   static platform::Vector2 Centre(const platform::Component& c) {
     platform::Vector3 corners[4];
