@@ -52,6 +52,7 @@ void ContentLoader::ApplyNode(SceneObject& obj, const NodeRef& ref, int depth) {
   if (node.contains("components") && node["components"].is_array()) {
     for (const Json& c : node["components"]) {
       std::string type = c.value("type", std::string());
+      if (c.value("override", false) && Override(obj, c)) continue;
       std::unique_ptr<Component> comp = _registry.Create(type);
       if (!comp) {
         Log::Error("unknown component type \"" + type + "\" on " + obj.name());
@@ -63,8 +64,31 @@ void ContentLoader::ApplyNode(SceneObject& obj, const NodeRef& ref, int depth) {
     }
   }
   if (node.contains("children") && node["children"].is_array())
-    for (const Json& child : node["children"])
-      if (auto built = Build(NodeRef(ref, &child), depth + 1)) obj.AttachChild(std::move(built));
+    for (const Json& child : node["children"]) {
+      auto built = Build(NodeRef(ref, &child), depth + 1);
+      if (!built) continue;
+      SceneObject* parent = &obj;
+      if (child.contains("parent") && child["parent"].is_string()) {
+        Transform* below = obj.transform().Find(child["parent"].get<std::string>());
+        if (below) parent = &below->object();
+        else Log::Warning("no " + child["parent"].get<std::string>() + " below " + obj.name() + " to put a child in");
+      }
+      parent->AttachChild(std::move(built));
+    }
+}
+
+bool ContentLoader::Override(SceneObject& obj, const Json& fields) {
+  std::string type = fields.value("type", std::string());
+  for (Pending& p : _pending) {
+    if (p.owner != &obj || p.fields->value("type", std::string()) != type) continue;
+    Json merged = *p.fields;
+    for (auto& [key, value] : fields.items())
+      if (key != "override") merged[key] = value;
+    if (fields.contains("enabled") && fields["enabled"].is_boolean()) p.component->SetEnabled(fields["enabled"].get<bool>());
+    p.fields = std::make_shared<const Json>(std::move(merged));
+    return true;
+  }
+  return false;
 }
 
 std::unique_ptr<SceneObject> ContentLoader::Build(const NodeRef& ref, int depth) {

@@ -18,6 +18,9 @@ class SceneObject;
 //     "template": "name" (start from that template; the other keys override it),
 //     "components": [ { "type": "TypeName", "enabled": true, ...fields } ],
 //     "children": [ ...objects ] }
+// A component entry with "override": true lays its fields over those of the object's first
+// component of that type (one its template brought) instead of adding another. A child with
+// "parent": "a/b" goes below that descendant of the object instead of directly below it.
 // Scenes are { "objects": [ ... ] } in content/scenes/NAME.json; templates are one object in
 // content/templates/NAME.json.
 class ContentLoader {
@@ -47,6 +50,9 @@ class ContentLoader {
   std::unique_ptr<SceneObject> Build(const NodeRef& node, int depth);
   void ApplyNode(SceneObject& obj, const NodeRef& node, int depth);
   std::unique_ptr<SceneObject> Copy(const SceneObject& original, int depth);
+  // Lays fields over the pending read of obj's first component of their type; false when obj
+  // has none.
+  bool Override(SceneObject& obj, const Json& fields);
   void ReadAll(const std::vector<SceneObject*>& tops);
 
   const ComponentRegistry& _registry;

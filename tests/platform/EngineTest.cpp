@@ -225,6 +225,31 @@ TEST_F(EngineTest, ScenesLoadFromContentWithFieldsReferencesAndTemplates) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "off.create"), 0);
 }
 
+// A template's instance can change the fields of a component the template brought, and put
+// children deeper into it.
+TEST_F(EngineTest, TemplateInstancesOverrideFieldsAndPlaceChildrenInside) {
+  engine.content.Write("templates/list.json", R"({"name":"list","components":[{"type":"Probe","label":"list","speed":1}],
+    "children":[{"name":"view","children":[{"name":"content"}]}]})");
+  engine.content.Write("scenes/one.json", R"({"objects":[
+    {"name":"a","template":"list","components":[{"type":"Probe","override":true,"speed":4}],
+     "children":[{"name":"row","parent":"view/content"},{"name":"lost","parent":"nowhere"}]},
+    {"name":"b","template":"list","components":[{"type":"Probe","label":"second"}]}]})");
+  engine->scenes().LoadScene("one");
+  engine.Frames(1);
+  SceneObject* a = engine->Find("a");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->GetComponents<Probe>().size(), 1u);
+  EXPECT_EQ(a->GetComponent<Probe>()->label, "list");
+  EXPECT_FLOAT_EQ(a->GetComponent<Probe>()->speed, 4);
+  EXPECT_NE(engine->Find("a/view/content/row"), nullptr);
+  EXPECT_NE(engine->Find("a/lost"), nullptr);
+  // Without "override" a second component is added, as before.
+  EXPECT_EQ(engine->Find("b")->GetComponents<Probe>().size(), 2u);
+  // A copy is built from the fields as overridden.
+  SceneObject* copy = engine->Instantiate(*a);
+  EXPECT_FLOAT_EQ(copy->GetComponent<Probe>()->speed, 4);
+}
+
 TEST_F(EngineTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
   engine.content.Write("scenes/one.json", R"({"objects":[{"name":"x","components":[{"type":"Probe","label":"x"}]},
     {"name":"keep","components":[{"type":"Probe","label":"keep"}]}]})");
