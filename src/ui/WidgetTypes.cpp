@@ -2,7 +2,10 @@
 
 #include "platform/ComponentRegistry.h"
 #include "ui/DialogBox.h"
+#include "ui/GridControl.h"
 #include "ui/Navbar.h"
+#include "ui/RowControl.h"
+#include "ui/SetControl.h"
 #include "ui/TabMenu.h"
 #include "ui/UIPage.h"
 
@@ -12,6 +15,11 @@ void RegisterWidgetTypes(platform::ComponentRegistry& registry) {
   registry.AddHandler<Navbar>("Navbar", "Back_Click", &Navbar::Back_Click);
   registry.Add<TabMenu>("TabMenu");
   registry.Add<UIPage>("UIPage");
+  registry.Add<GridControl>("GridControl");
+  registry.Add<RowControl>("RowControl");
+  registry.Add<SetControl>("SetControl");
+  registry.AddHandler<SetControl>("SetControl", "Back_Click", &SetControl::Back_Click);
+  registry.AddHandler<SetControl>("SetControl", "Next_Click", &SetControl::Next_Click);
   registry.Add<DialogBox>("DialogBox");
   registry.AddHandler<DialogBox>("DialogBox", "Ok_Click", &DialogBox::Ok_Click);
   registry.AddHandler<DialogBox>("DialogBox", "Cancel_Click", &DialogBox::Cancel_Click);
