@@ -4,6 +4,7 @@
 #include "ui/DialogBox.h"
 #include "ui/GridControl.h"
 #include "ui/Navbar.h"
+#include "ui/QuickMenu.h"
 #include "ui/RowControl.h"
 #include "ui/SetControl.h"
 #include "ui/TabMenu.h"
@@ -20,6 +21,11 @@ void RegisterWidgetTypes(platform::ComponentRegistry& registry) {
   registry.Add<SetControl>("SetControl");
   registry.AddHandler<SetControl>("SetControl", "Back_Click", &SetControl::Back_Click);
   registry.AddHandler<SetControl>("SetControl", "Next_Click", &SetControl::Next_Click);
+  registry.Add<QuickMenu>("QuickMenu");
+  registry.AddHandler<QuickMenu>("QuickMenu", "Home_Click", &QuickMenu::Home_Click);
+  registry.AddHandler<QuickMenu>("QuickMenu", "Settings_Click", &QuickMenu::Settings_Click);
+  registry.AddHandler<QuickMenu>("QuickMenu", "Tactics_Click", &QuickMenu::Tactics_Click);
+  registry.AddHandler<QuickMenu>("QuickMenu", "Close", &QuickMenu::Close);
   registry.Add<DialogBox>("DialogBox");
   registry.AddHandler<DialogBox>("DialogBox", "Ok_Click", &DialogBox::Ok_Click);
   registry.AddHandler<DialogBox>("DialogBox", "Cancel_Click", &DialogBox::Cancel_Click);
