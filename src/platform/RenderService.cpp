@@ -79,11 +79,12 @@ void RenderService::DrawCameras() {
     Matrix4 vp = cam->viewProjectionMatrix();
     Frustum view = Frustum::FromMatrix(vp);
     for (MeshRenderer* r : MeshRenderer::all()) {
-      if (!view.Intersects(r->bounds())) continue;
+      if (!cam->Draws(r->object().layer()) || !view.Intersects(r->bounds())) continue;
       r->Draw(vp);
       ++_drawCalls;
     }
     for (SkinnedMeshRenderer* r : SkinnedMeshRenderer::all()) {
+      if (!cam->Draws(r->object().layer())) continue;
       r->Draw(vp);
       ++_drawCalls;
     }

@@ -1,9 +1,23 @@
 #include "ui/WidgetTypes.h"
 
 #include "platform/ComponentRegistry.h"
+#include "ui/AbilityChart.h"
+#include "ui/AppColorControl.h"
+#include "ui/AppDestroyControl.h"
+#include "ui/AppImageControl.h"
+#include "ui/AppPositionControl.h"
+#include "ui/AppSizeControl.h"
+#include "ui/AppTextControl.h"
+#include "ui/AppVisibilityControl.h"
+#include "ui/ColorPicker.h"
 #include "ui/DialogBox.h"
+#include "ui/DraggableObj.h"
 #include "ui/GridControl.h"
+#include "ui/Icon.h"
+#include "ui/ModelRotatorHandler.h"
+#include "ui/ModelViewer.h"
 #include "ui/Navbar.h"
+#include "ui/PositionViewer.h"
 #include "ui/QuickMenu.h"
 #include "ui/RowControl.h"
 #include "ui/SetControl.h"
@@ -27,6 +41,20 @@ void RegisterWidgetTypes(platform::ComponentRegistry& registry) {
   registry.AddHandler<QuickMenu>("QuickMenu", "Tactics_Click", &QuickMenu::Tactics_Click);
   registry.AddHandler<QuickMenu>("QuickMenu", "Close", &QuickMenu::Close);
   registry.Add<DialogBox>("DialogBox");
+  registry.Add<DraggableObj>("DraggableObj");
+  registry.Add<Icon>("Icon");
+  registry.Add<ModelViewer>("ModelViewer");
+  registry.Add<AbilityChart>("AbilityChart");
+  registry.Add<ColorPicker>("ColorPicker");
+  registry.Add<PositionViewer>("PositionViewer");
+  registry.Add<ModelRotatorHandler>("ModelRotatorHandler");
+  registry.Add<AppColorControl>("AppColorControl");
+  registry.Add<AppDestroyControl>("AppDestroyControl");
+  registry.Add<AppImageControl>("AppImageControl");
+  registry.Add<AppPositionControl>("AppPositionControl");
+  registry.Add<AppSizeControl>("AppSizeControl");
+  registry.Add<AppTextControl>("AppTextControl");
+  registry.Add<AppVisibilityControl>("AppVisibilityControl");
   registry.AddHandler<DialogBox>("DialogBox", "Ok_Click", &DialogBox::Ok_Click);
   registry.AddHandler<DialogBox>("DialogBox", "Cancel_Click", &DialogBox::Cancel_Click);
 }
