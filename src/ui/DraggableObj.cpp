@@ -74,7 +74,13 @@ void DraggableObj::OnFrame() {
   isMoving = true;
   _dragPosition = at;
   Vector2 world = at + _dragDirection * _dragDistance;
-  transform().SetPosition({world, 0});
+  // Layout places the piece from its anchored position: move that by what the world move is in
+  // the parent's space.
+  Transform* parent = transform().parent();
+  Vector3 target = parent ? parent->InverseTransformPoint({world, 0}) : Vector3(world, 0);
+  Vector3 now = transform().localPosition();
+  if (rectTransform) rectTransform->SetAnchoredPosition(position() + Vector2(target.x - now.x, target.y - now.y));
+  else transform().SetPosition({world, 0});
   if (onDrag) onDrag(this);
 }
 
