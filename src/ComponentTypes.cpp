@@ -37,6 +37,7 @@
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
+#include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
 #include "match/stadium/CullingManager.h"
@@ -110,4 +111,5 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CullingManager>("CullingManager");
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
+  registry.Add<WidgetGallery>("WidgetGallery");
 }
