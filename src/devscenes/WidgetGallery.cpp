@@ -18,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -37,7 +38,7 @@
 using namespace platform;
 
 namespace {
-constexpr int kTableTeams = 12;
+constexpr int kTableTeams = 16;
 constexpr int kPlayed = 8;
 
 void Say(const std::string& line) { Log::Info("widgets: " + line); }
@@ -115,13 +116,12 @@ void WidgetGallery::OnCreate() {
   }
   for (SetControl* set : {matchLength, difficulty})
     if (set) set->onValueChanged = [](SetControl* s) { Say(s->name() + " " + s->valueText()); };
-  if (picker) {
-    picker->isAvtive = true;
+  if (picker)
     picker->onColorChanged = [this](Color c) {
+      _picked = true;
       if (swatch) swatch->color = c;
       UI::SetValue(swatch, "hex", "#" + Hex(c));
     };
-  }
   for (DraggableObj* piece : pieces)
     piece->onDrop = [](DraggableObj* p) {
       Vector2 at = p->position();
@@ -131,6 +131,7 @@ void WidgetGallery::OnCreate() {
 
 void WidgetGallery::Open() {
   _open = true;
+  if (picker) picker->isAvtive = true;
   FillTable();
   if (matchLength) matchLength->DefineItems(std::vector<std::string>{"5 min", "10 min", "15 min", "20 min"});
   if (matchLength) matchLength->SetSelectedIndex(0, false);
@@ -286,11 +287,17 @@ void WidgetGallery::WatchModel() {
 
 void WidgetGallery::WatchPicker() {
   if (!picker) return;
-  if (picker->pressed()) _picking = true;
-  else if (_picking) {
-    _picking = false;
-    Say("colour " + Hex(picker->color));
-  }
+  if (picker->pressed() || !_picked) return;
+  _picked = false;
+  Say("colour " + Hex(picker->color));
+}
+
+void WidgetGallery::WatchScroll() {
+  if (!table || Input::GetMouseButton(0) || Input::touchCount() > 0) return;
+  float at = table->GetScrollPos();
+  if (std::abs(at - _scrolledTo) < 0.5f) return;
+  _scrolledTo = at;
+  Say("list at " + std::to_string(std::lround(at)));
 }
 
 void WidgetGallery::OnFrame() {
@@ -306,6 +313,7 @@ void WidgetGallery::OnFrame() {
   WatchTabs();
   if (_tabFrames++ == 1) LogTabTargets();
   WatchDialog();
+  WatchScroll();
   WatchModel();
   WatchPicker();
 }

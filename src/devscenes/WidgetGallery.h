@@ -55,12 +55,14 @@ class WidgetGallery : public UIMenu {
   void WatchTabs();
   void WatchModel();
   void WatchPicker();
+  void WatchScroll();
 
   bool _open = false;
   Ref<TeamData> _team;
   std::string _tab;
   float _heading = 0;
   bool _turnLogged = false;
-  bool _picking = false;
+  bool _picked = false;  // a colour picked since the last report
+  float _scrolledTo = 0;
   int _frames = 0, _tabFrames = 0, _dialogFrames = 0;
 };

@@ -86,15 +86,23 @@ void PointerDispatcher::Update(Pointer& p, const Sample& s, SceneObject* hit) {
     p.click = HandlerFor(hit, PointerHandler::Click);
     p.drag = HandlerFor(hit, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
     if (auto* h = AsHandler(p.down)) h->OnPointerDown(d);
-  } else if (s.pressed && p.pressed && p.drag) {
-    if (!d.dragging && Vectors::Distance(d.position, d.pressPosition) >= dragThreshold) {
-      d.dragging = true;
-      AsHandler(p.drag)->OnBeginDrag(d);
-    }
-    if (auto* h = AsHandler(p.drag); h && d.dragging && d.delta != Vector2(0)) h->OnDrag(d);
+  } else if (s.pressed && p.pressed) {
+    Drag(p);
   } else if (!s.pressed && p.pressed) {
+    // A move that comes in the same frame as the release is dragged first.
+    Drag(p);
     Release(p, hit);
   }
+}
+
+void PointerDispatcher::Drag(Pointer& p) {
+  PointerEventData& d = p.data;
+  if (!AsHandler(p.drag)) return;
+  if (!d.dragging && Vectors::Distance(d.position, d.pressPosition) >= dragThreshold) {
+    d.dragging = true;
+    AsHandler(p.drag)->OnBeginDrag(d);
+  }
+  if (auto* h = AsHandler(p.drag); h && d.dragging && d.delta != Vector2(0)) h->OnDrag(d);
 }
 
 void PointerDispatcher::Release(Pointer& p, SceneObject* hit) {

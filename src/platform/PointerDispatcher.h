@@ -44,6 +44,7 @@ class PointerDispatcher : public EngineService {
   };
   void Update(Pointer& p, const Sample& s, SceneObject* hit);
   void Release(Pointer& p, SceneObject* hit);
+  void Drag(Pointer& p);
   static Component* HandlerFor(SceneObject* hit, unsigned event);
   static PointerHandler* AsHandler(const Weak<Component>& c);
 
