@@ -12,6 +12,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "platform/Weak.h"
 #include "support/InterfaceFixture.h"
 
 using namespace platform;
@@ -78,9 +79,9 @@ TEST_F(AppControlTest, TheDestroyFlagRemovesTheObjectOnlyInItsEdition) {
     {"type": "AppTextControl", "texts": ["only one"]},
     {"type": "AppDestroyControl", "destructions": [true, false]}]})";
   App::Initialize(AppType::KVZ, false, false);
-  SceneObject* kvz = Build(badge);
+  Weak<SceneObject> kvz = Build(badge);
   engine.Frames(2);
-  EXPECT_TRUE(kvz->isDestroyed());
+  EXPECT_FALSE(kvz);
 }
 
 TEST_F(AppControlTest, WithoutTheDestroyFlagTheShootoutEditionGetsItsOwnValues) {
