@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/EngineOptions.h"
 #include "platform/EngineService.h"
-#include "platform/Json.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
 
@@ -72,7 +72,7 @@ class Engine {
   SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
   // An object built from a content node handed over in code (tools and tests), as a scene's
   // object would be.
-  SceneObject* InstantiateContent(const Json& node, Transform* parent = nullptr);
+  SceneObject* InstantiateContent(const nlohmann::json& node, Transform* parent = nullptr);
   // Destroys at the end of the frame.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);
