@@ -19,6 +19,7 @@ using platform::Color;
 constexpr int kIconSize = 64;    // pixels, one unit a pixel
 constexpr float kStroke = 3.5f;  // half the width of an icon's lines
 constexpr int kSamples = 4;      // per pixel and axis, for smooth edges
+constexpr float kSureDistance = 0.75f;  // from a pixel's centre: no edge passes through it
 
 struct Layer {
   Shape shape;
@@ -32,10 +33,17 @@ std::vector<std::uint8_t> Paint(int width, int height, const std::vector<Layer>&
     for (int x = 0; x < width; ++x) {
       Color out(0, 0, 0, 0);
       for (const Layer& l : layers) {
+        // Every sample lies within 0.53 of the pixel's centre, and the shapes' distances never
+        // overstate: a centre farther than that from the edge has all its samples on one side.
+        float centre = l.shape({x + 0.5f, y + 0.5f});
         int in = 0;
-        for (int sy = 0; sy < kSamples; ++sy)
-          for (int sx = 0; sx < kSamples; ++sx)
-            if (l.shape({x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples}) <= 0) ++in;
+        if (std::abs(centre) > kSureDistance) {
+          in = centre < 0 ? kSamples * kSamples : 0;
+        } else {
+          for (int sy = 0; sy < kSamples; ++sy)
+            for (int sx = 0; sx < kSamples; ++sx)
+              if (l.shape({x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples}) <= 0) ++in;
+        }
         float a = l.color.a * in / float(kSamples * kSamples);
         float keep = out.a * (1 - a);
         float alpha = a + keep;
