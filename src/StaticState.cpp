@@ -53,6 +53,11 @@
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/DialogBox.h"
+#include "ui/DraggableObj.h"
+#include "ui/Icon.h"
+#include "ui/Navbar.h"
+#include "ui/QuickMenu.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UI.h"
 #include "ui/UIRadar.h"
@@ -85,6 +90,11 @@ void ResetStaticState() {
   UIRadar::Reset();
   BlackScreen::Reset();
   LoadingScreen::Reset();
+  DialogBox::Reset();
+  Navbar::Reset();
+  QuickMenu::Reset();
+  Icon::Reset();
+  DraggableObj::Reset();
 
   // The records.
   User::Reset();

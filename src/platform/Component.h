@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/Assert.h"
@@ -50,6 +51,10 @@ class Component {
 
   // Reads the component's authored fields from scene or template content.
   virtual void Read(const ContentReader&) {}
+  // The authored fields (with their "type") this component was built from; null for one made
+  // in code. Copies of an object are built again from them.
+  const std::shared_ptr<const nlohmann::json>& content() const { return _content; }
+  void SetContent(std::shared_ptr<const nlohmann::json> fields) { _content = std::move(fields); }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -84,6 +89,7 @@ class Component {
   SceneObject* _object = nullptr;
   bool _enabled = true;
   LifeState _state;
+  std::shared_ptr<const nlohmann::json> _content;
   std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 

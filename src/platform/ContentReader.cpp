@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -125,7 +126,8 @@ SceneObject* ContentReader::Resolve(const std::string& path) const {
     if (Transform* t = top->transform().Find(rest.substr(slash + 1))) return &t->object();
   }
   if (Scene* s = _owner.scene()) return s->Find(rest);
-  return nullptr;
+  // A copy is read before it is placed: outside references point where the original's did.
+  return Engine::current ? Engine::current->Find(rest) : nullptr;
 }
 
 SceneObject* ContentReader::Object(const char* key) const {

@@ -165,6 +165,24 @@ SceneObject* Engine::Instantiate(const std::string& templateName, Transform* par
   return &ref;
 }
 
+SceneObject* Engine::Instantiate(const SceneObject& original, Transform* parent) {
+  ContentLoader loader(_registry);
+  std::unique_ptr<SceneObject> obj = loader.BuildCopy(original);
+  if (!obj) return nullptr;
+  SceneObject& ref = Place(std::move(obj), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
+SceneObject* Engine::InstantiateContent(const Json& node, Transform* parent) {
+  ContentLoader loader(_registry);
+  auto built = loader.BuildObjects(Json::array({node}));
+  if (built.empty()) return nullptr;
+  SceneObject& ref = Place(std::move(built.front()), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
 namespace {
 void MarkTree(SceneObject& o) {
   o.MarkDestroyed();

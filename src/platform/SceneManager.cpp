@@ -13,13 +13,15 @@ SceneManager::SceneManager(Engine& engine) : _engine(engine), _persistent(std::m
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::LoadScene(const std::string& name, bool additive) {
-  _pending.push_back({name, additive, nullptr, std::nullopt});
+std::shared_ptr<SceneLoad> SceneManager::LoadScene(const std::string& name, bool additive) {
+  auto handle = std::make_shared<SceneLoad>(name, additive);
+  _pending.push_back({name, additive, handle, false, std::nullopt});
+  return handle;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
   auto handle = std::make_shared<SceneLoad>(name, additive);
-  _pending.push_back({name, additive, handle, std::nullopt});
+  _pending.push_back({name, additive, handle, true, std::nullopt});
   return handle;
 }
 
@@ -74,7 +76,7 @@ void SceneManager::ProcessPending() {
   std::vector<Pending> due;
   due.swap(_pending);
   for (Pending& p : due) {
-    if (p.handle && !p.parsed) {
+    if (p.async && !p.parsed) {
       // Asynchronous: read this frame, build the next.
       p.document = ContentLoader::LoadScene(p.name);
       p.parsed = true;
@@ -90,11 +92,10 @@ void SceneManager::ProcessPending() {
     if (!p.document) p.document = ContentLoader::LoadScene(p.name);
     if (!p.document) {
       Log::Error("scene not found: " + p.name);
-      if (p.handle) p.handle->Finish(false);
+      p.handle->Finish(false);
       continue;
     }
-    bool ok = Build(p.name, *p.document, p.additive);
-    if (p.handle) p.handle->Finish(ok);
+    p.handle->Finish(Build(p.name, *p.document, p.additive));
   }
 }
 

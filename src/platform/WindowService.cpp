@@ -131,6 +131,11 @@ void WindowService::Pump(Engine& engine) {
           Input::PressMouse(b, e.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::ScrollMouse(Vector2(e.wheel.x, e.wheel.y) * flip);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "ui/DialogBox.h"
 #include "ui/UI.h"
 
 using namespace platform;
@@ -84,22 +85,26 @@ Routine LoadingScreen::DoDelayedCall(float time, std::function<void()> callback)
 
 Routine LoadingScreen::DoDelayedLoad(float time) {
   co_await WaitRealSeconds{time};
-  if (_async)
-    _load = Engine::current->scenes().LoadSceneAsync(_scene);
-  else
-    Engine::current->scenes().LoadScene(_scene);
+  auto& scenes = Engine::current->scenes();
+  _load = _async ? scenes.LoadSceneAsync(_scene) : scenes.LoadScene(_scene);
 }
 
 Routine LoadingScreen::DoWatchLoad() {
   for (;;) {
     Scene* active = Engine::current->scenes().activeScene();
-    // A load that failed never brings its scene: the overlay stays until someone stops it.
-    bool done = (_load && _load->isDone() && !_load->failed()) || (!_async && active && active->name() == _scene);
+    bool done = (_load && _load->isDone()) || (!_async && active && active->name() == _scene);
     if (!canvas || !canvas->enabled() || done) {
       Stop();
+      // A scene that is not there never becomes active: the overlay must not wait for it.
+      if (_load && _load->failed()) ReportFailedLoad(_load->scene());
       co_return;
     }
     if (!_loading) Spin();
     co_await NextFrame();
   }
+}
+
+void LoadingScreen::ReportFailedLoad(const std::string& scene) {
+  Log::Error("the scene \"" + scene + "\" could not be loaded");
+  DialogBox::Show("Loading error!\nScene \"" + scene + "\" could not be loaded.", DialogButton::Ok, {});
 }

@@ -202,6 +202,19 @@ TEST_F(ButtonTest, DragEventsAfterTheThreshold) {
   EXPECT_EQ(journal, (Names{"down -1", "begin", "drag 20", "drag 15", "up", "end"}));
 }
 
+// A quick flick: the last move (or the whole of it) arrives with the release, and still drags.
+TEST_F(ButtonTest, AMoveThatComesWithTheReleaseIsDraggedFirst) {
+  Image& pad = Box("pad", {600, 300}, {200, 200});
+  pad.object().AddComponent<DragProbe>();
+  Pointer({600, 300}, true);
+  Pointer({625, 300}, true);
+  Pointer({660, 300}, false);
+  Pointer({600, 300}, true);
+  Pointer({640, 300}, false);
+  EXPECT_EQ(journal, (Names{"down -1", "begin", "drag 25", "drag 35", "up", "end", "down -1", "begin", "drag 40", "up",
+                            "end"}));
+}
+
 // The whole road: injected device events, the window service's frame start, the dispatcher.
 TEST_F(ButtonTest, InjectedInputClicksThroughTheServices) {
   Input::Reset();

@@ -171,6 +171,42 @@ TEST_F(RenderTest, CanvasDrawsImagesFillsAndTextOverTheCameras) {
   EXPECT_EQ(outside, 0);
 }
 
+// A camera draws only the layers it is set to: a model layer's camera leaves the rest out, and
+// the rest of the cameras see the model only while theirs include its layer.
+TEST_F(RenderTest, CamerasDrawOnlyTheirLayers) {
+  MeshRenderer& model = Renderer(Mesh::Cube(), "Unlit", {0, 1, 0, 1});
+  model.object().SetLayer(12);
+  struct Case {
+    unsigned mask;
+    Color centre;
+  };
+  for (Case c : {Case{~0u, {0, 1, 0, 1}}, Case{1u << 12, {0, 1, 0, 1}}, Case{1u, kClear}}) {
+    camera->cullingMask = c.mask;
+    ExpectColor(Frame()->GetPixel(160, 90), c.centre);
+  }
+}
+
+// Asked to quit, the game's last frame is the one it quit in: its screenshot is written then.
+TEST(RenderQuitTest, AGameThatQuitsWritesItsScreenshot) {
+  TempDir dir;
+  EngineOptions o = RenderOptions();
+  o.frames = 1000;
+  o.screenshot = dir / "shot.png";
+  Engine engine(o);
+  engine.AddService(std::make_unique<RenderService>(engine));
+  class Quitter : public Component {
+   public:
+    void OnFrame() override {
+      if (++frames == 3) Engine::current->Quit();
+    }
+    int frames = 0;
+  };
+  engine.CreateObject("quitter").AddComponent<Quitter>();
+  engine.Run();
+  EXPECT_NE(Texture::LoadFile(dir / "shot.png"), nullptr);
+  Screen::Set(1280, 720, 96);
+}
+
 TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {
   TempDir dir;
   Frame();

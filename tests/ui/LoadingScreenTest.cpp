@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
+#include "ui/DialogBox.h"
 
 using namespace platform;
 
@@ -116,22 +117,28 @@ TEST_F(LoadingScreenTest, LoadOfTheActiveSceneClosesAtOnceAndStillReloadsIt) {
   EXPECT_NE(engine->Find("home"), nullptr);
 }
 
-TEST_F(LoadingScreenTest, OverlayStaysUntilTheSceneIsThere) {
+// The overlay closes once the scene is there; a scene that is missing never becomes active, so
+// its failed load closes the overlay too and is reported in the dialog box.
+TEST_F(LoadingScreenTest, OverlayStaysUntilTheSceneIsThereOrItsLoadFails) {
+  SceneObject& box = engine->CreateObject("UI_Dialog");
+  box.AddComponent<Canvas>();
+  box.AddComponent<DialogBox>();
   struct Case {
     const char* scene;
-    bool async, closes;
+    bool async, fails;
   };
-  const Case cases[] = {{"_home", false, true}, {"_home", true, true}, {"nowhere", false, false},
-                        {"nowhere", true, false}};
+  const Case cases[] = {{"_home", false, false}, {"_home", true, false}, {"nowhere", false, true},
+                        {"nowhere", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + (c.async ? " async" : " sync"));
     LoadingScreen::LoadScene(0.25f, c.scene, c.async);
     engine.Frames(1);
     EXPECT_TRUE(LoadingScreen::isLoading());
     engine.Frames(6);
-    EXPECT_EQ(LoadingScreen::isLoading(), !c.closes);
-    // A missing scene never becomes active: the overlay waits for someone to stop it.
-    LoadingScreen::Stop();
+    EXPECT_FALSE(LoadingScreen::isLoading());
+    EXPECT_EQ(DialogBox::isShowing(), c.fails);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), c.fails ? "_boot" : "_home");
+    DialogBox::current->Ok_Click();
     engine->scenes().LoadScene("_boot");
     engine.Frames(1);
   }
