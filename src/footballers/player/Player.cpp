@@ -39,6 +39,9 @@ constexpr float kPressGap = 1.5f;
 constexpr float kPressSpeedRate = 0.85f;
 // The stopper waits this far in front of the attacker, towards the own goal.
 constexpr float kStopperGap = 8.0f;
+// A positioning target farther than this (m) is run to at least at the far rate.
+constexpr float kFarTarget = 8;
+constexpr float kFarTargetSpeedRate = 0.6f;
 // The tackling body wins the ball within touch.
 constexpr float kTackleTouch = 0.7f;
 // How close and low a free ball must be for him to take it at his feet.
@@ -722,8 +725,9 @@ void Player::OnPositioning() {
   if (!b || !motor || Now() < action.positioningTime) return;
   Vector3 q = action.positioningPoint;
   float rate = std::clamp(10 / std::max(VectorXZ::Distance(q, b->positionXZ()), 0.01f), 0.4f, 0.8f);
-  if (motor->remainingDistance() > 8) rate = std::max(rate, 0.6f);
   GoTo(q, b->position(), rate, 1.5f);
+  // The run that starts now decides the hurry, not wherever the motor last went.
+  if (motor->remainingDistance() > kFarTarget) motor->SetSpeedRate(std::max(rate, kFarTargetSpeedRate));
   UpdatePositioningTime();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "footballers/CharacterLocomotion.h"
@@ -44,6 +45,44 @@ TEST_F(PlayerMotionTest, RunsToHisTargetFacingTheWayTheLookPointAsks) {
     Seconds(6);
     EXPECT_LT(VectorXZ::Distance(p.position(), {3.5f, 0, -20}), 0.3f) << c.name;
     EXPECT_LT(Angle(p.direction(), c.ball - p.position()), 15) << c.name;
+  }
+}
+
+// The hurry of a positioning run comes from the run he starts: 10 / his target's distance to the
+// ball within [0.4, 0.8], at least 0.6 when the target lies more than 8 m away, whatever the
+// motor was last sent to. His speed never passes the asked share of his top speed by more than
+// one frame's acceleration.
+TEST_F(PlayerMotionTest, APositioningRunIsHurriedByHowFarItsOwnTargetLies) {
+  const Vector3 from{-3.5f, 0, -20};
+  struct Case {
+    const char* name;
+    bool resend;  // the motor was last sent to `before`; otherwise it was never sent anywhere
+    Vector3 before, target, ball;
+    float rate;
+  } cases[] = {
+      {"near, never sent", false, {}, {3.5f, 0, -20}, {-30, 0.11f, -20}, 0.4f},
+      {"near, last sent far", true, {40, 0, 20}, {3.5f, 0, -20}, {-30, 0.11f, -20}, 0.4f},
+      {"near, ball close to it", true, {40, 0, 20}, {3.5f, 0, -20}, {3.5f, 0.11f, -6}, 10 / 14.0f},
+      {"far, last sent to his feet", true, from, {13.5f, 0, -20}, {-30, 0.11f, -20}, 0.6f},
+      {"far, ball close to it", true, from, {13.5f, 0, -20}, {13.5f, 0.11f, -8}, 0.8f},
+  };
+  for (const Case& c : cases) {
+    for (Player* other : spawned) other->object().SetActive(false);
+    ball().ResetPosition(c.ball);
+    Player& p = Spawn(home(), from);
+    p.action.positioningPoint = c.target;
+    if (c.resend) p.motor->SetDestination(c.before);
+    float top = 0, first = -1;
+    for (int i = 0; i < static_cast<int>(1.5f / kStep); ++i) {
+      Frames(1);
+      top = std::max(top, p.motor->sc.speed());
+      if (first < 0 && p.motor->destination() == c.target) first = p.motor->speedRate();
+    }
+    EXPECT_NEAR(first, c.rate, 1e-4f) << c.name << ": his first run";
+    EXPECT_NEAR(p.motor->speedRate(), c.rate, 1e-4f) << c.name;
+    float step = p.motor->sc.acceleration * kStep;
+    EXPECT_LE(top, p.motor->sc.GetSpeed(c.rate) + step + 1e-4f) << c.name;
+    EXPECT_GT(top, p.motor->sc.GetSpeed(c.rate) - step) << c.name << ": he gets up to it";
   }
 }
 
