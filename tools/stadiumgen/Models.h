@@ -30,7 +30,7 @@ struct TextureFolder {
   std::string name(const std::string& name) const { return content + "/" + name; }
 };
 
-// Writes pitch.glb, goal.glb, ball.glb and stadium.glb into folder.
+// Writes pitch.glb, goal.glb, ball.glb, markers.glb, stadium.glb and boards.glb into folder.
 bool WriteModels(const std::string& folder, const TextureFolder& textures, ModelsInfo& info);
 
 }  // namespace stadiumgen

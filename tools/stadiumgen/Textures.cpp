@@ -125,6 +125,27 @@ Canvas Pointer() {
   return c;
 }
 
+// The disc around a restart's spot: a faint fill inside a clear rim.
+Canvas SpotArea() {
+  Canvas c(256, 256);
+  c.FillCircle(128, 128, 124, Hex(0xFFFFFF, 0.14f));
+  c.Ring(128, 128, 118, 126, Hex(0xFFFFFF, 0.75f));
+  return c;
+}
+
+// The aim marker of a user's set piece: a ring with a dot and four ticks.
+Canvas ShotTarget() {
+  Canvas c(128, 128);
+  Rgba yellow = Hex(0xE6F53C);
+  c.Ring(64, 64, 44, 54, yellow);
+  c.FillCircle(64, 64, 8, yellow);
+  c.FillRect(60, 2, 8, 22, yellow);
+  c.FillRect(60, 104, 8, 22, yellow);
+  c.FillRect(2, 60, 22, 8, yellow);
+  c.FillRect(104, 60, 22, 8, yellow);
+  return c;
+}
+
 // Rows of spectators in their colours, seen from the pitch, over dark seats.
 Canvas Crowd(std::uint32_t seed) {
   const int w = 2048, h = 512, rows = 16, rowH = h / rows;
@@ -203,6 +224,9 @@ bool WriteTextures(const std::string& folder) {
   save(Ball(Hex(0xF08A1C), Hex(0x1B2233), Hex(0xF7F7F7)), "ball_winter.png");
   save(BlobShadow(), "ball_shadow.png");
   save(Pointer(), "ball_pointer.png");
+  save(SpotArea(), "spot_area.png");
+  save(ShotTarget(), "shot_target.png");
+  save(Flat(Hex(0xFFFFFF)), "wall_line.png");
   save(Crowd(201), "crowd.png");
   save(Signage(Hex(0x0E1A3C), Hex(0xE6F53C), Hex(0x0E1A3C)), "signages001.png");
   save(Signage(Hex(0xD8F03A), Hex(0x0E1A3C), Hex(0xD8F03A)), "signages002.png");
