@@ -85,4 +85,5 @@ void SettingsPanel::ApplyToGame() {
       if (goal) goal->ApplyGameSettings(*settings);
   for (Team* team : Team::teams)
     for (Player* player : team->allPlayers) player->ApplyGameSettings(*settings);
+  if (system) system->ApplyGameSettings(*settings);
 }

@@ -217,12 +217,32 @@ bool WriteBall(const std::string& path, const TextureFolder& tex) {
 
 }  // namespace
 
+// ---- the pitch markers ----
+
+// Flat on the ground, one metre across (the scene scales them): the disc around a restart's
+// spot, the aim marker, and the line in front of a free-kick wall, one metre long along x.
+bool WriteMarkers(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int spot = f.AddMaterial({"spotArea", {1, 1, 1, 1}, tex.file("spot_area.png"), tex.name("spot_area.png")});
+  int target = f.AddMaterial({"shotTarget", {1, 1, 1, 1}, tex.file("shot_target.png"), tex.name("shot_target.png")});
+  int line = f.AddMaterial({"wallLine", {1, 1, 1, 1}, tex.file("wall_line.png"), tex.name("wall_line.png")});
+  MeshData disc;
+  disc.Quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f});
+  MeshData strip;
+  strip.Quad({-0.5f, 0.02f, 0.06f}, {0.5f, 0.02f, 0.06f}, {0.5f, 0.02f, -0.06f}, {-0.5f, 0.02f, -0.06f});
+  f.AddNode({"spotArea", {}, {1, 0, 0, 0}, {{disc, spot}}, {}});
+  f.AddNode({"shotTarget", {}, {1, 0, 0, 0}, {{disc, target}}, {}});
+  f.AddNode({"wallLine", {}, {1, 0, 0, 0}, {{strip, line}}, {}});
+  return f.Write(path);
+}
+
 bool WriteModels(const std::string& folder, const TextureFolder& tex, ModelsInfo& info) {
   platform::Files::CreateDirectories(folder);
   info.netPinned.clear();
   bool ok = WritePitch(folder + "/pitch.glb", tex);
   ok &= WriteGoal(folder + "/goal.glb", tex, info);
   ok &= WriteBall(folder + "/ball.glb", tex);
+  ok &= WriteMarkers(folder + "/markers.glb", tex);
   ok &= WriteStadium(folder + "/stadium.glb", tex);
   ok &= WriteBoards(folder + "/boards.glb", tex);
   ok &= WriteCrowd(folder + "/crowd.glb", tex);

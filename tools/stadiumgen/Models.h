@@ -27,7 +27,7 @@ struct TextureFolder {
   std::string name(const std::string& name) const { return content + "/" + name; }
 };
 
-// Writes the pitch, goal and ball models and those of the stadium (its stands, boards, crowd,
+// Writes the pitch, goal, ball and pitch-marker models and those of the stadium (its stands, boards, crowd,
 // robot camera, pitch-side details and weather) into folder.
 bool WriteModels(const std::string& folder, const TextureFolder& textures, ModelsInfo& info);
 

@@ -385,6 +385,18 @@ Json CrowdObject() {
   return Object("Crowd", Json::array({crowd, flat}), Json::array({Object("soundObj", Json::array({flat}))}));
 }
 
+// The match flow's markers, authored hidden: the restart's disc, the aim marker and the wall
+// line.
+Json MarkersObject() {
+  Json target = Object("shotTarget", ModelParts("markers.glb", "shotTarget", 1, false, false));
+  target["position"] = Vec(0, 0.04f, 0);
+  target["scale"] = Vec(2.4f, 1, 2.4f);
+  Json children = Json::array({Object("spotArea", ModelParts("markers.glb", "spotArea", 1, false, false)), target,
+                               Object("wallLine", ModelParts("markers.glb", "wallLine", 1, false, false))});
+  for (Json& c : children) c["layer"] = kIgnoreLayer;
+  return Object("Markers", Json::array(), children);
+}
+
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
   objects.push_back(Object("MatchStarter", Json::array({Component("MatchStarter")})));
@@ -400,7 +412,12 @@ Json MatchScene(const ModelsInfo& info) {
   objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}}), positioning})));
   Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
                    kSounds + "whistle_fulltime.wav"};
-  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"}, {"team2", "/Team2"},
+  objects.push_back(MarkersObject());
+  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"},
+                                                                               {"team2", "/Team2"},
+                                                                               {"spotArea", "/Markers/spotArea"},
+                                                                               {"shotTarget", "/Markers/shotTarget"},
+                                                                               {"wallLine", "/Markers/wallLine"},
                                                                                {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));

@@ -128,6 +128,27 @@ Canvas Pointer() {
   return c;
 }
 
+// The disc around a restart's spot: a faint fill inside a clear rim.
+Canvas SpotArea() {
+  Canvas c(256, 256);
+  c.FillCircle(128, 128, 124, Hex(0xFFFFFF, 0.14f));
+  c.Ring(128, 128, 118, 126, Hex(0xFFFFFF, 0.75f));
+  return c;
+}
+
+// The aim marker of a user's set piece: a ring with a dot and four ticks.
+Canvas ShotTarget() {
+  Canvas c(128, 128);
+  Rgba yellow = Hex(0xE6F53C);
+  c.Ring(64, 64, 44, 54, yellow);
+  c.FillCircle(64, 64, 8, yellow);
+  c.FillRect(60, 2, 8, 22, yellow);
+  c.FillRect(60, 104, 8, 22, yellow);
+  c.FillRect(2, 60, 22, 8, yellow);
+  c.FillRect(104, 60, 22, 8, yellow);
+  return c;
+}
+
 // ---- the crowd ----
 
 // One spectator of the crowd pictures and how he moves through the frames.
@@ -298,6 +319,9 @@ bool WriteTextures(const std::string& folder) {
   save(Ball(Hex(0xF08A1C), Hex(0x1B2233), Hex(0xF7F7F7)), "ball_winter.png");
   save(BlobShadow(), "ball_shadow.png");
   save(Pointer(), "ball_pointer.png");
+  save(SpotArea(), "spot_area.png");
+  save(ShotTarget(), "shot_target.png");
+  save(Flat(Hex(0xFFFFFF)), "wall_line.png");
   std::vector<Spectator> crowd = Spectators(201);
   for (int i = 0; i < kCrowdFrames; ++i) ok &= CrowdPicture(crowd, i).Save(folder + "/" + CrowdFrameFile(i));
   save(BoardsAtlas(), "boards.png");

@@ -530,7 +530,8 @@ void Player::OnSysUpdate() {
   GameEvent* e = s->lastEvent.get();
   Ball* b = TheBall();
   if (!e || !b) return;
-  if (e->usePlayer == this && !s->isShootoutModeActive()) {
+  // At the end of a half nobody restarts play.
+  if (e->usePlayer == this && e->action != GameAction::Exit && !s->isShootoutModeActive()) {
     OnUseAction(*s, *e, *b);
     return;
   }
@@ -538,8 +539,8 @@ void Player::OnSysUpdate() {
   GoTo(spot, e->ballPoint, 0.7f, 1);
 }
 
-// The taker walks to the ball spot and takes the ball at his feet; once the restart's wait is
-// over he starts play by carrying it.
+// The taker walks to the ball spot and takes the ball at his feet; once he has stood there a
+// moment and the restart's wait is over he starts play by carrying it.
 void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
   Vector3 spot = IsZero(e.usePoint) ? e.ballPoint : e.usePoint;
   if (!e.isPlayerReady) {
@@ -554,9 +555,10 @@ void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
     OnTakeBall(BallState::Dribbling);
     return;
   }
-  if (Now() < e.playerReadyTime + kRestartWait) return;
+  if (Now() < e.playerReadyTime + kRestartWait || !s.isTimeStarted) return;
   s.ContinueGame();
-  if (!b.IsOwner(this)) OnTakeBall(BallState::Dribbling);
+  // The ball he took while play stood still stays on its spot until he takes it in play.
+  if (!b.IsOwner(this) || (bc && bc->isStatic)) OnTakeBall(BallState::Dribbling);
 }
 
 // ---- kicks, ball possession ----

@@ -5,7 +5,6 @@
 #include "data/players/PlayerData.h"
 #include "footballers/PlayerLoader.h"
 #include "match/Game.h"
-#include "match/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -39,7 +38,6 @@ void MatchStarter::OnCreate() {
 void MatchStarter::OnStart() {
   if (!_game) return;
   Game::Start(GameMode::Match);
-  if (GameSystem* s = Game::system.get()) s->ContinueGame();
 }
 
 // The record names its competition by a plain pointer; it must not outlive it. The quick game

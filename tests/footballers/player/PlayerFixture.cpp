@@ -104,7 +104,11 @@ void PlayerFixture::GiveBall(Player& p) {
   p.OnTakeBall(BallState::Dribbling);
 }
 
-void PlayerFixture::StopPlay() { system().StopGame(); }
+// A stoppage of its own, so that the kick-off's timing does not reach it.
+void PlayerFixture::StopPlay() {
+  system().lastEvent = std::make_shared<GameEvent>();
+  system().StopGame();
+}
 
 Ref<MatchData> UserPlayerFixture::MakeMatch() {
   Ref<MatchData> m = Match();

@@ -23,6 +23,7 @@ class PlayerFixture : public MatchFixture {
   void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
   // The ball at his feet, owned and dribbled.
   void GiveBall(Player& p);
+  // Play stops at a new, empty stoppage.
   void StopPlay();
 
   std::vector<Player*> spawned;

@@ -131,7 +131,10 @@ class TeamSides : public ::testing::Test {
       EXPECT_EQ(p->team, &team);
       EXPECT_NE(std::find(team.data->players.begin(), team.data->players.end(), p->data()), team.data->players.end())
           << "every footballer is one of the record's players";
-      EXPECT_LT(Distance(p->position(), p->tactics.point), 0.5f) << "placed at his slot";
+      if (p == Game::system->lastEvent->usePlayer)
+        EXPECT_LT(Distance(p->position(), {0, 0, 0}), 2) << "the kick-off taker stands at the ball";
+      else
+        EXPECT_LT(Distance(p->position(), p->tactics.point), 0.5f) << "placed at his slot";
       EXPECT_LT(team.goal->DistanceX(p->position()), 52.5f) << "in the own half";
     }
     EXPECT_EQ(records.size(), 11u) << "nobody plays twice";
@@ -186,17 +189,19 @@ TEST_F(TeamSides, BuiltFromTheCurrentMatchRecord) {
 }
 
 // As a quick match makes it, the home side is the user's: his footballers read the keys. The
-// quick game ends with the scene.
+// match kicks off on its own. The quick game ends with the scene.
 TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   Load();
   ASSERT_TRUE(Game::match);
   ASSERT_TRUE(Game::system.get());
   EXPECT_TRUE(Game::system->isActive);
-  EXPECT_TRUE(Game::system->isGameContinue());
+  ASSERT_TRUE(Game::system->IsState(GameState::Kickoff));
   ASSERT_TRUE(Team::homeTeam && Team::awayTeam);
   ExpectSide(*Team::homeTeam);
   ExpectSide(*Team::awayTeam);
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
+  for (int i = 0; i < 400 && Game::system->isGameStop(); ++i) engine->Frames(1);
+  EXPECT_TRUE(Game::system->isGameContinue()) << "the taker kicks off within 8 s";
   EXPECT_EQ(Team::userTeam, Team::homeTeam);
   EXPECT_EQ(Team::computerTeam, Team::awayTeam);
   EXPECT_TRUE(Team::homeTeam->isUserControl());
