@@ -14,6 +14,7 @@
 #include "foundation/geometry/PointControl.h"
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
+#include "footballers/PlayerCircle.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/player/GkController.h"
@@ -34,7 +35,7 @@
 #include "match/team/MatchStarter.h"
 #include "match/team/PositionManager.h"
 #include "match/team/Team.h"
-#include "ui/UIRadar.h"
+#include "ui/HudTypes.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
 #include "devscenes/WidgetGallery.h"
@@ -98,7 +99,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BallController>("BallController");
   registry.Add<CharacterMotor>("CharacterMotor");
   registry.Add<TouchControl>("TouchControl");
-  registry.Add<UIRadar>("UIRadar");
+  registry.Add<PlayerCircle>("PlayerCircle");
+  RegisterHudTypes(registry);
 
   // Footballers on the pitch: the frame loop's sibling components.
   registry.Add<PlayerAI>("PlayerAI");

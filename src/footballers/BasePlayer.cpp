@@ -52,6 +52,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "ui/UIRadar.h"
 
 using platform::Json;
 using platform::Vector3;
@@ -413,6 +414,7 @@ void BasePlayer::OnCreated() {
   GameSystem* s = system();
   ShowNameText(s && s->isShootoutModeActive());
   if (bc) bc->SetupPoints();
+  if (App::isKVZ() && UIRadar::current && _player) UIRadar::current->AddPlayer(*_player);
 }
 
 void BasePlayer::SetTactics(const PlayerTactics& value, bool apply) {

@@ -15,6 +15,8 @@ class MatchHud {
  public:
   virtual ~MatchHud() = default;
 
+  // Kick-off of the match: the teams and their players are there.
+  virtual void OnGameStarted() {}
   // The clock changed: GameSystem::GetTime.
   virtual void UpdateTime() {}
   // The stoppage time of the running half was drawn.
