@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/AnimatorControllerParser.h"
+#include "platform/JsonValue.h"
 #include "platform/Content.h"
 #include "platform/Model.h"
 
@@ -28,8 +29,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
   if (auto hit = cache[relative].lock()) return hit;
   auto document = Content::ReadJson(relative);
   if (!document) return nullptr;
-  std::string source;
-  if (document->is_object() && (*document)["clipSource"].is_string()) source = (*document)["clipSource"];
+  std::string source = JsonValue::Get(*document, "clipSource", std::string());
   ClipResolver resolve = [&source](const std::string& reference) { return Model::LoadClip(reference, source); };
   auto controller = FromJson(*document, relative, resolve);
   if (controller) cache[relative] = controller;

@@ -40,6 +40,7 @@ class ContentLoader {
   };
   std::unique_ptr<SceneObject> Build(const Json& node, int depth);
   void ApplyNode(SceneObject& obj, const Json& node, int depth);
+  void AddComponent(SceneObject& obj, const Json& entry);
   void ReadAll(const std::vector<SceneObject*>& tops);
 
   const ComponentRegistry& _registry;

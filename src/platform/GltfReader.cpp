@@ -8,6 +8,7 @@
 
 #include "platform/Content.h"
 #include "platform/ImageCodec.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/Shader.h"
 #include "platform/Texture.h"
@@ -489,17 +490,18 @@ bool GltfReader::ReadClipExtras(const std::string& text, AnimationClip& clip, co
   if (text.empty()) return true;
   Json extras = Json::parse(text, nullptr, false);
   if (!extras.is_object()) return true;
-  if (extras.contains("loop") && extras["loop"].is_boolean()) clip.loop = extras["loop"].get<bool>();
-  if (!extras.contains("events") || !extras["events"].is_array()) return true;
-  for (const Json& e : extras["events"]) {
-    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") || !e["name"].is_string())
-      return Fail(where + ": an event needs a time and a name");
+  if (const Json* loop = JsonValue::Member(extras, "loop")) JsonValue::To(*loop, clip.loop);
+  const Json* events = JsonValue::Member(extras, "events");
+  if (!events || !events->is_array()) return true;
+  for (const Json& e : *events) {
     AnimationClip::Event event;
-    event.time = e["time"].get<float>();
-    event.name = e["name"].get<std::string>();
-    if (e.contains("int") && e["int"].is_number_integer()) event.intParameter = e["int"].get<int>();
-    if (e.contains("float") && e["float"].is_number()) event.floatParameter = e["float"].get<float>();
-    if (e.contains("string") && e["string"].is_string()) event.stringParameter = e["string"].get<std::string>();
+    const Json* time = JsonValue::Member(e, "time");
+    const Json* name = JsonValue::Member(e, "name");
+    if (!time || !name || !JsonValue::To(*time, event.time) || !JsonValue::To(*name, event.name))
+      return Fail(where + ": an event needs a time and a name");
+    event.intParameter = JsonValue::Get(e, "int", event.intParameter);
+    event.floatParameter = JsonValue::Get(e, "float", event.floatParameter);
+    event.stringParameter = JsonValue::Get(e, "string", event.stringParameter);
     if (!std::isfinite(event.time)) return Fail(where + ": an event time is not finite");
     clip.AddEvent(std::move(event));
   }
