@@ -66,7 +66,7 @@ bool LoadImage(tinygltf::Image* image, const int index, std::string*, std::strin
 
 // Where an accessor's elements lie, once every index and byte range is known to be sound.
 struct View {
-  const unsigned char* data = nullptr;  // null: every element is zero
+  const unsigned char* data = nullptr;  // null only for an empty accessor
   size_t stride = 0, count = 0, componentSize = 0;
   int componentType = 0, components = 0;
   bool normalized = false;
@@ -121,7 +121,10 @@ bool MakeView(const tinygltf::Model& g, int index, int components, View& view, s
   if (a.count > kMaxElements) return error = "accessor " + std::to_string(index) + " is too long", false;
   view = {nullptr, 0, a.count, static_cast<size_t>(size), a.componentType, n, a.normalized};
   size_t element = static_cast<size_t>(size) * n;
-  if (a.bufferView < 0) return true;
+  if (a.bufferView < 0) {
+    if (a.count == 0) return true;
+    return error = "accessor " + std::to_string(index) + " has no bytes behind it", false;
+  }
   if (a.bufferView >= static_cast<int>(g.bufferViews.size())) return error = "buffer view out of range", false;
   const tinygltf::BufferView& bv = g.bufferViews[a.bufferView];
   if (bv.buffer < 0 || bv.buffer >= static_cast<int>(g.buffers.size())) return error = "buffer out of range", false;
@@ -171,6 +174,11 @@ bool Finite(const std::vector<float>& values) {
 
 std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, const std::string& what,
                                         const std::string& folder) {
+  return Read(bytes, what, folder, Limits());
+}
+
+std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, const std::string& what,
+                                        const std::string& folder, Limits limits) {
   if (bytes.empty() || bytes.size() > kMaxFileBytes) {
     Log::Error("model " + what + ": empty or larger than 64 MB");
     return nullptr;
@@ -199,7 +207,7 @@ std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, 
   if (!warning.empty()) Log::Warning("model " + what + ": " + warning);
   auto model = std::shared_ptr<Model>(new Model());
   model->_name = what;
-  GltfReader reader(source, *model, what);
+  GltfReader reader(source, *model, what, limits);
   if (!reader.ReadMaterials() || !reader.ReadNodes() || !reader.ReadRoots() || !reader.ReadMeshes() ||
       !reader.ReadAnimations())
     return nullptr;
@@ -211,10 +219,18 @@ bool GltfReader::Fail(const std::string& message) const {
   return false;
 }
 
-bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& out, const std::string& what) const {
+bool GltfReader::Spend(size_t values) {
+  if (values > _limits.values - _values)
+    return Fail("it reads more than " + std::to_string(_limits.values) + " values");
+  _values += values;
+  return true;
+}
+
+bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& out, const std::string& what) {
   View v;
   std::string error;
   if (!MakeView(_source, accessor, components, v, error)) return Fail(what + ": " + error);
+  if (!Spend(v.count * components)) return false;
   out.resize(v.count * components);
   for (size_t i = 0; i < v.count; ++i)
     for (int c = 0; c < components; ++c) out[i * components + c] = static_cast<float>(v.Component(i, c));
@@ -222,12 +238,13 @@ bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& ou
   return true;
 }
 
-bool GltfReader::ReadIndices(int accessor, size_t vertexCount, std::vector<std::uint32_t>& out) const {
+bool GltfReader::ReadIndices(int accessor, size_t vertexCount, std::vector<std::uint32_t>& out) {
   View v;
   std::string error;
   if (!MakeView(_source, accessor, 1, v, error)) return Fail("indices: " + error);
   if (v.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT || v.normalized || v.count % 3 != 0)
     return Fail("indices are not whole triangles of unsigned integers");
+  if (!Spend(v.count)) return false;
   out.resize(v.count);
   for (size_t i = 0; i < v.count; ++i) {
     double index = v.Component(i, 0);
@@ -320,12 +337,15 @@ bool GltfReader::IsTriangles(int mesh, int primitive) const {
 
 bool GltfReader::ReadPrimitive(int mesh, int primitive, std::vector<Vector3>& positions, std::vector<Vector3>& normals,
                                std::vector<Vector2>& uvs, std::vector<Color>& colors,
-                               std::vector<std::uint32_t>& indices) const {
+                               std::vector<std::uint32_t>& indices) {
   std::vector<float> f;
   int position = Attribute(mesh, primitive, "POSITION");
   if (position < 0) return Fail("a primitive without positions");
   if (!ReadFloats(position, 3, f, "positions")) return false;
   size_t n = f.size() / 3;
+  if (n > _limits.vertices - _vertices)
+    return Fail("the model has more than " + std::to_string(_limits.vertices) + " vertices");
+  _vertices += n;
   positions.resize(n);
   for (size_t i = 0; i < n; ++i) positions[i] = {f[i * 3], f[i * 3 + 1], f[i * 3 + 2]};
   normals.clear();
@@ -402,7 +422,7 @@ bool GltfReader::ReadSkin(int mesh, int skinIndex, Model::Node& node) const {
   return true;
 }
 
-bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) const {
+bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) {
   const tinygltf::Skin& skin = _source.skins[skinIndex];
   size_t bones = skin.joints.size();
   out.bindposes.assign(bones, Matrix4(1));
@@ -415,7 +435,7 @@ bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) const {
   return true;
 }
 
-bool GltfReader::AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) const {
+bool GltfReader::AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) {
   std::vector<Vector3> positions, normals;
   std::vector<Vector2> uvs;
   std::vector<Color> colors;
