@@ -18,6 +18,8 @@ class ContentReader {
   ContentReader(const Json& fields, SceneObject& owner, const std::vector<SceneObject*>& tops)
       : _fields(fields), _owner(owner), _tops(tops) {}
 
+  // The fields as authored. Read them through Field, List, Map, Get and Entry, which take a
+  // damaged value as such; the library's own value(), get() and at() throw on a wrong type.
   const Json& json() const { return _fields; }
   SceneObject& owner() const { return _owner; }
   bool Has(const char* key) const { return Field(key) != nullptr; }
