@@ -67,17 +67,19 @@ void DestroyMarkerMesh(Transform* t) {
 // ---- set-up ----
 
 void BallController::Read(const platform::ContentReader& r) {
-  if (!r.Has("reachDatas") || !r.json()["reachDatas"].is_array()) return;
+  const platform::Json* list = r.List("reachDatas");
+  if (!list) return;
   reachDatas.clear();
-  for (const auto& entry : r.json()["reachDatas"]) {
-    if (!entry.is_object()) continue;
+  for (const auto& item : *list) {
+    if (!item.is_object()) continue;
+    platform::ContentReader entry = r.Entry(item);
     ReachData d;
     d.id = static_cast<int>(reachDatas.size());
-    int limb = entry.value("limb", d.id);
+    int limb = d.id;
+    entry.Get("limb", limb);
     d.limb = static_cast<Limb>(std::clamp(limb, 0, 4));
     auto marker = [&](const char* key) -> Transform* {
-      if (!entry.contains(key) || !entry[key].is_string()) return nullptr;
-      platform::SceneObject* o = r.Resolve(entry[key].get<std::string>());
+      platform::SceneObject* o = entry.Object(key);
       return o ? &o->transform() : nullptr;
     };
     d.minPoint = marker("minPoint");

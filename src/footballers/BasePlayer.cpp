@@ -488,25 +488,25 @@ int BasePlayer::CompareTo(const BasePlayer& other) const {
 // animator capture that replays store and play back.
 namespace {
 void ReadColliders(const platform::ContentReader& r, const char* key, std::vector<ColliderInfo>& out) {
-  if (!r.Has(key)) return;
-  const Json& list = r.json()[key];
-  if (!list.is_array()) {
-    platform::Log::Warning(r.owner().name() + ": " + key + " is not a list of capsules");
-    return;
-  }
+  const Json* list = r.List(key);
+  if (!list) return;
   out.clear();
-  for (const Json& entry : list) {
-    if (!entry.is_object() || !entry.contains("obj") || !entry["obj"].is_string()) {
+  for (const Json& item : *list) {
+    platform::ContentReader entry = r.Entry(item);
+    ColliderInfo info;
+    entry.Get("obj", info.bone);
+    if (info.bone.empty()) {
       platform::Log::Warning(r.owner().name() + ": a capsule of " + key + " names no bone");
       continue;
     }
-    ColliderInfo info;
-    info.bone = entry["obj"].get<std::string>();
-    info.radius = entry.value("radius", 0.1f);
-    info.height = std::max(entry.value("height", 0.2f), 2 * info.radius);
-    info.direction = std::clamp(entry.value("direction", 1), 0, 2);
-    if (entry.contains("center") && entry["center"].is_array() && entry["center"].size() == 3)
-      info.center = {entry["center"][0].get<float>(), entry["center"][1].get<float>(), entry["center"][2].get<float>()};
+    info.radius = 0.1f;
+    info.height = 0.2f;
+    entry.Get("radius", info.radius);
+    entry.Get("height", info.height);
+    entry.Get("direction", info.direction);
+    entry.Get("center", info.center);
+    info.height = std::max(info.height, 2 * info.radius);
+    info.direction = std::clamp(info.direction, 0, 2);
     out.push_back(std::move(info));
   }
 }
