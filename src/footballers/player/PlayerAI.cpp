@@ -173,6 +173,7 @@ std::vector<int> PlayerAI::GetAngles(float maxAngle, float unitAngle) {
   // A step of zero or less would never reach the end.
   if (!(unitAngle > 0)) return angles;
   float steps = std::min(std::nearbyint(maxAngle / unitAngle), kMaxAngleSteps);
+  if (!(steps >= 1)) return angles;
   for (int i = 1; i <= static_cast<int>(steps); ++i) {
     angles.push_back(i);
     angles.push_back(-i);
