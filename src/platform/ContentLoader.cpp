@@ -81,7 +81,8 @@ void ContentLoader::AddComponent(SceneObject& obj, const NodeRef& ref, const Jso
     return;
   }
   bool isOverride = false;
-  if (const Json* v = JsonValue::Member(entry, "override")) JsonValue::To(*v, isOverride);
+  if (const Json* v = JsonValue::Member(entry, "override"); v && !JsonValue::To(*v, isOverride))
+    Log::Error("damaged field " + type + ".override on " + obj.name() + ": not true or false; added as a component of its own");
   if (isOverride && Override(obj, entry)) return;
   std::unique_ptr<Component> comp = _registry.Create(type);
   if (!comp) {

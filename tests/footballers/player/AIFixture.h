@@ -8,6 +8,7 @@
 #include "footballers/player/PlayerAI.h"
 #include "footballers/player/PlayerFixture.h"
 #include "match/field/Goal.h"
+#include "match/field/SideManager.h"
 
 // The match scene with no footballers but those a test places by hand, standing still: the home
 // side attacks the goal at x = 52.5, the away side the one at x = -52.5. Both sides are the
@@ -18,6 +19,11 @@ class AIFixture : public PlayerFixture {
     PlayerFixture::SetUp();
     instead = [] {};
     GameSettings::data->difficulty = Difficulty::Professional;
+    // The kick-off draws the sides; these tests take the home side's goal as the one at x = -52.5.
+    if (SideManager* sides = SideManager::current) {
+      sides->DefineSide(home(), 1);
+      sides->DefineSide(away(), 2);
+    }
     for (Team* t : Team::teams) {
       t->players.clear();
       t->escapePlayers.clear();
