@@ -1,0 +1,99 @@
+// The capsules on his bones and the windows in which they, or their ball contacts, are off.
+#include "footballers/BasePlayer.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/players/MainPos.h"
+#include "footballers/PartFinder.h"
+#include "match/CollisionMask.h"
+#include "match/ball/Ball.h"
+#include "platform/CapsuleCollider.h"
+#include "platform/ContentReader.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/SceneObject.h"
+
+using platform::Json;
+
+namespace {
+void ReadColliders(const platform::ContentReader& r, const char* key, std::vector<ColliderInfo>& out) {
+  if (!r.Has(key)) return;
+  const Json& list = r.json()[key];
+  if (!list.is_array()) {
+    platform::Log::Warning(r.owner().name() + ": " + key + " is not a list of capsules");
+    return;
+  }
+  out.clear();
+  for (const Json& entry : list) {
+    if (!entry.is_object() || !entry.contains("obj") || !entry["obj"].is_string()) {
+      platform::Log::Warning(r.owner().name() + ": a capsule of " + key + " names no bone");
+      continue;
+    }
+    ColliderInfo info;
+    info.bone = entry["obj"].get<std::string>();
+    info.radius = entry.value("radius", 0.1f);
+    info.height = std::max(entry.value("height", 0.2f), 2 * info.radius);
+    info.direction = std::clamp(entry.value("direction", 1), 0, 2);
+    if (entry.contains("center") && entry["center"].is_array() && entry["center"].size() == 3)
+      info.center = {entry["center"][0].get<float>(), entry["center"][1].get<float>(), entry["center"][2].get<float>()};
+    out.push_back(std::move(info));
+  }
+}
+
+}  // namespace
+
+// Authored: "bodyColliders" and "gkColliders": [{ "obj": bone name, "center": [x, y, z],
+// "radius", "height", "direction" }], and the visual base's fields.
+void BasePlayer::Read(const platform::ContentReader& r) {
+  PlayerBehaviour::Read(r);
+  ReadColliders(r, "bodyColliders", bodyColliders);
+  ReadColliders(r, "gkColliders", gkColliders);
+}
+
+void BasePlayer::InitializeColliders() {
+  for (auto* list : {&bodyColliders, &gkColliders})
+    for (ColliderInfo& info : *list) {
+      if (!info.obj && !info.bone.empty()) info.obj = PartFinder::Find(object(), info.bone);
+      if (!info.Initialize()) platform::Log::Warning(object().name() + ": no bone " + info.bone + " for its capsule");
+    }
+}
+
+void BasePlayer::DestroyColliders() {
+  colliders.clear();
+  for (auto* list : {&bodyColliders, &gkColliders})
+    for (ColliderInfo& info : *list) info.DestroyCollider();
+}
+
+void BasePlayer::CreateColliders() {
+  auto add = [this](std::vector<ColliderInfo>& list) {
+    for (ColliderInfo& info : list)
+      if (platform::CapsuleCollider* c = info.CreateCollider()) colliders.push_back(c);
+  };
+  add(bodyColliders);
+  if (tactics.mainPos == MainPos::GK) add(gkColliders);
+}
+
+void BasePlayer::CollidersEnabled(bool value) {
+  for (platform::CapsuleCollider* c : colliders) c->SetEnabled(value);
+}
+
+void BasePlayer::CollisionDisabled(float time) {
+  _collisionActiveTime = gameTime() + time;
+  if (isCollisionDisabled()) CollidersEnabled(false);
+}
+
+bool BasePlayer::isCollisionDisabled() const { return gameTime() < _collisionActiveTime; }
+
+void BasePlayer::CollisionNotifyDisabled(float time) { _collisionNotifyActiveTime = gameTime() + time; }
+
+bool BasePlayer::isCollisionNotifyDisabled() const { return gameTime() < _collisionNotifyActiveTime; }
+
+bool BasePlayer::CheckBallCollisions() const {
+  Ball* b = ball();
+  if (!b || colliders.empty()) return false;
+  for (platform::Collider* hit : platform::Physics::OverlapSphere(b->position(), 0.2f, static_cast<int>(CollisionMask::Bone)))
+    if (std::find(colliders.begin(), colliders.end(), hit) != colliders.end()) return true;
+  return false;
+}
