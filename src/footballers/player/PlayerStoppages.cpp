@@ -1,0 +1,63 @@
+// While play is stopped: the restart's taker and everyone else's spot.
+#include "footballers/player/Player.h"
+
+#include "footballers/BallController.h"
+#include "footballers/CharacterMotor.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+// Seconds the taker stands with the ball on the spot before he starts play.
+constexpr float kRestartWait = 1.0f;
+
+float Now() { return static_cast<float>(Time::time()); }
+bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
+}  // namespace
+
+void Player::OnSysUpdate() {
+  GameSystem* s = system();
+  if (isSadness() || isGkActioning() || (bc && bc->isBodyControlling())) return;
+  if (isActioning()) {
+    if (isFalling() || isStumbling() || isSliding() || isTackling()) GoTo(_movePoint, _movePoint, 1, 2);
+    return;
+  }
+  if (isShoting()) {
+    OnShoting();
+    return;
+  }
+  if (!s) return;
+  GameEvent* e = s->lastEvent.get();
+  Ball* b = ball();
+  if (!e || !b) return;
+  if (e->usePlayer == this && !s->isShootoutModeActive()) {
+    OnUseAction(*s, *e, *b);
+    return;
+  }
+  Vector3 spot = IsZero(action.systemPoint) ? action.positioningPoint : action.systemPoint;
+  GoTo(spot, e->ballPoint, 0.7f, 1);
+}
+
+// The taker walks to the ball spot and takes the ball at his feet; once the restart's wait is
+// over he starts play by carrying it.
+void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
+  Vector3 spot = IsZero(e.usePoint) ? e.ballPoint : e.usePoint;
+  if (!e.isPlayerReady) {
+    if (VectorXZ::Distance(position(), spot) > 0.25f) {
+      GoTo(spot, e.ballPoint, 0.7f, 1);
+      return;
+    }
+    b.ResetPosition(e.ballPoint);
+    e.isPlayerReady = true;
+    e.playerReadyTime = Now();
+    if (motor) motor->Stop();
+    OnTakeBall(BallState::Dribbling);
+    return;
+  }
+  if (Now() < e.playerReadyTime + kRestartWait) return;
+  s.ContinueGame();
+  if (!b.IsOwner(this)) OnTakeBall(BallState::Dribbling);
+}

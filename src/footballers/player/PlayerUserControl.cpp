@@ -1,0 +1,36 @@
+// The user's keys: the kick keys while attacking, the tackle keys and his own pressing run
+// while defending.
+#include "footballers/player/Player.h"
+
+#include <algorithm>
+
+#include "footballers/CharacterMotor.h"
+#include "footballers/input/InputManager.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+float Now() { return static_cast<float>(Time::time()); }
+}  // namespace
+
+// The kick keys: which was let go last, when, and how long it was held.
+void Player::OnAttackingKeys() {
+  for (Key k : {Key::Pass, Key::Through, Key::Shoot}) {
+    if (InputManager::GetKeyHeld(k)) _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime(), 0.4f);
+    if (InputManager::GetKeyUp(k)) {
+      _shotKey = k;
+      _shotKeyUpTime = Now();
+    }
+  }
+}
+
+void Player::OnDefendingKeys() {
+  if (InputManager::GetKeyDown(Key::Tackle)) StartTackling(false, false);
+  if (InputManager::GetKeyDown(Key::Slide)) StartTackling(true, true);
+}
+
+void Player::OnPressUser() {
+  if (!motor) return;
+  DoLocomotion(InputManager::GetDirection(), motor->sprintSpeedRate, true);
+}
