@@ -80,15 +80,15 @@ void BasePlayer::CollidersEnabled(bool value) {
 }
 
 void BasePlayer::CollisionDisabled(float time) {
-  _collisionActiveTime = gameTime() + time;
+  _windows.collisionActiveTime = gameTime() + time;
   if (isCollisionDisabled()) CollidersEnabled(false);
 }
 
-bool BasePlayer::isCollisionDisabled() const { return gameTime() < _collisionActiveTime; }
+bool BasePlayer::isCollisionDisabled() const { return gameTime() < _windows.collisionActiveTime; }
 
-void BasePlayer::CollisionNotifyDisabled(float time) { _collisionNotifyActiveTime = gameTime() + time; }
+void BasePlayer::CollisionNotifyDisabled(float time) { _windows.collisionNotifyActiveTime = gameTime() + time; }
 
-bool BasePlayer::isCollisionNotifyDisabled() const { return gameTime() < _collisionNotifyActiveTime; }
+bool BasePlayer::isCollisionNotifyDisabled() const { return gameTime() < _windows.collisionNotifyActiveTime; }
 
 bool BasePlayer::CheckBallCollisions() const {
   Ball* b = ball();

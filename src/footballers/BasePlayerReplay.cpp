@@ -16,12 +16,12 @@
 using platform::Vector3;
 
 void BasePlayer::ResizeAnimatorStates(int size) {
-  if (size >= 0 && static_cast<int>(_animatorStates.size()) != size) _animatorStates.resize(size);
+  if (size >= 0 && static_cast<int>(_replay.animatorStates.size()) != size) _replay.animatorStates.resize(size);
 }
 
 std::vector<PlayerAnimatorState> BasePlayer::GetAnimatorStates() {
-  _animatorStates.clear();
-  if (!animator || !animator->enabled()) return _animatorStates;
+  _replay.animatorStates.clear();
+  if (!animator || !animator->enabled()) return _replay.animatorStates;
   auto capture = [this](auto&& layers) {
     for (int layer : layers) {
       PlayerAnimatorState s;
@@ -38,14 +38,14 @@ std::vector<PlayerAnimatorState> BasePlayer::GetAnimatorStates() {
           s.transDuration = trans.duration;
         }
       }
-      _animatorStates.push_back(s);
+      _replay.animatorStates.push_back(s);
     }
   };
   if (isGoalkeeper())
     capture(AnimLayer::layersGk);
   else
     capture(AnimLayer::layers);
-  return _animatorStates;
+  return _replay.animatorStates;
 }
 
 void BasePlayer::SetAnimatorStates(const std::vector<PlayerAnimatorState>& states) {
@@ -76,11 +76,11 @@ const PlayerRecData* BasePlayer::FindRecData(const GameRecData& data) const {
 }
 
 void BasePlayer::OnStartPlayback(const GameRecData& data) {
-  _activeObj = object().activeSelf();
-  _animatorEnabled = animator && animator->enabled();
-  _lastPosition = transform().position();
-  _lastRotation = transform().eulerAngles();
-  _lastAnimatorStates = GetAnimatorStates();
+  _replay.activeObj = object().activeSelf();
+  _replay.animatorEnabled = animator && animator->enabled();
+  _replay.lastPosition = transform().position();
+  _replay.lastRotation = transform().eulerAngles();
+  _replay.lastAnimatorStates = GetAnimatorStates();
   OnResumePlayback(data);
 }
 
@@ -111,13 +111,13 @@ void BasePlayer::OnPlayback(const GameRecData& data, float deltaTime) {
 }
 
 void BasePlayer::OnStopPlayback() {
-  object().SetActive(_activeObj);
-  if (animator) animator->SetEnabled(_animatorEnabled);
-  transform().SetPosition(_lastPosition);
-  transform().SetEulerAngles(_lastRotation);
+  object().SetActive(_replay.activeObj);
+  if (animator) animator->SetEnabled(_replay.animatorEnabled);
+  transform().SetPosition(_replay.lastPosition);
+  transform().SetEulerAngles(_replay.lastRotation);
   if (object().activeSelf()) {
     SetAnimatorParameters(animParams, App::deltaTime());
-    SetAnimatorStates(_lastAnimatorStates);
+    SetAnimatorStates(_replay.lastAnimatorStates);
   }
   if (isGoalkeeper() && gkc) gkc->lastAnimTime = gameTime();
 }
