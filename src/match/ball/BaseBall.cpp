@@ -255,9 +255,9 @@ void BaseBall::ReleaseDribbledBall() {
 // ---- replays ----
 
 void BaseBall::OnStartPlayback(const GameRecData& data) {
-  _lastKinematic = isKinematic();
-  _lastPosition = position();
-  _lastVelocity = bodyVelocity();
+  _playback.lastKinematic = isKinematic();
+  _playback.lastPosition = position();
+  _playback.lastVelocity = bodyVelocity();
   OnResumePlayback(data);
 }
 
@@ -269,7 +269,7 @@ void BaseBall::OnResumePlayback(const GameRecData& data) {
 
 void BaseBall::OnStopPlayback() {
   if (collider) collider->SetEnabled(true);
-  if (rigidbody) rigidbody->SetIsKinematic(_lastKinematic);
-  SetPosition(_lastPosition);
-  if (!_lastKinematic) SetBodyVelocity(_lastVelocity);
+  if (rigidbody) rigidbody->SetIsKinematic(_playback.lastKinematic);
+  SetPosition(_playback.lastPosition);
+  if (!_playback.lastKinematic) SetBodyVelocity(_playback.lastVelocity);
 }

@@ -142,10 +142,10 @@ void BaseBall::AfterContact(bool ground) {
   }
   if (!isFree()) return;
   if (s2 > 5) {
-    _bounceHeight = 0;
-    _bounceUp = true;
-    _bounceActive = true;
-    _bouncePower = _bounceSpeed = std::max(s2, 15.0f) * bounceScale;
+    _bounce.height = 0;
+    _bounce.up = true;
+    _bounce.active = true;
+    _bounce.power = _bounce.speed = std::max(s2, 15.0f) * bounceScale;
   }
   _rotateDirection = Geom::RandomDirection();
 }

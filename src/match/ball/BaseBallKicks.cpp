@@ -52,10 +52,10 @@ void BaseBall::ShotByDirection(float speed, float angle, Vector3 direction) {
   if (angle < 15 && (speed > 17 || (speed > 12 && Utils::RandomPercent(50)))) {
     GameSystem* system = Game::system.get();
     float power = speed * bounceScale * (system && system->isShootoutModeActive() ? 0.7f : 1.0f);
-    _bounceHeight = 0;
-    _bounceUp = true;
-    _bounceActive = true;
-    _bouncePower = _bounceSpeed = power;
+    _bounce.height = 0;
+    _bounce.up = true;
+    _bounce.active = true;
+    _bounce.power = _bounce.speed = power;
   }
   _rotateDirection = Geom::RandomDirection();
   DefineMoveParams(speed, angle, direction);

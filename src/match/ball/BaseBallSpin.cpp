@@ -19,34 +19,34 @@ void BaseBall::OnFrameSkin() {
 }
 
 void BaseBall::ApplyBounce(float power) {
-  _bounceHeight = 0;
-  _bounceActive = true;
-  _bounceUp = true;
-  _bouncePower = _bounceSpeed = power * bounceScale;
+  _bounce.height = 0;
+  _bounce.active = true;
+  _bounce.up = true;
+  _bounce.power = _bounce.speed = power * bounceScale;
 }
 
 void BaseBall::OnBounce() {
   float dt = platform::Time::deltaTime();
-  if (_bounceUp) {
-    _bounceHeight += _bounceSpeed * dt;
-    _bounceSpeed -= bounceRate * dt;
-    if (_bounceSpeed < 0) {
-      _bounceUp = false;
-      _bounceSpeed = 0;
+  if (_bounce.up) {
+    _bounce.height += _bounce.speed * dt;
+    _bounce.speed -= bounceRate * dt;
+    if (_bounce.speed < 0) {
+      _bounce.up = false;
+      _bounce.speed = 0;
     }
   } else {
-    _bounceHeight -= _bounceSpeed * dt;
-    _bounceSpeed += bounceRate * dt;
-    if (_bounceHeight < 0) {
-      _bounceHeight = 0;
-      _bounceUp = true;
-      _bouncePower *= 0.8f;
-      _bounceSpeed = _bouncePower;
+    _bounce.height -= _bounce.speed * dt;
+    _bounce.speed += bounceRate * dt;
+    if (_bounce.height < 0) {
+      _bounce.height = 0;
+      _bounce.up = true;
+      _bounce.power *= 0.8f;
+      _bounce.speed = _bounce.power;
       RotationSleep(0.3f);
     }
   }
-  if (_bouncePower < 0.05f) _bounceActive = false;
-  if (skin) skin->SetPosition(position() + Vector3(0, _bounceHeight, 0));
+  if (_bounce.power < 0.05f) _bounce.active = false;
+  if (skin) skin->SetPosition(position() + Vector3(0, _bounce.height, 0));
 }
 
 void BaseBall::RotationSleep(float time) {
