@@ -30,8 +30,8 @@ bool Player::isSkill() const { return Now() < _skillEndTime; }
 bool Player::IsSkill(float time) const { return Now() < _skillStartTime + time; }
 bool Player::isFalling() const { return _fallingTime > 0 && Now() < _fallingTime + 1.75f; }
 bool Player::isStumbling() const { return _stumblingTime > 0 && Now() < _stumblingTime + 0.9f; }
-bool Player::isSliding() const { return _slidingTime > 0 && Now() < _slidingTime + 0.6f; }
-bool Player::isTackling() const { return _tacklingTime > 0 && Now() < _tacklingTime + 0.5f; }
+bool Player::isSliding() const { return _tackle.slidingTime > 0 && Now() < _tackle.slidingTime + 0.6f; }
+bool Player::isTackling() const { return _tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + 0.5f; }
 
 bool Player::isShoting() const {
   if (_shotTime <= 0) return false;
@@ -56,7 +56,7 @@ bool Player::isSadness() const { return Now() < _sadnessTime; }
 bool Player::isWaitExit() const { return _exitTime > 0 && Now() < _exitTime + 1; }
 
 bool Player::IsTurning(float time, float angle) const {
-  return Now() < _turnStartTime + time && angle < _turnTargetAngle;
+  return Now() < _turn.startTime + time && angle < _turn.targetAngle;
 }
 
 // ---- what the motor asks ----

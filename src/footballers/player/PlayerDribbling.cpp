@@ -29,7 +29,7 @@ bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
 
 void Player::OnTakeBall(BallState state) {
-  _turnActive = false;
+  _turn.active = false;
   _isTurning = false;
   _controlAndShotActive = false;
   gizmoAreas.clear();

@@ -104,7 +104,7 @@ void Player::CheckShotTrace() {
 
 void Player::OnUpdate() {
   if (isSadness()) return;
-  if (isGkActioning() && !(_tacklingTime > 0 && Now() < _tacklingTime + 0.5f)) return;
+  if (isGkActioning() && !(_tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + 0.5f)) return;
   if (OnTimedActions()) return;
   Ball* b = ball();
   if (!b) return;
@@ -153,8 +153,8 @@ bool Player::OnTimedActions() {
   bool sliding = isSliding() && !isDribbling();
   bool tackling = !sliding && isTackling() && !isDribbling();
   if (sliding || tackling) {
-    float rate = _isBallTouched ? 0.7f : 1;
-    float stop = _isBallTouched ? 2 : 1;
+    float rate = _tackle.isBallTouched ? 0.7f : 1;
+    float stop = _tackle.isBallTouched ? 2 : 1;
     GoTo(_movePoint, _movePoint, rate, stop);
     action.lastAction = sliding ? PlayerAction::Sliding : PlayerAction::Tackling;
     OnCheckFoul();

@@ -60,15 +60,15 @@ void Player::DoLocomotion(Vector3 direction, float speedRate, bool isMoving) {
     float threshold = dribbling ? motor->turnFwdAngle : motor->turnBackAngle;
     float g = Geom::VectorAngle(direction, this->direction());
     sc.targetDirection = direction;
-    if (g > threshold && turning && !_turnActive) {
-      _turnActive = true;
-      _turnStartTime = Now();
-      _turnTargetAngle = g;
+    if (g > threshold && turning && !_turn.active) {
+      _turn.active = true;
+      _turn.startTime = Now();
+      _turn.targetAngle = g;
     }
     Vector3 next = direction;
-    if (_turnActive) {
-      _turnActive = turning && Now() < _turnStartTime + 1 && g > 5;
-      if (_turnActive && !(dribbling && motionActive)) next = sc.direction;
+    if (_turn.active) {
+      _turn.active = turning && Now() < _turn.startTime + 1 && g > 5;
+      if (_turn.active && !(dribbling && motionActive)) next = sc.direction;
     }
     sc.direction = next;
     if (isMoving) {

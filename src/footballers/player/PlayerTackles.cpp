@@ -39,7 +39,7 @@ void Player::CheckAndStartTackling() {
   Ball* b = ball();
   Player* owner = b ? b->owner() : nullptr;
   float now = Now();
-  if (!b || !owner || owner == this || now < _tacklingTime + 1) return;
+  if (!b || !owner || owner == this || now < _tackle.tacklingTime + 1) return;
   // A keeper's own tackle belongs to his controller's saves.
   if (isGoalkeeper()) return;
   if (owner->bc && now < owner->bc->controlTime + 0.5f) return;
@@ -91,13 +91,14 @@ void Player::StartSliding() {
   float now = Now();
   Vector3 take = b->GetTakePoint(*this);
   Player* owner = b->owner();
-  _isFoulActive = false;
-  _actionTime = _slidingTime = now;
-  _isSlide = !(team && team->isAmateur()) && DistanceXZ(take) > 1.2f;
-  _isFrontAttack = owner && Geom::VectorAngle(owner->direction(), position() - owner->position()) < 100;
-  _onAction = [this] { OnTackling(); };
-  _isGkAction = _isBallTouched = _isFoulChecked = false;
-  if (animator) animator->SetTrigger(_isSlide ? std::string("Slide") : "Steal_" + std::to_string(Random::Range(1, 3)));
+  _tackle.isFoulActive = false;
+  _actionTime = _tackle.slidingTime = now;
+  _tackle.isSlide = !(team && team->isAmateur()) && DistanceXZ(take) > 1.2f;
+  _tackle.isFrontAttack = owner && Geom::VectorAngle(owner->direction(), position() - owner->position()) < 100;
+  _tackle.onAction = [this] { OnTackling(); };
+  _tackle.isGkAction = _tackle.isBallTouched = _tackle.isFoulChecked = false;
+  if (animator)
+    animator->SetTrigger(_tackle.isSlide ? std::string("Slide") : "Steal_" + std::to_string(Random::Range(1, 3)));
   motor->sc.SetSpeed(4);
   Vector3 d = VectorXZ::Normalize(take - position());
   StartMoving(IsZero(d) ? direction() : d, 3, 4);
@@ -109,13 +110,13 @@ void Player::StartTackling(bool slide, bool foulActive) {
   if (!b || !motor) return;
   float now = Now();
   Player* owner = b->owner();
-  _isFoulActive = foulActive;
-  _actionTime = _tacklingTime = now;
-  _isSlide = slide;
-  if (slide) _slidingTime = now;
-  _isFrontAttack = owner && Geom::VectorAngle(owner->direction(), position() - owner->position()) < 100;
-  _onAction = [this] { OnTackling(); };
-  _isGkAction = _isBallTouched = _isFoulChecked = false;
+  _tackle.isFoulActive = foulActive;
+  _actionTime = _tackle.tacklingTime = now;
+  _tackle.isSlide = slide;
+  if (slide) _tackle.slidingTime = now;
+  _tackle.isFrontAttack = owner && Geom::VectorAngle(owner->direction(), position() - owner->position()) < 100;
+  _tackle.onAction = [this] { OnTackling(); };
+  _tackle.isGkAction = _tackle.isBallTouched = _tackle.isFoulChecked = false;
   _skillEndTime = 0;
   if (animator) animator->SetTrigger(slide ? std::string("Slide") : "Steal_" + std::to_string(Random::Range(1, 3)));
   if (b->isDribblingOrSkill()) {
@@ -133,10 +134,10 @@ void Player::StartTackling(bool slide, bool foulActive) {
 // The tackling body reaches the ball once: he wins it and its owner stumbles.
 void Player::OnCheckFoul() {
   Ball* b = ball();
-  if (!b || _isBallTouched || !b->isDribbling() || b->IsOwner(this)) return;
+  if (!b || _tackle.isBallTouched || !b->isDribbling() || b->IsOwner(this)) return;
   if (DistanceToBallXZ() > kTackleTouch || b->height() > 0.5f) return;
-  _isBallTouched = true;
-  if (_onAction) _onAction();
+  _tackle.isBallTouched = true;
+  if (_tackle.onAction) _tackle.onAction();
 }
 
 void Player::OnTackling() {

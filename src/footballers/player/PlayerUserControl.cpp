@@ -17,10 +17,11 @@ float Now() { return static_cast<float>(Time::time()); }
 // The kick keys: which was let go last, when, and how long it was held.
 void Player::OnAttackingKeys() {
   for (Key k : {Key::Pass, Key::Through, Key::Shoot}) {
-    if (InputManager::GetKeyHeld(k)) _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime(), 0.4f);
+    if (InputManager::GetKeyHeld(k))
+      _keys.shotKeyPressTime = std::min(_keys.shotKeyPressTime + Time::deltaTime(), 0.4f);
     if (InputManager::GetKeyUp(k)) {
-      _shotKey = k;
-      _shotKeyUpTime = Now();
+      _keys.shotKey = k;
+      _keys.shotKeyUpTime = Now();
     }
   }
 }
