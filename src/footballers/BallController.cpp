@@ -211,9 +211,8 @@ void BallController::TakeBall(BallState state) {
 }
 
 void BallController::ResetParams() {
-  _moving = false;
+  _dribble = DribbleState::ComingBack;
   _speedXZ = _speedY = _distance = 0;
-  _turnActive = false;
   _turnEndTime = _turnStartAngle = 0;
   _skillHitStarted = false;
 }
@@ -284,57 +283,76 @@ void BallController::DribbleBall() {
   bool turning = player->locomotion && player->locomotion->IsTurning();
   float moveSpeed = motor->moveSpeed();
   bool moves = moveSpeed > 0 && !sc.isStopping();
-  bool startPush = false;
+  // A kick being wound up holds the model in its state and draws a ball that got away back in.
   if (player->shotActive()) {
     if (VectorXZ::Distance(player->position(), b->position()) > 1) {
       _distance -= _speedXZ * dt;
       _speedXZ += 5 * dt;
     }
-  } else if (_turnActive) {
-    _moving = false;
-    _distance -= _speedXZ * dt;
-    _speedXZ += 3.5f * dt;
-    if (!turning) {
-      if (bAngle < 90) {
-        _turnActive = false;
-        _turnEndTime = now;
+    FinishPlacement(false);
+    return;
+  }
+  // Out of a turn, the next one waits a moment after the last ended.
+  bool turnBegins = turning && now > _turnEndTime + 0.2f;
+  bool startPush = false;
+  switch (_dribble) {
+    case DribbleState::Turning:
+      _distance -= _speedXZ * dt;
+      _speedXZ += 3.5f * dt;
+      if (!turning) {
+        if (bAngle < 90) EndTurn(now);
+      } else if (_distance < rest + 0.3f || TouchesFoot()) {
+        bool push = _turnStartAngle > motor->turnFwdAngle && _turnStartAngle < motor->turnBackAngle && moveSpeed > 1 &&
+                    !player->IsSkill(1) && LessMaxReachHeight(b->height(), 0);
+        if (push || bAngle < 90) EndTurn(now);
+        startPush = push;
       }
-    } else if (_distance < rest + 0.3f || TouchesFoot()) {
-      bool push = _turnStartAngle > motor->turnFwdAngle && _turnStartAngle < motor->turnBackAngle && moveSpeed > 1 &&
-                  !player->IsSkill(1) && LessMaxReachHeight(b->height(), 0);
-      if (push || bAngle < 90) {
-        _turnActive = false;
-        _turnEndTime = now;
+      break;
+    case DribbleState::TravellingAhead:
+      if (turnBegins) {
+        BeginTurn(bAngle);
+        break;
       }
-      startPush = push;
-    }
-  } else if (turning && now > _turnEndTime + 0.2f) {
-    _moving = false;
-    _turnActive = true;
-    _turnStartAngle = bAngle;
-  } else if (_moving) {
-    _distance += _speedXZ * dt;
-    _speedXZ -= (dAngle > 30 ? 8.0f : 7.0f) * dt;
-    if (!moves || _distance > rest + 1.5f || _speedXZ < 0) {
-      _moving = false;
-      if (_speedXZ < 0) _speedXZ = 0;
-    }
-  } else {
-    _distance -= _speedXZ * dt;
-    _speedXZ += 8 * dt;
-    if (moves && (_distance < rest + b->radius || TouchesFoot())) {
-      float k = dAngle > 30 ? 1.6f : (sc.speedRate >= motor->sprintSpeedRate ? 2.6f : 2.2f);
-      _moving = true;
-      _speedXZ = std::max(moveSpeed, 3.0f) * k / std::max(sc.maxSpeed, 0.01f);
-      if (bAngle < motor->turnBackAngle && !player->IsTurning(1, 90) && moveSpeed > 3 &&
-          LessMaxReachHeight(b->height(), 0)) {
-        _moving = false;
-        _turnStartAngle = bAngle;
-        startPush = true;
+      _distance += _speedXZ * dt;
+      _speedXZ -= (dAngle > 30 ? 8.0f : 7.0f) * dt;
+      if (!moves || _distance > rest + 1.5f || _speedXZ < 0) {
+        _dribble = DribbleState::ComingBack;
+        if (_speedXZ < 0) _speedXZ = 0;
       }
-    }
+      break;
+    case DribbleState::ComingBack:
+      if (turnBegins) {
+        BeginTurn(bAngle);
+        break;
+      }
+      _distance -= _speedXZ * dt;
+      _speedXZ += 8 * dt;
+      if (moves && (_distance < rest + b->radius || TouchesFoot())) {
+        // He touches the ball: it travels ahead, or a low ball he runs on with becomes a push.
+        float k = dAngle > 30 ? 1.6f : (sc.speedRate >= motor->sprintSpeedRate ? 2.6f : 2.2f);
+        _speedXZ = std::max(moveSpeed, 3.0f) * k / std::max(sc.maxSpeed, 0.01f);
+        bool push = bAngle < motor->turnBackAngle && !player->IsTurning(1, 90) && moveSpeed > 3 &&
+                    LessMaxReachHeight(b->height(), 0);
+        if (push) {
+          _turnStartAngle = bAngle;
+          startPush = true;
+        } else {
+          _dribble = DribbleState::TravellingAhead;
+        }
+      }
+      break;
   }
   FinishPlacement(startPush);
+}
+
+void BallController::BeginTurn(float angle) {
+  _dribble = DribbleState::Turning;
+  _turnStartAngle = angle;
+}
+
+void BallController::EndTurn(float now) {
+  _dribble = DribbleState::ComingBack;
+  _turnEndTime = now;
 }
 
 void BallController::FinishPlacement(bool startPush) {
@@ -373,7 +391,7 @@ void BallController::UpdateBallVelocity() {
   Ball* b = ball();
   if (!b || !player || !motor) return;
   Vector3 dir = player->isSkill() ? player->direction() : VectorXZ::Normalize(motor->sc.direction);
-  float speed = motor->moveSpeed() + (_moving ? _speedXZ : 0);
+  float speed = motor->moveSpeed() + (moving() ? _speedXZ : 0);
   b->OnDribbling(dir * speed);
 }
 
