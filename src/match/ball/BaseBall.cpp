@@ -27,6 +27,38 @@
 using platform::Vector3;
 
 namespace {
+// The landing pointer's size on the ground; in the top-down view the shadow is this much wider
+// than the ball (m); the skin rolls as if its radius were this much larger (m).
+constexpr float kPointerScale = 0.35f;
+constexpr float kFlatShadowMargin = 0.1f;
+constexpr float kRollRadiusMargin = 0.02f;
+// A dribbled ball this far (m) from its owner may be taken by anyone.
+constexpr float kLooseBallDistance = 1.2f;
+// Within the control window after a kick, a ball may be taken this long (s) after the kick once
+// it is slower than this (m/s).
+constexpr float kControlWindowDelay = 0.1f;
+constexpr float kControlWindowSpeed = 5;
+// A pass counts as a plain shot once slower than this (m/s) or older than this (s).
+constexpr float kPassSlowSpeed = 7;
+constexpr float kPassLifetime = 1.1f;
+// A pushed ball brakes (m/s²) once its owner is this far (m) from it, and so does a free ball
+// hit by a push: harder after a sharp turn of the owner (within the window, s, beyond the angle,
+// degrees), below and above the height (m), else softer below and above its height; it is not
+// slowed below the floor speed (m/s).
+constexpr float kBrakeOwnerDistance = 0.5f;
+constexpr float kBrakeTurnWindow = 0.8f;
+constexpr float kBrakeTurnAngle = 90;
+constexpr float kTurnBrakeHeight = 1;
+constexpr float kTurnBrakeLow = 3.5f;
+constexpr float kTurnBrakeHigh = 3.0f;
+constexpr float kBrakeHeight = 0.5f;
+constexpr float kBrakeLow = 2.4f;
+constexpr float kBrakeHigh = 2.8f;
+constexpr float kBrakeFloorSpeed = 1;
+// A dribbled ball gets free this far (m) from its owner, farther while he pushes it.
+constexpr float kDribbleLeash = 2.0f;
+constexpr float kPushLeash = 2.5f;
+
 std::shared_ptr<platform::AudioClip> LoadClip(const platform::ContentReader& r, const char* key) {
   std::string path;
   r.Get(key, path);
@@ -91,7 +123,7 @@ void BaseBall::OnCreate() {
   pointerRenderer = RendererOf(pointer);
   if (pointer) {
     pointer->object().SetLayer(static_cast<int>(CollisionLayer::Ignore));
-    pointer->SetLocalScale({0.35f, 1, 0.35f});
+    pointer->SetLocalScale({kPointerScale, 1, kPointerScale});
   }
   HidePointer();
   _onTrajectory = false;
@@ -111,13 +143,13 @@ void BaseBall::SetRadius(float value) {
   transform().SetLocalScale(Vector3(value));
   if (skin) skin->SetLocalScale(Vector3(value));
   if (shadow) shadow->SetLocalScale({value, 1, value});
-  _circumference = 2 * glm::pi<float>() * (value + 0.02f);
+  _circumference = 2 * glm::pi<float>() * (value + kRollRadiusMargin);
 }
 
 void BaseBall::ApplyGameSettings(const GameSettings& settings) {
   if (shadow) shadow->object().SetActive(!settings.isShadowActive());
   if (settings.viewMode != ViewMode::D3) {
-    if (shadow) shadow->SetLocalScale({radius + 0.1f, 1, radius + 0.1f});
+    if (shadow) shadow->SetLocalScale({radius + kFlatShadowMargin, 1, radius + kFlatShadowMargin});
     return;
   }
   if (skin) skin->SetLocalScale(Vector3(radius));
@@ -173,7 +205,7 @@ void BaseBall::SetState(BallState state) {
 bool BaseBall::isPotentialFree() const {
   if (!isDribbling() || !_owner) return false;
   bool isStatic = _owner->bc && _owner->bc->isStatic;
-  return !isStatic && VectorXZ::Distance(_owner->position(), position()) > 1.2f;
+  return !isStatic && VectorXZ::Distance(_owner->position(), position()) > kLooseBallDistance;
 }
 
 bool BaseBall::isSkill() const { return _owner && _owner->isSkill(); }
@@ -186,7 +218,7 @@ bool BaseBall::isMotionActive() const {
 
 bool BaseBall::isControllable() const {
   float now = Now();
-  return now > _controlDuration || (now > shot->time + 0.1f && moveSpeed() < 5);
+  return now > _controlDuration || (now > shot->time + kControlWindowDelay && moveSpeed() < kControlWindowSpeed);
 }
 
 void BaseBall::Stop(bool isKinematic) {
@@ -226,7 +258,8 @@ void BaseBall::OnAfterAnimation() {
   if (!Game::isPlayback()) {
     BrakeBallMotion();
     ReleaseDribbledBall();
-    if (isFree() && shot->state == ShotState::Pass && (moveSpeed() < 7 || Now() > shot->time + 1.1f))
+    if (isFree() && shot->state == ShotState::Pass &&
+        (moveSpeed() < kPassSlowSpeed || Now() > shot->time + kPassLifetime))
       shot->state = ShotState::Shot;
     OnFrameSkin();
   }
@@ -234,21 +267,23 @@ void BaseBall::OnAfterAnimation() {
 }
 
 void BaseBall::BrakeBallMotion() {
-  bool ownerAway = _owner && VectorXZ::Distance(_owner->position(), position()) > 0.5f;
+  bool ownerAway = _owner && VectorXZ::Distance(_owner->position(), position()) > kBrakeOwnerDistance;
   if (!((isMotionActive() && ownerAway) || (isFree() && shot->isMotionHit))) return;
   float b;
-  if (_owner && _owner->IsTurning(0.8f, 90)) b = height() < 1 ? 3.5f : 3.0f;
-  else b = height() < 0.5f ? 2.4f : 2.8f;
+  if (_owner && _owner->IsTurning(kBrakeTurnWindow, kBrakeTurnAngle))
+    b = height() < kTurnBrakeHeight ? kTurnBrakeLow : kTurnBrakeHigh;
+  else
+    b = height() < kBrakeHeight ? kBrakeLow : kBrakeHigh;
   Vector3 v = GetVelocity();
   float speed = VectorXZ::Magnitude(v) - b * platform::Time::deltaTime();
-  if (speed <= 1) return;
+  if (speed <= kBrakeFloorSpeed) return;
   Vector3 ground = VectorXZ::Normalize(v) * speed;
   SetBodyVelocity({ground.x, bodyVelocity().y, ground.z});
 }
 
 void BaseBall::ReleaseDribbledBall() {
   if (!isDribbling() || !_owner || (_owner->bc && _owner->bc->isStatic)) return;
-  float limit = _owner->bc && _owner->bc->ballMotionActive ? 2.5f : 2.0f;
+  float limit = _owner->bc && _owner->bc->ballMotionActive ? kPushLeash : kDribbleLeash;
   if (VectorXZ::Distance(_owner->position(), position()) > limit) SetState(BallState::Free);
 }
 
