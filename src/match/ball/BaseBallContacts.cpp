@@ -23,9 +23,38 @@
 using platform::Vector3;
 
 namespace {
+// A ground contact this soon (s) after a kick counts for nothing.
 constexpr float kGroundIgnoreTime = 0.15f;
+// Inside a goal's net a ball is no faster than this (m/s), off a post or the bar no faster than
+// this one.
 constexpr float kNetSpeedLimit = 12;
 constexpr float kFrameSpeedLimit = 15;
+// The net's cloth collider is this thick (m) while the ball is on the pitch, and thicker off it.
+constexpr float kNetThicknessOnPitch = 0.2f;
+constexpr float kNetThicknessOffPitch = 0.35f;
+// Contact sounds play at this volume: a board hit faster than its speed (m/s), a post hit faster
+// than its own, a footballer's touch faster than the kick sound's; the crowd reacts to a post
+// hit within this distance (m) of the goal.
+constexpr float kHitSoundVolume = 1;
+constexpr float kBoardSoundSpeed = 8;
+constexpr float kPostSoundSpeed = 10;
+constexpr float kTouchSoundSpeed = 8;
+constexpr float kPostReactionDistance = 6;
+// A footballer deflects a kick that is slower than this (m/s) or turned more than this
+// (degrees); a deflection this early (s) after the kick, this near (m) its start, ends the
+// kick's trace.
+constexpr float kDeflectSpeed = 10;
+constexpr float kDeflectAngle = 30;
+constexpr float kEarlyDeflectTime = 0.2f;
+constexpr float kEarlyDeflectDistance = 0.6f;
+// A hard landing (faster than this, m/s) damps the spin for this long (s) unless it is damped
+// already; after any contact faster than the bounce speed (m/s) the skin bounces with power
+// from at least the floor speed (m/s).
+constexpr float kLandingDampSpeed = 10;
+constexpr float kLandingDampTime = 0.5f;
+constexpr float kSpinDampThreshold = 0.01f;
+constexpr float kContactBounceSpeed = 5;
+constexpr float kContactBounceFloor = 15;
 
 bool IsFrame(const std::string& name) { return name == "postM" || name == "postL" || name == "postR"; }
 
@@ -53,7 +82,8 @@ void BaseBall::CheckGoalCollisions() {
   if (!clothCollider) return;
   clothCollider->SetEnabled(flag);
   Pitch* pitch = Game::pitch.get();
-  clothCollider->thickness = pitch && pitch->gameArea.InArea(position()) ? 0.2f : 0.35f;
+  bool onPitch = pitch && pitch->gameArea.InArea(position());
+  clothCollider->thickness = onPitch ? kNetThicknessOnPitch : kNetThicknessOffPitch;
 }
 
 void BaseBall::OnContactBegin(const platform::Contact& contact) {
@@ -80,7 +110,7 @@ void BaseBall::OnContactBegin(const platform::Contact& contact) {
     ContactWithFrame(s);
   } else if (IsBoard(name)) {
     autoSimulate = true;
-    if (s > 8) PlaySound(panelSound, 1);
+    if (s > kBoardSoundSpeed) PlaySound(panelSound, kHitSoundVolume);
   }
   AfterContact(ground);
 }
@@ -91,14 +121,15 @@ void BaseBall::ContactWithPlayer(const platform::Contact& contact, float s) {
   Vector3 v = bodyVelocity();
   ShotTracer* t = shot->owner ? &shot->owner->tracer : nullptr;
   bool rival = t && p->team && shot->owner->team && p->team->side != shot->owner->team->side;
-  bool deflected = s < 10 || VectorXZ::Angle(shot->moveDirectionXZ, v) > 30;
+  bool deflected = s < kDeflectSpeed || VectorXZ::Angle(shot->moveDirectionXZ, v) > kDeflectAngle;
   bool early = false;
   if (t && t->isActive) {
     if (!t->collidedPlayer) t->collidedPlayer = p;
     if (t->collidedPoint == Vector3(0)) t->collidedPoint = position();
-    early = Now() < t->startTime + 0.2f;
+    early = Now() < t->startTime + kEarlyDeflectTime;
   }
-  if (t && deflected && t->isActive && early && glm::length(position() - t->startPoint) < 0.6f) t->Stop();
+  if (t && deflected && t->isActive && early && glm::length(position() - t->startPoint) < kEarlyDeflectDistance)
+    t->Stop();
   if (t && rival && t->isActive && (t->isPassShot() || t->isCrossShot())) {
     t->isSuccess = false;
     t->CompletePassTrace();
@@ -114,7 +145,7 @@ void BaseBall::ContactWithPlayer(const platform::Contact& contact, float s) {
   if (t && t->isActive && deflected) t->isCollided = true;
   shot->lastTouched = p;
   shot->state = ShotState::Shot;
-  if (s > 8 && isFree()) PlayKickSound();
+  if (s > kTouchSoundSpeed && isFree()) PlayKickSound();
 }
 
 void BaseBall::ContactWithFrame(float s) {
@@ -123,8 +154,8 @@ void BaseBall::ContactWithFrame(float s) {
     t->isPostCollided = true;
     t->collidedPoint = position();
   }
-  if (s > 10) PlaySound(poleSound, 1);
-  if (CrowdSystem* crowd = Game::crowd.get()) crowd->CheckAndPlayReactionSound(6);
+  if (s > kPostSoundSpeed) PlaySound(poleSound, kHitSoundVolume);
+  if (CrowdSystem* crowd = Game::crowd.get()) crowd->CheckAndPlayReactionSound(kPostReactionDistance);
   if (s > kFrameSpeedLimit) SetBodyVelocity(platform::Vectors::Normalized(bodyVelocity()) * kFrameSpeedLimit);
   autoSimulate = true;
 }
@@ -134,18 +165,18 @@ void BaseBall::AfterContact(bool ground) {
   if (ground) {
     isGrounded = true;
     isCollided = false;
-    if (s2 > 10 && _rotationSleepTime < 0.01f) _rotationSleepTime = 0.5f;
+    if (s2 > kLandingDampSpeed && _rotationSleepTime < kSpinDampThreshold) _rotationSleepTime = kLandingDampTime;
   } else {
     isGrounded = false;
     isCollided = true;
     isCurveMoving = false;
   }
   if (!isFree()) return;
-  if (s2 > 5) {
+  if (s2 > kContactBounceSpeed) {
     _bounce.height = 0;
     _bounce.up = true;
     _bounce.active = true;
-    _bounce.power = _bounce.speed = std::max(s2, 15.0f) * bounceScale;
+    _bounce.power = _bounce.speed = std::max(s2, kContactBounceFloor) * bounceScale;
   }
   _rotateDirection = Geom::RandomDirection();
 }
