@@ -19,6 +19,28 @@
 using platform::Vector3;
 
 namespace {
+// The control window after a kick (s): a fast low kick (above its speed, m/s, at most its
+// elevation, degrees) speed over its divisor; a fast lofted one (above its own speed, higher
+// than that elevation) speed over its divisor; anything else the short window.
+constexpr float kFastLowKickSpeed = 14;
+constexpr float kLowKickAngle = 10;
+constexpr float kFastLowKickDivisor = 80;
+constexpr float kFastLoftedKickSpeed = 9;
+constexpr float kFastLoftedKickDivisor = 40;
+constexpr float kShortControlWindow = 0.05f;
+// A kick flatter than the bounce angle (degrees) bounces the skin when harder than the sure
+// speed (m/s), or by the chance (percent) when harder than the chance speed; in a shootout at
+// the damped power.
+constexpr float kKickBounceAngle = 15;
+constexpr float kKickBounceSureSpeed = 17;
+constexpr float kKickBounceChanceSpeed = 12;
+constexpr float kKickBounceChance = 50;
+constexpr float kShootoutBounceRate = 0.7f;
+// A kick along the ground (flatter than this, degrees, from within this of the ground, m)
+// leaves the ball grounded.
+constexpr float kGroundKickAngle = 1;
+constexpr float kGroundKickHeight = 0.1f;
+
 float Gravity() { return std::fabs(platform::Physics::gravity().y); }
 }  // namespace
 
@@ -46,12 +68,16 @@ void BaseBall::ShotByTarget(float speed, float angle, Vector3 target) {
 void BaseBall::ShotByDirection(float speed, float angle, Vector3 direction) {
   if (height() < radius) SetHeight(radius);
   float now = Now();
-  if (speed > 14 && angle <= 10) _controlDuration = now + speed / 80;
-  else if (speed > 9 && angle > 10) _controlDuration = now + speed / 40;
-  else _controlDuration = now + 0.05f;
-  if (angle < 15 && (speed > 17 || (speed > 12 && Utils::RandomPercent(50)))) {
+  if (speed > kFastLowKickSpeed && angle <= kLowKickAngle)
+    _controlDuration = now + speed / kFastLowKickDivisor;
+  else if (speed > kFastLoftedKickSpeed && angle > kLowKickAngle)
+    _controlDuration = now + speed / kFastLoftedKickDivisor;
+  else
+    _controlDuration = now + kShortControlWindow;
+  if (angle < kKickBounceAngle &&
+      (speed > kKickBounceSureSpeed || (speed > kKickBounceChanceSpeed && Utils::RandomPercent(kKickBounceChance)))) {
     GameSystem* system = Game::system.get();
-    float power = speed * bounceScale * (system && system->isShootoutModeActive() ? 0.7f : 1.0f);
+    float power = speed * bounceScale * (system && system->isShootoutModeActive() ? kShootoutBounceRate : 1.0f);
     _bounce.height = 0;
     _bounce.up = true;
     _bounce.active = true;
@@ -62,7 +88,7 @@ void BaseBall::ShotByDirection(float speed, float angle, Vector3 direction) {
   SetState(BallState::Free);
   isCurveMoving = false;
   isCollided = false;
-  isGrounded = height() <= radius + 0.1f && angle < 1;
+  isGrounded = height() <= radius + kGroundKickHeight && angle < kGroundKickAngle;
   shot->shotSpeed = speed;
   shot->shotAngle = angle;
   shot->shotDirectionXZ = VectorXZ::Normalize(direction);
