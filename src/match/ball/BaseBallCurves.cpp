@@ -19,41 +19,65 @@
 
 using platform::Vector3;
 
+namespace {
+// A goal shot aimed this far (m) outside the play area curves to where its way meets the goal's
+// front plane; a kick rising above the loft height (m) curves to its fall point.
+constexpr float kTargetTolerance = 0.1f;
+constexpr float kLoftHeight = 1.8f;
+// The arc's depth (m): the kick's length over the length per depth, times its top height times
+// the rate, held within the bounds; a depth that leaves the pitch is halved once, then falls
+// back to the least depth.
+constexpr float kDepthPerHeight = 0.8f;
+constexpr float kDepthRateLow = 0.9f;
+constexpr float kDepthRateHigh = 1.6f;
+constexpr float kLengthPerDepth = 20;
+constexpr float kDepthShrink = 0.5f;
+constexpr float kLeastDepth = 0.2f;
+// A curved kick gains its depth over this in speed (m/s); it moves on to its next point within
+// the gap between points plus the margin (m).
+constexpr float kDepthPerSpeedGain = 10;
+constexpr float kPointMargin = 0.1f;
+// The arc stays on the pitch when its middle and, at this share of the depth, its quarter
+// points do.
+constexpr float kQuarterDepthShare = 0.75f;
+}  // namespace
+
 void BaseBall::StartCurve(bool isGoalShot) {
   Vector3 start = shot->positionXZ;
   Vector3 end = VectorXZ::XZ(shot->shotTarget);
   Pitch* pitch = Game::pitch.get();
   if (isGoalShot) {
-    bool inside = pitch && pitch->gameArea.InArea(end, 0.1f);
+    bool inside = pitch && pitch->gameArea.InArea(end, kTargetTolerance);
     Goal* goal = shot->owner && shot->owner->team ? shot->owner->team->rivalGoal() : nullptr;
     Vector3 hit;
     if (!inside && goal && goal->RaycastFrontPlane(start, shot->moveDirectionXZ, hit)) {
       end = VectorXZ::XZ(hit);
       platform::Log::Info("Curve End Point Moved");
     }
-  } else if (shot->maxHeight > 1.8f) {
+  } else if (shot->maxHeight > kLoftHeight) {
     end = shot->fallPoint;
   }
   float distance = VectorXZ::Distance(positionXZ(), end);
   int n = static_cast<int>(std::nearbyint(distance));
-  float k = std::clamp(0.8f * shot->maxHeight, 0.9f, 1.6f);
-  float r = distance * k / 20;
+  float k = std::clamp(kDepthPerHeight * shot->maxHeight, kDepthRateLow, kDepthRateHigh);
+  float r = distance * k / kLengthPerDepth;
   int side = shot->owner && shot->owner->bc && shot->owner->bc->foot() == Foot::Left ? -1 : 1;
   Vector3 c = Geom::RotateDirection(shot->moveDirectionXZ, static_cast<float>(side) * 90);
   if (!CurveInGameArea(start, end, c, r)) {
-    r *= 0.5f;
-    if (!CurveInGameArea(start, end, c, r)) r = 0.2f;
+    r *= kDepthShrink;
+    if (!CurveInGameArea(start, end, c, r)) r = kLeastDepth;
     platform::Log::Info("Curve Radius Changed > " + std::to_string(r));
   }
   if (!isGoalShot) shot->topPoint += c * r;
   Vector3 v = shot->velocity;
-  shot->velocity = v + platform::Vectors::Normalized(v) * (r / 10);
+  shot->velocity = v + platform::Vectors::Normalized(v) * (r / kDepthPerSpeedGain);
   shot->speed = shot->shotSpeed = glm::length(shot->velocity);
   SetBodyVelocity(shot->velocity);
   curveIndex = -1;
   isCurveMoving = true;
   curvePoints = CreateCurvePoints(start, end, r, side, n);
-  curveUnitDistance = curvePoints.size() > 1 ? glm::length(curvePoints[1].origin - curvePoints[0].origin) + 0.1f : 0.1f;
+  float gap = curvePoints.size() > 1 ? glm::length(curvePoints[1].origin - curvePoints[0].origin) : 0;
+  curveUnitDistance = gap + kPointMargin;
   GoNextCurvePoint();
 }
 
@@ -63,13 +87,14 @@ void BaseBall::StartCurve(const CurveData& data) {
   float r = data.radius;
   shot->topPoint += c * r;
   Vector3 v = shot->velocity;
-  shot->velocity = v + platform::Vectors::Normalized(v) * (r / 10);
+  shot->velocity = v + platform::Vectors::Normalized(v) * (r / kDepthPerSpeedGain);
   shot->speed = shot->shotSpeed = glm::length(shot->velocity);
   SetBodyVelocity(shot->velocity);
   curveIndex = -1;
   isCurveMoving = true;
   curvePoints = CreateCurvePoints(data.startPoint, data.endPoint, r, data.side, n);
-  curveUnitDistance = curvePoints.size() > 1 ? glm::length(curvePoints[1].origin - curvePoints[0].origin) + 0.1f : 0.1f;
+  float gap = curvePoints.size() > 1 ? glm::length(curvePoints[1].origin - curvePoints[0].origin) : 0;
+  curveUnitDistance = gap + kPointMargin;
   GoNextCurvePoint();
 }
 
@@ -79,8 +104,8 @@ bool BaseBall::CurveInGameArea(Vector3 start, Vector3 end, Vector3 c, float r) c
   Vector3 m = (start + end) * 0.5f;
   Vector3 q1 = (start + m) * 0.5f;
   Vector3 q3 = (m + end) * 0.5f;
-  return pitch->gameArea.InArea(m + c * r) && pitch->gameArea.InArea(q1 + c * (0.75f * r)) &&
-         pitch->gameArea.InArea(q3 + c * (0.75f * r));
+  return pitch->gameArea.InArea(m + c * r) && pitch->gameArea.InArea(q1 + c * (kQuarterDepthShare * r)) &&
+         pitch->gameArea.InArea(q3 + c * (kQuarterDepthShare * r));
 }
 
 std::vector<platform::Ray> BaseBall::CreateCurvePoints(Vector3 start, Vector3 end, float r, int side, int count) {
