@@ -9,10 +9,41 @@
 
 using platform::Vector3;
 
+namespace {
+// The skin bounces while the ball is within the margin (m) above its radius, faster than the
+// least speed (m/s) and rising or falling slower than the steepest speed (m/s).
+constexpr float kBounceMargin = 0.015f;
+constexpr float kBounceLeastSpeed = 0.4f;
+constexpr float kBounceSteepestSpeed = 0.8f;
+// Each landing of the skin keeps this share of the bounce's power and damps the spin for this
+// long (s); the bounce ends below the least power.
+constexpr float kBounceKeep = 0.8f;
+constexpr float kBounceLandingDamp = 0.3f;
+constexpr float kBounceLeastPower = 0.05f;
+// A damping shorter than this (s) counts as none.
+constexpr float kSpinDampThreshold = 0.01f;
+// A ball whose predicted path rises above this (m) spins about a random axis in the air, at
+// this share of its ground speed, more after a contact; no spin below the least speed (m/s).
+constexpr float kAirSpinApex = 1.5f;
+constexpr float kAirSpinShare = 0.175f;
+constexpr float kAirSpinShareAfterContact = 0.35f;
+constexpr float kSpinLeastSpeed = 0.01f;
+// The top-down view: the skin grows with its height over the height per scale (m) times the
+// rate, within the bounds; the shadow moves off by the height times its rate over the same
+// height, up to its longest offset (m).
+constexpr float kFlatHeightPerScale = 20;
+constexpr float kFlatSkinRate = 1.2f;
+constexpr float kFlatSkinSmallest = 0.2f;
+constexpr float kFlatSkinLargest = 1.2f;
+constexpr float kFlatShadowRate = 8;
+constexpr float kFlatShadowLongest = 8.0f;
+}  // namespace
+
 void BaseBall::OnFrameSkin() {
   if (!isFree() && !isMotionActive()) return;
   Vector3 v = GetVelocity();
-  if (isBounceActive() && height() < radius + 0.015f && moveSpeed() > 0.4f && std::fabs(v.y) < 0.8f) OnBounce();
+  bool bouncing = height() < radius + kBounceMargin && moveSpeed() > kBounceLeastSpeed;
+  if (isBounceActive() && bouncing && std::fabs(v.y) < kBounceSteepestSpeed) OnBounce();
   else UpdateSkinPosition();
   UpdateShadowPosition();
   Rotate(v);
@@ -40,17 +71,17 @@ void BaseBall::OnBounce() {
     if (_bounce.height < 0) {
       _bounce.height = 0;
       _bounce.up = true;
-      _bounce.power *= 0.8f;
+      _bounce.power *= kBounceKeep;
       _bounce.speed = _bounce.power;
-      RotationSleep(0.3f);
+      RotationSleep(kBounceLandingDamp);
     }
   }
-  if (_bounce.power < 0.05f) _bounce.active = false;
+  if (_bounce.power < kBounceLeastPower) _bounce.active = false;
   if (skin) skin->SetPosition(position() + Vector3(0, _bounce.height, 0));
 }
 
 void BaseBall::RotationSleep(float time) {
-  if (_rotationSleepTime < 0.01f) _rotationSleepTime = time;
+  if (_rotationSleepTime < kSpinDampThreshold) _rotationSleepTime = time;
 }
 
 void BaseBall::DefineRotateDirection() { _rotateDirection = Geom::RandomDirection(); }
@@ -63,9 +94,9 @@ void BaseBall::OnDribbling(Vector3 velocity) {
 void BaseBall::Rotate(Vector3 v) {
   if (!skin) return;
   float dt = platform::Time::deltaTime();
-  bool airborne = isFree() && !isGrounded && !isKinematic() && _segment.maxPoint.height() > 1.5f;
+  bool airborne = isFree() && !isGrounded && !isKinematic() && _segment.maxPoint.height() > kAirSpinApex;
   if (airborne) {
-    float f = isCollided ? 0.35f : 0.175f;
+    float f = isCollided ? kAirSpinShareAfterContact : kAirSpinShare;
     v = {v.x * f, 0, v.z * f};
   }
   if (_rotationSleepTime > 0) {
@@ -73,7 +104,7 @@ void BaseBall::Rotate(Vector3 v) {
     _rotationSleepTime -= dt;
   }
   float a = glm::length(v);
-  if (a <= 0.01f || _circumference <= 0) return;
+  if (a <= kSpinLeastSpeed || _circumference <= 0) return;
   float angle = a * 360 / _circumference * dt;
   using Space = platform::Transform::Space;
   if (airborne) {
@@ -99,8 +130,9 @@ void BaseBall::Update2DTransforms() {
   if (!skin) return;
   Vector3 s = skin->position();
   float h = s.y;
-  skin->SetLocalScale(Vector3(std::clamp(h * 1.2f / 20, 0.2f, 1.2f)));
+  float scale = std::clamp(h * kFlatSkinRate / kFlatHeightPerScale, kFlatSkinSmallest, kFlatSkinLargest);
+  skin->SetLocalScale(Vector3(scale));
   if (!shadow) return;
-  float o = std::clamp(h * 8 / 20, 0.0f, 8.0f);
+  float o = std::clamp(h * kFlatShadowRate / kFlatHeightPerScale, 0.0f, kFlatShadowLongest);
   shadow->SetPosition({s.x + o * _shadowDirection.x, o * _shadowDirection.y, s.z + o * _shadowDirection.z});
 }
