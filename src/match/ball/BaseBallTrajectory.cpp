@@ -18,6 +18,15 @@
 
 using platform::Vector3;
 
+namespace {
+// The landing pointer is shown this long (s) after a new prediction, for a free ball whose path
+// rises above the pointer apex (m).
+constexpr float kPointerDelay = 0.1f;
+constexpr float kPointerApex = 1.7f;
+// The live point keeps its direction until the ball moves faster than this (m/s) on the ground.
+constexpr float kDirectionSpeed = 1;
+}  // namespace
+
 void BaseBall::StartSimulation() {
   autoSimulate = false;
   HidePointer();
@@ -67,7 +76,7 @@ void BaseBall::DoSimulateTrajectory() {
   if (Projection* projection = Projection::current) projection->SimulateGhostBall();
   OnUpdateTrajectoryPoint();
   CancelInvoke("CheckAndShowPointer");
-  Invoke("CheckAndShowPointer", 0.1f, [this] { CheckAndShowPointer(); });
+  Invoke("CheckAndShowPointer", kPointerDelay, [this] { CheckAndShowPointer(); });
 }
 
 void BaseBall::UpdatePoint() {
@@ -75,7 +84,7 @@ void BaseBall::UpdatePoint() {
   _point.curve = isCurveMoving;
   _point.speed = glm::length(v);
   _point.ray.origin = position();
-  if (VectorXZ::Magnitude(v) > 1) _point.ray.direction = platform::Vectors::Normalized(v);
+  if (VectorXZ::Magnitude(v) > kDirectionSpeed) _point.ray.direction = platform::Vectors::Normalized(v);
 }
 
 void BaseBall::UpdateSegment() { _segment.startPoint = _segment.maxPoint = _segment.groundedPoint = _point; }
@@ -125,7 +134,8 @@ void BaseBall::OnUpdateDribblingPoint() {
 void BaseBall::CheckAndShowPointer() {
   TouchControl* touch = TouchControl::current;
   bool touchShown = touch && touch->isActive();
-  if (isFree() && _segment.maxPoint.height() > 1.7f && shot->shotType != ShotType::Goal && !touchShown) ShowPointer();
+  bool lofted = isFree() && _segment.maxPoint.height() > kPointerApex;
+  if (lofted && shot->shotType != ShotType::Goal && !touchShown) ShowPointer();
   else HidePointer();
 }
 
