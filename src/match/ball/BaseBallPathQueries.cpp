@@ -10,6 +10,11 @@
 
 using platform::Vector3;
 
+namespace {
+// A predicted point's ray counts a plane crossing up to this far (m) beyond its own length.
+constexpr float kRaySlack = 0.1f;
+}  // namespace
+
 Vector3 BaseBall::fallPoint() const { return VectorXZ::XZ(_segment.groundedPoint.position()); }
 
 Vector3 BaseBall::fallDirection() const { return VectorXZ::XZ(_segment.groundedPoint.direction()); }
@@ -21,7 +26,7 @@ bool BaseBall::WalkPath(PlaneTest&& planeFor, TrajectoryPoint& point, Vector3& c
     if (!plane) return false;
     float enter = 0;
     if (!plane->Raycast(p.ray, enter) || enter < 0) return false;
-    if (limited && enter >= p.rayDistance + 0.1f) return false;
+    if (limited && enter >= p.rayDistance + kRaySlack) return false;
     point = p;
     closest = p.ray.GetPoint(enter);
     return true;
