@@ -12,6 +12,19 @@
 using namespace platform;
 
 namespace {
+// How long a fall, a stumble, a slide and a tackle last (s).
+constexpr float kFallTime = 1.75f;
+constexpr float kStumbleTime = 0.9f;
+constexpr float kSlideTime = 0.6f;
+constexpr float kTackleTime = 0.5f;
+// A kick or a body action lasts at least this long (s), and up to the longest while its
+// animator layer plays.
+constexpr float kMotionLeastTime = 0.25f;
+constexpr float kMotionLongestTime = 2.5f;
+// A scorer celebrates this long (s); a footballer leaving waits this long (s) before he walks.
+constexpr float kHappinessTime = 3;
+constexpr float kExitWait = 1;
+
 float Now() { return static_cast<float>(Time::time()); }
 }  // namespace
 
@@ -28,32 +41,37 @@ void Player::OnCreate() {
 
 bool Player::isSkill() const { return Now() < _skillEndTime; }
 bool Player::IsSkill(float time) const { return Now() < _skillStartTime + time; }
-bool Player::isFalling() const { return _fallingTime > 0 && Now() < _fallingTime + 1.75f; }
-bool Player::isStumbling() const { return _stumblingTime > 0 && Now() < _stumblingTime + 0.9f; }
-bool Player::isSliding() const { return _tackle.slidingTime > 0 && Now() < _tackle.slidingTime + 0.6f; }
-bool Player::isTackling() const { return _tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + 0.5f; }
+bool Player::isFalling() const { return _fallingTime > 0 && Now() < _fallingTime + kFallTime; }
+bool Player::isStumbling() const { return _stumblingTime > 0 && Now() < _stumblingTime + kStumbleTime; }
+bool Player::isSliding() const { return _tackle.slidingTime > 0 && Now() < _tackle.slidingTime + kSlideTime; }
+bool Player::isTackling() const {
+  return _tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + kTackleTime;
+}
 
 bool Player::isShoting() const {
   if (_shotTime <= 0) return false;
   float now = Now();
-  return now < _shotTime + 0.25f || (now < _shotTime + 2.5f && IsLayerActive(AnimLayer::Shots));
+  return now < _shotTime + kMotionLeastTime ||
+         (now < _shotTime + kMotionLongestTime && IsLayerActive(AnimLayer::Shots));
 }
 
 bool Player::isActioning() const {
   if (_actionTime <= 0) return false;
   float now = Now();
-  return now < _actionTime + 0.25f || (now < _actionTime + 2.5f && IsLayerActive(AnimLayer::Actions));
+  return now < _actionTime + kMotionLeastTime ||
+         (now < _actionTime + kMotionLongestTime && IsLayerActive(AnimLayer::Actions));
 }
 
 bool Player::isHandShoting() const { return isShoting() && _isHandShot; }
 
 bool Player::isHappiness() const {
   GameSystem* s = system();
-  return _happinessTime > 0 && Now() < _happinessTime + 3 && s && s->lastEvent && s->lastEvent->actionPlayer;
+  return _happinessTime > 0 && Now() < _happinessTime + kHappinessTime && s && s->lastEvent &&
+         s->lastEvent->actionPlayer;
 }
 
 bool Player::isSadness() const { return Now() < _sadnessTime; }
-bool Player::isWaitExit() const { return _exitTime > 0 && Now() < _exitTime + 1; }
+bool Player::isWaitExit() const { return _exitTime > 0 && Now() < _exitTime + kExitWait; }
 
 bool Player::IsTurning(float time, float angle) const {
   return Now() < _turn.startTime + time && angle < _turn.targetAngle;
