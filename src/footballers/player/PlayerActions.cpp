@@ -18,6 +18,35 @@
 using namespace platform;
 
 namespace {
+// A skill move starts at least this fast (m/s).
+constexpr float kSkillLeastSpeed = 4;
+// A stumble and a fall carry him this far (m), at least this fast (m/s).
+constexpr float kStumbleDistance = 3;
+constexpr float kStumbleSpeed = 2;
+constexpr float kFallDistance = 1;
+constexpr float kFallSpeed = 0;
+// Sadness after a conceded goal starts after a delay (s): a keeper's, one in a shootout, or a
+// random one within the bounds; it then lasts its own time, a personal one a shorter time.
+constexpr float kKeeperSadnessDelay = 1.25f;
+constexpr float kShootoutSadnessDelay = 0.1f;
+constexpr float kSadnessDelayShortest = 0.1f;
+constexpr float kSadnessDelayLongest = 0.8f;
+constexpr float kSadnessTime = 3;
+constexpr float kPersonalSadnessTime = 2.5f;
+// Leaving the pitch, he waits a random time within the bounds (s) and walks at a random rate
+// of his speed, in tenths from the first up to before the end.
+constexpr float kExitWaitShortest = 0.25f;
+constexpr float kExitWaitLongest = 1.25f;
+constexpr int kExitRateTenthsFirst = 5;
+constexpr int kExitRateTenthsEnd = 8;
+// A warm-up and a wall player's jump start after a random wait within their bounds (s).
+constexpr float kWarmUpWaitShortest = 0.1f;
+constexpr float kWarmUpWaitLongest = 0.8f;
+constexpr float kJumpWaitShortest = 0.01f;
+constexpr float kJumpWaitLongest = 0.2f;
+// A pose is over once its animation has run back to "Idle" after this long (s).
+constexpr float kPoseLeastTime = 0.25f;
+
 float Now() { return static_cast<float>(Time::time()); }
 }  // namespace
 
@@ -28,36 +57,37 @@ void Player::StartSkill(int id) {
   _actionTime = 0;
   _skillStartTime = now;
   _skillEndTime = now + kDurations[id - 1];
-  if (motor && motor->sc.speed() < 4) motor->sc.SetSpeed(4);
+  if (motor && motor->sc.speed() < kSkillLeastSpeed) motor->sc.SetSpeed(kSkillLeastSpeed);
   if (!animator) return;
   animator->SetTrigger("Skill");
   animator->SetInteger("Skill_Id", id);
 }
 
 void Player::StartStumbling() {
-  float now = Now();
-  if (_stumblingTime > 0 && now < _stumblingTime + 0.9f) return;
-  _actionTime = _stumblingTime = now;
+  if (isStumbling()) return;
+  _actionTime = _stumblingTime = Now();
   _skillEndTime = 0;
   if (animator) animator->SetTrigger("Stumble");
-  StartMoving(direction(), 3, 2);
+  StartMoving(direction(), kStumbleDistance, kStumbleSpeed);
 }
 
 void Player::StartFalling() {
-  float now = Now();
-  if (_fallingTime > 0 && now < _fallingTime + 1.75f) return;
-  _actionTime = _fallingTime = now;
+  if (isFalling()) return;
+  _actionTime = _fallingTime = Now();
   _skillEndTime = 0;
   if (animator) animator->SetTrigger("Fall");
-  StartMoving(direction(), 1, 0);
+  StartMoving(direction(), kFallDistance, kFallSpeed);
 }
 
 void Player::StartHappiness() { _happinessTime = Now(); }
 
 void Player::StartSadness() {
   GameSystem* s = system();
-  float delay = isGkActioning() ? 1.25f : (s && s->isShootoutModeActive() ? 0.1f : RandomX::Range(0.1f, 0.8f));
-  _sadnessTime = Now() + delay + 3;
+  bool shootout = s && s->isShootoutModeActive();
+  float delay = isGkActioning() ? kKeeperSadnessDelay
+                : shootout      ? kShootoutSadnessDelay
+                                : RandomX::Range(kSadnessDelayShortest, kSadnessDelayLongest);
+  _sadnessTime = Now() + delay + kSadnessTime;
   if (motor) motor->SetSpeedRate(0);
   Game::StartDelayed(*this, [this] { PlaySadness(); }, delay);
 }
@@ -67,14 +97,14 @@ void Player::PlaySadness() {
 }
 
 void Player::PersonalSadness(float startTime) {
-  _sadnessTime = Now() + startTime + 2.5f;
+  _sadnessTime = Now() + startTime + kPersonalSadnessTime;
   if (motor) motor->SetSpeedRate(0);
   Game::StartDelayed(*this, [this] { PlaySadness(); }, startTime);
 }
 
 void Player::StartExit() {
-  _exitTime = Now() + RandomX::Range(0.25f, 1.25f);
-  _exitSpeedRate = static_cast<float>(Random::Range(5, 8)) / 10;
+  _exitTime = Now() + RandomX::Range(kExitWaitShortest, kExitWaitLongest);
+  _exitSpeedRate = static_cast<float>(Random::Range(kExitRateTenthsFirst, kExitRateTenthsEnd)) / 10;
 }
 
 void Player::StartAction(const std::string& anim, std::function<void()> callback) {
@@ -103,7 +133,7 @@ void Player::StartPostureAction() {
 void Player::StartWarmAction() {
   Game::StartDelayed(
       *this, [this] { StartAction("Warm_" + std::to_string(Random::Range(1, 4)), [this] { OnPostureAction(); }); },
-      RandomX::Range(0.1f, 0.8f));
+      RandomX::Range(kWarmUpWaitShortest, kWarmUpWaitLongest));
 }
 
 void Player::StartKickWarmAction() {
@@ -115,7 +145,7 @@ void Player::StartJump() {
   auto jump = [this] {
     if (animator) animator->Play("Jump_" + std::to_string(Random::Range(1, 3)), AnimLayer::Actions);
   };
-  Game::StartDelayed(*this, jump, RandomX::Range(0.01f, 0.2f));
+  Game::StartDelayed(*this, jump, RandomX::Range(kJumpWaitShortest, kJumpWaitLongest));
 }
 
 void Player::StopWarmAction() {
@@ -127,7 +157,7 @@ void Player::StopWarmAction() {
 
 // The pose's animation has run back to "Idle" after its first quarter second.
 bool Player::IsActionAnimationOver() const {
-  return Now() >= _actionTime + 0.25f && !IsLayerActive(AnimLayer::Actions);
+  return Now() >= _actionTime + kPoseLeastTime && !IsLayerActive(AnimLayer::Actions);
 }
 
 void Player::OnWallAction() {
