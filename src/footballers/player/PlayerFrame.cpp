@@ -15,16 +15,29 @@
 #include "match/field/Goal.h"
 #include "match/team/Team.h"
 #include "platform/Animator.h"
-#include "platform/Time.h"
 
 using namespace platform;
 
 namespace {
-// How close and low a free ball must be for him to take it at his feet.
+// How close and low a free ball must be for him to take it at his feet; within this far (m) he
+// looks for a first touch of a free ball.
 constexpr float kTakeDistance = 0.7f;
 constexpr float kTakeHeight = 0.5f;
-
-float Now() { return static_cast<float>(Time::time()); }
+constexpr float kFirstTouchRange = 10;
+// His capsules are on for a ball he pushes higher than this (m), and for a ball within reach
+// (m) that is not his or his side's under control.
+constexpr float kHighPushHeight = 0.2f;
+constexpr float kCapsuleReach = 4;
+// Falling or stumbling he goes on at this speed rate and stops this near (m) his move's end; a
+// tackle or slide that touched the ball goes on like that too, one that did not at full rate to
+// within a metre; a body action moves him at its rate.
+constexpr float kStaggerRate = 0.7f;
+constexpr float kStaggerStop = 2;
+constexpr float kTackleRate = 1;
+constexpr float kTackleStop = 1;
+constexpr float kActionMoveRate = 0.6f;
+// His footprints are laid only this near (m) the camera.
+constexpr float kFootprintRange = 25;
 }  // namespace
 
 void Player::DoUpdate() {
@@ -57,8 +70,8 @@ void Player::UpdateColliders() {
   Ball* b = ball();
   bool on = false;
   if (b && !isCollisionDisabled()) {
-    bool motionHigh = isDribbling() && bc && bc->ballMotionActive && b->height() > 0.2f;
-    bool near = DistanceToBall() < 4 && !b->isHolding() && !isDribbling() && !isShoting() && !b->isSkill() &&
+    bool motionHigh = isDribbling() && bc && bc->ballMotionActive && b->height() > kHighPushHeight;
+    bool near = DistanceToBall() < kCapsuleReach && !b->isHolding() && !isDribbling() && !isShoting() && !b->isSkill() &&
                 (!b->isDribbling() || b->isPotentialFree() || !(team && team->isAttacking()));
     on = motionHigh || near;
   }
@@ -104,7 +117,7 @@ void Player::CheckShotTrace() {
 
 void Player::OnUpdate() {
   if (isSadness()) return;
-  if (isGkActioning() && !(_tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + 0.5f)) return;
+  if (isGkActioning() && !isTackling()) return;
   if (OnTimedActions()) return;
   Ball* b = ball();
   if (!b) return;
@@ -141,27 +154,27 @@ bool Player::OnTimedActions() {
     return true;
   }
   if (isFalling()) {
-    GoTo(_movePoint, _movePoint, 0.7f, 2);
+    GoTo(_movePoint, _movePoint, kStaggerRate, kStaggerStop);
     action.lastAction = PlayerAction::Falling;
     return true;
   }
   if (isStumbling() && !isDribbling()) {
-    GoTo(_movePoint, _movePoint, 0.7f, 2);
+    GoTo(_movePoint, _movePoint, kStaggerRate, kStaggerStop);
     action.lastAction = PlayerAction::Stumbling;
     return true;
   }
   bool sliding = isSliding() && !isDribbling();
   bool tackling = !sliding && isTackling() && !isDribbling();
   if (sliding || tackling) {
-    float rate = _tackle.isBallTouched ? 0.7f : 1;
-    float stop = _tackle.isBallTouched ? 2 : 1;
+    float rate = _tackle.isBallTouched ? kStaggerRate : kTackleRate;
+    float stop = _tackle.isBallTouched ? kStaggerStop : kTackleStop;
     GoTo(_movePoint, _movePoint, rate, stop);
     action.lastAction = sliding ? PlayerAction::Sliding : PlayerAction::Tackling;
     OnCheckFoul();
     return true;
   }
   if (isActioning()) {
-    if (motor) motor->MoveBody(_moveDirection, 0.6f, 0);
+    if (motor) motor->MoveBody(_moveDirection, kActionMoveRate, 0);
     return true;
   }
   return false;
@@ -171,7 +184,8 @@ void Player::OnFreeBall() {
   Ball* b = ball();
   if (!b || !bc || isShoting() || !isBallFree()) return;
   bool byHand = bc->IsControllableByHand();
-  if (DistanceToBall() < 10 && !bc->isBodyControlling() && !byHand) bc->CheckAndStartBallControl();
+  if (DistanceToBall() < kFirstTouchRange && !bc->isBodyControlling() && !byHand)
+    bc->CheckAndStartBallControl();
   if (b->isFree() && b->isControllable() && !isShoting() && byHand && bc->CheckTakingByHand()) {
     if (gkc) gkc->StartHolding();
     OnTakeBall(BallState::Holding);
@@ -209,6 +223,7 @@ void Player::DoLateUpdate() {
   }
   if (Game::weather() == Weather::Snowy) {
     CameraController* cam = Game::cam.get();
-    if (cam && Vectors::Distance(cam->transform().position(), transform().position()) < 25) FootprintLoop();
+    bool near = cam && Vectors::Distance(cam->transform().position(), transform().position()) < kFootprintRange;
+    if (near) FootprintLoop();
   }
 }
