@@ -16,6 +16,28 @@
 using namespace platform;
 
 namespace {
+// A body turn his locomotion records holds his way for at most this long (s), until he faces
+// within this angle (degrees) of it; while the locomotion plays a turn he drifts along his way
+// (m/s), faster through a turn wider than the drift angle (degrees).
+constexpr float kTurnLongest = 1;
+constexpr float kTurnDoneAngle = 5;
+constexpr float kTurnDriftAngle = 45;
+constexpr float kTurnDrift = 1.0f;
+constexpr float kWideTurnDrift = 2.0f;
+// The body moves at these speed rates during a body action and a first touch of the body, the
+// latter turning at its speed; otherwise the body turns to his way at the dribbling speed (faster
+// while pushing the ball) or at the running speed scaled by difficulty.
+constexpr float kActionBodyRate = 0.8f;
+constexpr float kBodyControlRate = 0.9f;
+constexpr float kBodyControlTurnSpeed = 2;
+constexpr float kDribbleTurnSpeed = 2.0f;
+constexpr float kPushTurnSpeed = 2.5f;
+constexpr float kRunTurnSpeed = 3;
+constexpr float kRunTurnAmateur = 0.8f;
+constexpr float kRunTurnPro = 1.0f;
+// Slower than this (m/s) a dribbler counts as dribbling on the spot.
+constexpr float kStandingSpeed = 1;
+
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
@@ -67,7 +89,7 @@ void Player::DoLocomotion(Vector3 direction, float speedRate, bool isMoving) {
     }
     Vector3 next = direction;
     if (_turn.active) {
-      _turn.active = turning && Now() < _turn.startTime + 1 && g > 5;
+      _turn.active = turning && Now() < _turn.startTime + kTurnLongest && g > kTurnDoneAngle;
       if (_turn.active && !(dribbling && motionActive)) next = sc.direction;
     }
     sc.direction = next;
@@ -85,7 +107,7 @@ void Player::DoLocomotion(Vector3 direction, float speedRate, bool isMoving) {
   if (locomotion) locomotion->Move(sc.speed(), angle);
   TurnBody(angle, dribbling, sprinting, motionActive);
   if (turning) {
-    float drift = angle < 45 ? 1.0f : 2.0f;
+    float drift = angle < kTurnDriftAngle ? kTurnDrift : kWideTurnDrift;
     SetPosition(position() + sc.targetDirection * (drift * Time::deltaTime()));
   }
 }
@@ -94,18 +116,19 @@ void Player::TurnBody(float angle, bool dribbling, bool sprinting, bool motionAc
   SpeedController& sc = motor->sc;
   bool bodyControl = bc && bc->isBodyControlling();
   if (isActioning()) {
-    motor->MoveBody(_moveDirection, 0.8f, 0);
+    motor->MoveBody(_moveDirection, kActionBodyRate, 0);
   } else if (bodyControl) {
-    motor->MoveBody(sc.direction, 0.9f, 2);
+    motor->MoveBody(sc.direction, kBodyControlRate, kBodyControlTurnSpeed);
   } else if (std::fabs(angle) < motor->turnBackAngle) {
-    float speed = dribbling ? (motionActive ? 2.5f : 2.0f) : 3 * GetDifValue(0.8f, 1.0f);
+    float speed = dribbling ? (motionActive ? kPushTurnSpeed : kDribbleTurnSpeed)
+                            : kRunTurnSpeed * GetDifValue(kRunTurnAmateur, kRunTurnPro);
     Rotate(sc.direction, speed);
   }
   float dt = Time::deltaTime();
   if (dribbling) {
     dribblingTime += dt;
     if (sprinting) sprintTime += dt;
-    staticDribblingTime = sc.speed() < 1 ? staticDribblingTime + dt : 0;
+    staticDribblingTime = sc.speed() < kStandingSpeed ? staticDribblingTime + dt : 0;
   } else if (isHolding()) {
     holdingTime += dt;
   }
