@@ -17,6 +17,10 @@
 using namespace platform;
 
 namespace {
+// A set-piece taker looks only once he is slower than this (m/s), this far (m) along his aim.
+constexpr float kTakerLookSpeed = 1;
+constexpr float kAimLookDistance = 5.0f;
+
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
 
@@ -68,7 +72,7 @@ bool Player::ChooseSysLookPoint(Vector3& point) const {
     point = still && s->activeGoal ? (e.ballPoint + s->activeGoal->position) * 0.5f : e.ballPoint;
     return true;
   }
-  if (!e.isBallReady || !motor || motor->moveSpeed() >= 1) return false;
+  if (!e.isBallReady || !motor || motor->moveSpeed() >= kTakerLookSpeed) return false;
   Vector3 a = team && team->isUserControl() ? _shotDirection : Vector3(0);
   bool zeroAim = IsZero(a);
   switch (e.action) {
@@ -82,14 +86,14 @@ bool Player::ChooseSysLookPoint(Vector3& point) const {
       return true;
     case GameAction::Centre:
     case GameAction::ThrowIn:
-      point = position() + 5.0f * (zeroAim ? direction() : a);
+      point = position() + kAimLookDistance * (zeroAim ? direction() : a);
       return true;
     default:
       if (zeroAim) {
         if (!rival) return false;
         point = rival->position;
       } else {
-        point = e.ballPoint + 5.0f * a;
+        point = e.ballPoint + kAimLookDistance * a;
       }
       return true;
   }
