@@ -13,6 +13,13 @@ using namespace platform;
 namespace {
 // Seconds the taker stands with the ball on the spot before he starts play.
 constexpr float kRestartWait = 1.0f;
+// While play is stopped everyone walks to his spot at this rate and stops a metre from it; the
+// taker reaches the ball spot within this distance (m); a body action runs out at full rate to
+// within its stop (m).
+constexpr float kStoppageRate = 0.7f;
+constexpr float kStoppageStop = 1;
+constexpr float kSpotReach = 0.25f;
+constexpr float kActionOutStop = 2;
 
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
@@ -22,7 +29,7 @@ void Player::OnSysUpdate() {
   GameSystem* s = system();
   if (isSadness() || isGkActioning() || (bc && bc->isBodyControlling())) return;
   if (isActioning()) {
-    if (isFalling() || isStumbling() || isSliding() || isTackling()) GoTo(_movePoint, _movePoint, 1, 2);
+    if (isFalling() || isStumbling() || isSliding() || isTackling()) GoTo(_movePoint, _movePoint, 1, kActionOutStop);
     return;
   }
   if (isShoting()) {
@@ -38,7 +45,7 @@ void Player::OnSysUpdate() {
     return;
   }
   Vector3 spot = IsZero(action.systemPoint) ? action.positioningPoint : action.systemPoint;
-  GoTo(spot, e->ballPoint, 0.7f, 1);
+  GoTo(spot, e->ballPoint, kStoppageRate, kStoppageStop);
 }
 
 // The taker walks to the ball spot and takes the ball at his feet; once the restart's wait is
@@ -46,8 +53,8 @@ void Player::OnSysUpdate() {
 void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
   Vector3 spot = IsZero(e.usePoint) ? e.ballPoint : e.usePoint;
   if (!e.isPlayerReady) {
-    if (VectorXZ::Distance(position(), spot) > 0.25f) {
-      GoTo(spot, e.ballPoint, 0.7f, 1);
+    if (VectorXZ::Distance(position(), spot) > kSpotReach) {
+      GoTo(spot, e.ballPoint, kStoppageRate, kStoppageStop);
       return;
     }
     b.ResetPosition(e.ballPoint);
