@@ -11,6 +11,9 @@
 using namespace platform;
 
 namespace {
+// A kick key's hold counts up to this long (s).
+constexpr float kLongestKeyHold = 0.4f;
+
 float Now() { return static_cast<float>(Time::time()); }
 }  // namespace
 
@@ -18,7 +21,7 @@ float Now() { return static_cast<float>(Time::time()); }
 void Player::OnAttackingKeys() {
   for (Key k : {Key::Pass, Key::Through, Key::Shoot}) {
     if (InputManager::GetKeyHeld(k))
-      _keys.shotKeyPressTime = std::min(_keys.shotKeyPressTime + Time::deltaTime(), 0.4f);
+      _keys.shotKeyPressTime = std::min(_keys.shotKeyPressTime + Time::deltaTime(), kLongestKeyHold);
     if (InputManager::GetKeyUp(k)) {
       _keys.shotKey = k;
       _keys.shotKeyUpTime = Now();
