@@ -34,6 +34,19 @@
 
 using platform::Vector3;
 
+namespace {
+// His match name is the record's short name in at most this many characters.
+constexpr int kNameLength = 16;
+// A central slot's tactical zone is a strip along the pitch this wide (m), narrower for a
+// defender; a winger's runs from this far (m) off the centre line to the touchline.
+constexpr float kDefenderZoneWidth = 15.0f;
+constexpr float kCentralZoneWidth = 20.0f;
+constexpr float kWingZoneStart = 10.0f;
+// An injury leaves him this share of his top speed and this longest sprint (s).
+constexpr float kInjuredSpeedShare = 0.85f;
+constexpr float kInjuredSprintTime = 3;
+}  // namespace
+
 BasePlayer::BasePlayer() : tracer(this), stats(this) {}
 
 float BasePlayer::gameTime() const { return static_cast<float>(platform::Time::time()); }
@@ -92,7 +105,7 @@ void BasePlayer::OnCreate() {
 
 void BasePlayer::OnCreated() {
   isGoExit = false;
-  name = data() ? data()->GetName(true, false, 16, false) : std::string();
+  name = data() ? data()->GetName(true, false, kNameLength, false) : std::string();
   effectiveFoot = data() && data()->foot == Foot::Left ? Foot::Left : Foot::Right;
   GameSystem* s = system();
   ShowNameText(s && s->isShootoutModeActive());
@@ -133,10 +146,10 @@ void BasePlayer::ApplyTactics() {
     float l = p->halfLength;
     Vector3 start{d.back.x * l, d.back.y * l, tactics.point.z + d.back.z * l};
     Vector3 end{d.forward.x * l, d.forward.y * l, tactics.point.z + d.forward.z * l};
-    tactics.zone.Create(start, end, tactics.mainPos == MainPos::DF ? 15.0f : 20.0f);
+    tactics.zone.Create(start, end, tactics.mainPos == MainPos::DF ? kDefenderZoneWidth : kCentralZoneWidth);
   } else if (isLeftWinger() || isRightWinger()) {
     Vector3 side = isLeftWinger() ? d.left : d.right;
-    tactics.zone.Create(side * 10.0f, side * p->halfWidth, p->length);
+    tactics.zone.Create(side * kWingZoneStart, side * p->halfWidth, p->length);
   }
 }
 
@@ -144,8 +157,8 @@ void BasePlayer::OnInjury(FoulType foulType) {
   injury = true;
   injuryInfo = Injury::CreateInfo(foulType);
   if (!motor) return;
-  motor->sc.maxSpeed *= 0.85f;
-  motor->maxSprintTime = 3;
+  motor->sc.maxSpeed *= kInjuredSpeedShare;
+  motor->maxSprintTime = kInjuredSprintTime;
 }
 
 void BasePlayer::ResetTimeParams() { holdingTime = dribblingTime = staticDribblingTime = sprintTime = 0; }
