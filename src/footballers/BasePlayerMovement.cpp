@@ -21,6 +21,33 @@ using platform::Vector3;
 
 namespace {
 constexpr Vector3 kZero{0};
+// A press lasts this long (s) on amateur, longer near the ball (m) while the first presser is
+// still far (m) from his target, and otherwise the normal time.
+constexpr float kAmateurPressTime = 0.5f;
+constexpr float kLongPressTime = 2;
+constexpr float kPressTime = 1;
+constexpr float kFirstPresserFar = 2;
+constexpr float kPressNearBall = 5;
+// A supporting player comes this share of the way from start to target: a winger, then by
+// group defender, midfielder and forward (anyone else none).
+constexpr float kWingerFollow = 0.6f;
+constexpr float kDefenderFollow = 0.3f;
+constexpr float kMidfielderFollow = 0.5f;
+constexpr float kForwardFollow = 0.1f;
+// The press speed rates (amateur, pro) by the rival's zone (up to the deep level) and whether
+// he runs at the own goal (within the angle, degrees, of its back direction).
+constexpr int kDeepAreaLevel = 3;
+constexpr float kAtGoalAngle = 80;
+constexpr float kDeepAtGoalAmateur = 0.85f, kDeepAtGoalPro = 0.95f;
+constexpr float kDeepAmateur = 0.75f, kDeepPro = 0.85f;
+constexpr float kHighAtGoalAmateur = 0.75f, kHighAtGoalPro = 0.85f;
+constexpr float kHighAmateur = 0.7f, kHighPro = 0.8f;
+// A solo presser keeps the rival's facing unless it is within this angle (degrees) of the own
+// goal's back direction.
+constexpr float kSoloPressAngle = 70;
+// A ball rising above the fall height (m) and above the lift (m) now is met where it falls.
+constexpr float kFallTakeHeight = 1.8f;
+constexpr float kFallTakeLift = 0.5f;
 }  // namespace
 
 // Difficulty.
@@ -40,10 +67,11 @@ bool BasePlayer::RandomByDifficulty(int amateurValue, int proValue) const {
 // Movement values.
 
 float BasePlayer::GetPressTime() const {
-  if (team && team->isAmateur()) return 0.5f;
+  if (team && team->isAmateur()) return kAmateurPressTime;
   const Player* first = team ? team->press1Player : nullptr;
-  if (first && first->Distance(first->pressTarget) > 2 && DistanceToBallXZ() < 5) return 2;
-  return 1;
+  if (first && first->Distance(first->pressTarget) > kFirstPresserFar && DistanceToBallXZ() < kPressNearBall)
+    return kLongPressTime;
+  return kPressTime;
 }
 
 
@@ -52,13 +80,13 @@ Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDista
   if (a < minDistance) return start;
   float k = 0;
   if (isWinger())
-    k = 0.6f;
+    k = kWingerFollow;
   else if (tactics.mainPos == MainPos::DF)
-    k = 0.3f;
+    k = kDefenderFollow;
   else if (tactics.mainPos == MainPos::MF)
-    k = 0.5f;
+    k = kMidfielderFollow;
   else if (tactics.mainPos == MainPos::FW)
-    k = 0.1f;
+    k = kForwardFollow;
   float m = a * k;
   if (a - m < minDistance) m = a - minDistance;
   return Geom::MovePoint(start, target, m);
@@ -69,15 +97,16 @@ float BasePlayer::GetPressSpeed(const BasePlayer& rival) const {
   int level = m ? m->GetAreaLevel(rival.position()) : 0;
   Vector3 back = directions().back;
   Vector3 facing = rival.direction();
-  bool atGoal = VectorXZ::XZ(back) == kZero || facing == kZero || VectorXZ::Angle(back, facing) < 80;
-  if (level <= 3) return atGoal ? GetDifValue(0.85f, 0.95f) : GetDifValue(0.75f, 0.85f);
-  return atGoal ? GetDifValue(0.75f, 0.85f) : GetDifValue(0.7f, 0.8f);
+  bool atGoal = VectorXZ::XZ(back) == kZero || facing == kZero || VectorXZ::Angle(back, facing) < kAtGoalAngle;
+  if (level <= kDeepAreaLevel)
+    return atGoal ? GetDifValue(kDeepAtGoalAmateur, kDeepAtGoalPro) : GetDifValue(kDeepAmateur, kDeepPro);
+  return atGoal ? GetDifValue(kHighAtGoalAmateur, kHighAtGoalPro) : GetDifValue(kHighAmateur, kHighPro);
 }
 
 Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attackPoint) const {
   Vector3 d = rival.direction();
   Vector3 back = directions().back;
-  if (d != kZero && VectorXZ::XZ(back) != kZero && VectorXZ::Angle(d, back) >= 70) return d;
+  if (d != kZero && VectorXZ::XZ(back) != kZero && VectorXZ::Angle(d, back) >= kSoloPressAngle) return d;
   Goal* g = goal();
   PositionManager* m = pm();
   Vector3 toGoal = g && m ? m->GetAttackDirection(*g, attackPoint) : kZero;
@@ -87,7 +116,7 @@ Vector3 BasePlayer::GetSoloPressDirection(const BasePlayer& rival, Vector3 attac
 Vector3 BasePlayer::GetBallTakePoint(float fallFrontDistance) const {
   Ball* b = ball();
   if (!b || !_player) return position();
-  bool high = b->maxHeight() > 1.8f && b->height() > 0.5f;
+  bool high = b->maxHeight() > kFallTakeHeight && b->height() > kFallTakeLift;
   Vector3 point = high ? b->GetFallPoint(*_player, fallFrontDistance) : b->GetTakePoint(*_player);
   Pitch* p = pitch();
   if (!p || p->gameArea.InArea(point) || !p->gameArea.InArea(b->position())) return point;
