@@ -17,6 +17,18 @@ using platform::Vector3;
 
 namespace {
 constexpr Vector3 kZero{0};
+// His back point is this far (m) behind him; he kicks a ball within the kick reach (m) where it
+// is, else from that far towards it.
+constexpr float kBackPointDistance = 0.3f;
+constexpr float kKickReach = 1;
+// He follows a pushed ball faster than the follow speed (m/s) by heading for it while it is at
+// least the near distance (m) from him and within the follow angle (degrees) of his way, else
+// for a point a metre ahead of it.
+constexpr float kFollowBallSpeed = 3;
+constexpr float kFollowBallAngle = 60;
+constexpr float kFollowBallNear = 0.2f;
+// Body contacts are only tested within this distance (m).
+constexpr float kContactRange = 5;
 }  // namespace
 
 // Position and direction.
@@ -37,13 +49,13 @@ Vector3 BasePlayer::frontPoint() const {
   return marker ? VectorXZ::XZ(marker->position()) : position();
 }
 
-Vector3 BasePlayer::backPoint() const { return position() - direction() * 0.3f; }
+Vector3 BasePlayer::backPoint() const { return position() - direction() * kBackPointDistance; }
 
 Vector3 BasePlayer::shotPoint() const {
   Ball* b = ball();
   if (!b) return position();
   Vector3 at = b->positionXZ();
-  return VectorXZ::Distance(position(), at) < 1 ? at : Geom::MovePoint(position(), at, 1);
+  return VectorXZ::Distance(position(), at) < kKickReach ? at : Geom::MovePoint(position(), at, kKickReach);
 }
 
 Vector3 BasePlayer::ballDirection() const {
@@ -56,11 +68,11 @@ Vector3 BasePlayer::ballMotionDirection() const {
   Ball* b = ball();
   if (!b) return direction();
   Vector3 velocity = b->GetVelocityXZ();
-  if (VectorXZ::Magnitude(velocity) <= 3) return ballDirection();
+  if (VectorXZ::Magnitude(velocity) <= kFollowBallSpeed) return ballDirection();
   Vector3 toBall = ballDirection();
   Vector3 move = motor ? motor->moveDirection() : kZero;
-  bool aligned = toBall == kZero || VectorXZ::XZ(move) == kZero || VectorXZ::Angle(toBall, move) <= 60;
-  if (platform::Vectors::Distance(position(), b->positionXZ()) >= 0.2f && aligned) return toBall;
+  bool aligned = toBall == kZero || VectorXZ::XZ(move) == kZero || VectorXZ::Angle(toBall, move) <= kFollowBallAngle;
+  if (platform::Vectors::Distance(position(), b->positionXZ()) >= kFollowBallNear && aligned) return toBall;
   Vector3 ahead = b->positionXZ() + VectorXZ::Normalize(velocity);
   Vector3 d = VectorXZ::Normalize(ahead - position());
   return d == kZero ? direction() : d;
@@ -137,7 +149,7 @@ bool BasePlayer::CheckBallContact(float footRadius) const {
 }
 
 bool BasePlayer::CheckPlayerContact(const BasePlayer& player, float bodyRadius, float footRadius) const {
-  if (Distance(player) >= 5) return false;
+  if (Distance(player) >= kContactRange) return false;
   if (bones.spine && player.bones.spine &&
       platform::Vectors::Distance(bones.spine->position(), player.bones.spine->position()) < 2 * bodyRadius)
     return true;
