@@ -9,6 +9,12 @@
 
 using platform::Vector3;
 
+namespace {
+// A foot lower than this (m) leaves a print once it is this far (m) from its last one.
+constexpr float kFootDownHeight = 0.1f;
+constexpr float kStrideLength = 0.9f;
+}  // namespace
+
 void BasePlayer::CreateFootprints() {
   Pitch* p = pitch();
   if (!p) return;
@@ -30,7 +36,7 @@ platform::MeshRenderer* BasePlayer::NextFootprint(platform::Transform* foot, pla
   if (!foot || footprints.empty()) return lastSteep;
   Vector3 at = foot->position();
   Vector3 last = lastSteep ? lastSteep->transform().position() : Vector3(0);
-  if (at.y >= 0.1f || VectorXZ::Distance(at, last) <= 0.9f) return lastSteep;
+  if (at.y >= kFootDownHeight || VectorXZ::Distance(at, last) <= kStrideLength) return lastSteep;
   platform::MeshRenderer* print = footprints[footprintIndex];
   print->SetEnabled(true);
   print->transform().SetPosition(VectorXZ::XZ(at));
