@@ -18,6 +18,13 @@
 using platform::Json;
 
 namespace {
+// A capsule without its own values: its radius and height (m) and axis (0 x, 1 y, 2 z).
+constexpr float kCapsuleRadius = 0.1f;
+constexpr float kCapsuleHeight = 0.2f;
+constexpr int kCapsuleAxis = 1;
+// The ball touches his capsules within this radius (m) of its centre.
+constexpr float kBallTouchRadius = 0.2f;
+
 void ReadColliders(const platform::ContentReader& r, const char* key, std::vector<ColliderInfo>& out) {
   if (!r.Has(key)) return;
   const Json& list = r.json()[key];
@@ -33,9 +40,9 @@ void ReadColliders(const platform::ContentReader& r, const char* key, std::vecto
     }
     ColliderInfo info;
     info.bone = entry["obj"].get<std::string>();
-    info.radius = entry.value("radius", 0.1f);
-    info.height = std::max(entry.value("height", 0.2f), 2 * info.radius);
-    info.direction = std::clamp(entry.value("direction", 1), 0, 2);
+    info.radius = entry.value("radius", kCapsuleRadius);
+    info.height = std::max(entry.value("height", kCapsuleHeight), 2 * info.radius);
+    info.direction = std::clamp(entry.value("direction", kCapsuleAxis), 0, 2);
     if (entry.contains("center") && entry["center"].is_array() && entry["center"].size() == 3)
       info.center = {entry["center"][0].get<float>(), entry["center"][1].get<float>(), entry["center"][2].get<float>()};
     out.push_back(std::move(info));
@@ -93,7 +100,8 @@ bool BasePlayer::isCollisionNotifyDisabled() const { return gameTime() < _window
 bool BasePlayer::CheckBallCollisions() const {
   Ball* b = ball();
   if (!b || colliders.empty()) return false;
-  for (platform::Collider* hit : platform::Physics::OverlapSphere(b->position(), 0.2f, static_cast<int>(CollisionMask::Bone)))
+  auto hits = platform::Physics::OverlapSphere(b->position(), kBallTouchRadius, static_cast<int>(CollisionMask::Bone));
+  for (platform::Collider* hit : hits)
     if (std::find(colliders.begin(), colliders.end(), hit) != colliders.end()) return true;
   return false;
 }
