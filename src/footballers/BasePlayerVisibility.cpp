@@ -14,6 +14,9 @@
 using platform::Vector3;
 
 namespace {
+// In the top-down view the flat shadow is this much larger across the ground.
+constexpr Vector3 kFlatShadowScale{2, 1, 2};
+
 void SetActive(const PlayerRenderer& r, bool active) {
   if (r) r.object()->SetActive(active);
 }
@@ -70,7 +73,7 @@ void BasePlayer::ApplyGameSettings(const GameSettings& settings) {
   SetActive(shadowRenderer, !settings.isShadowActive());
   ShowKitItems(d3);
   if (platform::Transform* shadow = shadowRenderer.transform()) {
-    shadow->SetLocalScale(d3 ? Vector3(1) : Vector3(2, 1, 2));
+    shadow->SetLocalScale(d3 ? Vector3(1) : kFlatShadowScale);
     platform::Transform* flat = bodyRenderer2D.transform();
     shadow->SetLocalPosition(!d3 && flat ? flat->localPosition() : Vector3(0));
   }
