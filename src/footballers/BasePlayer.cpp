@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "data/players/Injury.h"
 #include "data/players/MainPos.h"
 #include "data/players/PlayerAttributes.h"
