@@ -190,7 +190,7 @@ void UIBoard::UpdateShootouts(Team& team) {
   int n = static_cast<int>(dots.size());
   if (n == 0 || !team.stats) return;
   for (const Ref<ShootoutInfo>& attempt : team.stats->shootouts) {
-    if (!attempt) continue;
+    if (!attempt || attempt->id < 1) continue;  // numbered from 1; anything else paints no dot
     Image* dot = dots[static_cast<size_t>(Fold(attempt->id, n) - 1)];
     if (dot) dot->color = attempt->isGoal ? kGoalDot : kMissDot;
   }
