@@ -130,7 +130,8 @@ void PlayerCircle::FollowPlay(Team& users) {
   if (b->isFree()) {
     UserHUD* hud = UserHUD::current;
     Player* shooter = hud && hud->isShoting() ? hud->shotPlayer() : nullptr;
-    if (shooter && b->owner() != shooter) UpdateTransform(shooter->position(), shooter->shotDirection(), true);
+    // A free ball is nobody's, though it remembers its last owner: the shooter has let it go.
+    if (shooter) UpdateTransform(shooter->position(), shooter->shotDirection(), true);
     return;
   }
   Player* owner = b->owner();

@@ -21,8 +21,13 @@ using namespace platform;
 UIRadar* UIRadar::current = nullptr;
 
 namespace {
-const Color kLines{1, 1, 1, UIRadar::kLinesAlpha};
-const Color kSnowLines{1, 0xD9 / 255.0f, 0, UIRadar::kLinesAlpha};
+// The pitch lines: white, or yellow on snow, both a little see-through.
+Color LinesColor(bool snow) {
+  Color c = Color::White();
+  ContentReader::ParseColor(snow ? "FFD900" : "FFFFFF", c);
+  c.a = UIRadar::kLinesAlpha;
+  return c;
+}
 }  // namespace
 
 void UIRadar::Read(const ContentReader& r) {
@@ -78,7 +83,7 @@ void UIRadar::ResetBallIndex() {
   if (ball && icon) icon->SetSiblingIndex(kBallIndex);
 }
 
-void UIRadar::OnGameStarted() { UI::SetValue(this, "lines", Game::weather() == Weather::Snowy ? kSnowLines : kLines); }
+void UIRadar::OnGameStarted() { UI::SetValue(this, "lines", LinesColor(Game::weather() == Weather::Snowy)); }
 
 // Placed after everything has moved in the frame.
 void UIRadar::OnAfterAnimation() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Weather.h"
 #include "footballers/player/PlayerFixture.h"
 #include "match/field/Goal.h"
 #include "platform/Graphic.h"
@@ -90,5 +91,23 @@ TEST_F(MatchHudTest, AHiddenRadarLeavesItsMarkersWhereTheyWere) {
   radar.Show(true);
   Frames(1);
   EXPECT_NEAR(rt->anchoredPosition().x, p.position().x * radar.scale, 1e-3f);
+}
+TEST_F(MatchHudTest, TheRadarsLinesTurnYellowOnSnow) {
+  struct Case {
+    Weather weather;
+    platform::Color lines;
+  } cases[] = {{Weather::Clear, {1, 1, 1, 0.65f}}, {Weather::Snowy, {1, 0xD9 / 255.0f, 0, 0.65f}},
+               {Weather::Rainy, {1, 1, 1, 0.65f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.weather));
+    Game::SetWeather(c.weather);
+    UIRadar::current->OnGameStarted();
+    platform::Color shown = UI::FindImage(UIRadar::current, "lines")->color;
+    EXPECT_NEAR(shown.r, c.lines.r, 1e-3f);
+    EXPECT_NEAR(shown.g, c.lines.g, 1e-3f);
+    EXPECT_NEAR(shown.b, c.lines.b, 1e-3f);
+    EXPECT_NEAR(shown.a, c.lines.a, 1e-3f);
+  }
+  Game::SetWeather(Weather::Clear);
 }
 }  // namespace
