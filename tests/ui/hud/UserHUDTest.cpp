@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ViewMode.h"
 #include "footballers/player/PlayerFixture.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -157,5 +158,22 @@ TEST_F(UserHUDTest, AnInjuryMarkerStaysSixSeconds) {
   EXPECT_EQ(InjuryHUD::current->text->color, RivalHUD::current->text->color);
   Seconds(0.4f);
   EXPECT_FALSE(InjuryHUD::current->isShowing());
+}
+TEST_F(UserHUDTest, TheMarkerStandsAboveTheHeadOrAheadOfTheFlatBody) {
+  Player& p = Footballer(home(), "M. Marked", {6, 0, -3});
+  Frames(1);
+  GameSettings::data->viewMode = ViewMode::D2;
+  platform::Vector3 flat = BaseHUD::MarkerSpot(p);
+  EXPECT_NEAR(flat.x, p.position().x, 1e-4f);
+  EXPECT_NEAR(flat.y, p.position().y, 1e-4f);
+  EXPECT_NEAR(flat.z, p.position().z + BaseHUD::kFlatBodyOffset, 1e-4f) << "towards +z, whatever the camera";
+  GameSettings::data->viewMode = ViewMode::D3;
+  platform::Vector3 play = BaseHUD::MarkerSpot(p);
+  system().isPenalties = true;
+  platform::Vector3 shootout = BaseHUD::MarkerSpot(p);
+  system().isPenalties = false;
+  EXPECT_GT(play.y, p.position().y + 1.5f) << "over his head";
+  EXPECT_NEAR(play.y - shootout.y, BaseHUD::kHeadHeight - BaseHUD::kShootoutHeadHeight, 1e-4f);
+  EXPECT_NEAR(play.x, shootout.x, 1e-4f);
 }
 }  // namespace
