@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "footballers/TouchControl.h"
+#include "match/field/Pitch.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -56,5 +60,30 @@ TEST_F(TouchControlTest, TheShownMarkerStandsOnTheGroundAndSpins) {
   EXPECT_NEAR(turned, TouchControl::kSpinSpeed * 0.1f, 0.5f);
   marker().Hide();
   EXPECT_FALSE(marker().isActive());
+}
+TEST_F(TouchControlTest, AClickOnThePitchCountsAsATapButNotOnAButton) {
+  Kickoff();
+  struct Case {
+    const char* where;
+    bool counts;
+  } cases[] = {{"pitch", true}, {"btnPause", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Vector2 at = std::string(c.where) == "pitch" ? Vector2(900, 300) : Centre(*Area(c.where));
+    platform::Input::MoveMouse(at);
+    platform::Input::PressMouse(0, true);
+    Frames(1);
+    Vector3 point{1};
+    EXPECT_EQ(marker().IsTouched(point), c.counts);
+    if (c.counts) {
+      EXPECT_EQ(point, Game::pitch->ScreenToWorldPoint(at, 0));
+      EXPECT_FLOAT_EQ(point.y, 0);
+    } else {
+      EXPECT_EQ(point, Vector3(0));
+    }
+    platform::Input::PressMouse(0, false);
+    Frames(1);
+    EXPECT_FALSE(marker().IsTouched(point)) << "only the frame of the press";
+  }
 }
 }  // namespace
