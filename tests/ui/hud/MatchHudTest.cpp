@@ -13,6 +13,7 @@
 #include "ui/UI.h"
 #include "ui/UIBoard.h"
 #include "ui/UIEvent.h"
+#include "ui/UIInfo.h"
 #include "ui/UIRadar.h"
 
 namespace {
@@ -42,6 +43,19 @@ TEST_F(MatchHudTest, AGoalShowsTheScorersBannerAndTheNewScoreASecondLater) {
   EXPECT_EQ(banners.activePanel(), banners.action2);
   EXPECT_EQ(TextOf(banners.action2, "header/text"), "GOAL");
   EXPECT_EQ(TextOf(banners.action2, "player/name"), "K. Scorer  " + system().GetMinuteStr());
+}
+
+TEST_F(MatchHudTest, TheKickOffCaptionAndTheStoppageTimeReachTheHud) {
+  ASSERT_NE(UIInfo::current, nullptr);
+  EXPECT_EQ(UIInfo::current->footerText(), "First Half");
+  system().DefineExtraTime();
+  std::string minutes = std::to_string(system().extraTime());
+  EXPECT_TRUE(UIBoard::current->isExtraTimeShown());
+  EXPECT_EQ(TextOf(UIBoard::current->extraTime, "time"), "+" + minutes + "'");
+  EXPECT_EQ(TextOf(UIEvent::current->action1, "text"), "EXTRA TIME +" + minutes + "'");
+  system().StartHalf(Half::Second);
+  EXPECT_FALSE(UIBoard::current->isExtraTimeShown()) << "a new half hides the box";
+  EXPECT_EQ(UIInfo::current->footerText(), "Second Half");
 }
 
 TEST_F(MatchHudTest, TheClockOnTheBoardRunsWithTheMatch) {
