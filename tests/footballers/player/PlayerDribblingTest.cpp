@@ -9,6 +9,7 @@
 #include "footballers/player/KickData.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
+#include "match/MatchHud.h"
 #include "match/ball/ShotInfo.h"
 #include "platform/Time.h"
 
@@ -250,6 +251,80 @@ TEST_F(PlayerDribblingTest, ADribblingTargetLiesInFrontOfHisOwnGoal) {
     EXPECT_LE(d, 35 + 1e-3f);
     EXPECT_LE(Geom::VectorAngle(t - home().goal->position, home().goal->direction), 30 + 1e-2f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the countdown the match shows while the user's keeper has the ball in his hands.
+class CountdownHud : public MatchHud {
+ public:
+  float lastElapsed = -1;
+  int shows = 0, closes = 0;
+  void ShowCountdown(float elapsed, float) override {
+    lastElapsed = elapsed;
+    ++shows;
+  }
+  void CloseCountdown() override { ++closes; }
+};
+
+// The home side is the user's; its keeper stands at his goal at x = -52.5.
+class UserKeeperTest : public UserPlayerFixture {
+ protected:
+  void SetUp() override {
+    UserPlayerFixture::SetUp();
+    if (SideManager* sides = SideManager::current) {
+      sides->DefineSide(home(), 1);
+      sides->DefineSide(away(), 2);
+    }
+    system().AddHud(hud);
+  }
+  void TearDown() override {
+    system().RemoveHud(hud);
+    UserPlayerFixture::TearDown();
+  }
+  Player& Keeper(Vector3 at) {
+    Player& k = Spawn(home(), at, PlayerAction::GoalKeeping, {1, 0, 0});
+    k.ai = &k.object().AddComponent<PlayerAI>();
+    k.tactics.fieldPos = FieldPos::GK;
+    k.tactics.mainPos = MainPos::GK;
+    home().players.push_back(&k);
+    home().goalkeeper = &k;
+    return k;
+  }
+  void InHisHands(Player& k) {
+    ball().ResetPosition(k.position() + Vector3(0.3f, 1, 0));
+    k.OnTakeBall(BallState::Holding);
+  }
+  CountdownHud hud;
+};
+
+TEST_F(UserKeeperTest, OutsideHisBoxHeDropsTheBallToHisFeet) {
+  Player& k = Keeper({-46, 0, 0});
+  InHisHands(k);
+  ASSERT_TRUE(k.isHolding());
+  Seconds(0.5f);
+  EXPECT_TRUE(k.isHolding()) << "inside his box he keeps it in his hands";
+  EXPECT_GT(hud.lastElapsed, 0.3f);
+  int closes = hud.closes;
+  k.SetPosition({-30, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(ball().isFree()) << "he walked out of his box with the ball in his hands";
+  EXPECT_NEAR(ball().moveSpeed(), 4, 0.3f);
+  EXPECT_GT(ball().moveDirectionXZ().x, 0.9f);
+  EXPECT_GT(hud.closes, closes);
+}
+
+TEST_F(UserKeeperTest, AfterEightSecondsInHisHandsTheBallIsKickedLong) {
+  Player& k = Keeper({-50, 0, 0});
+  InHisHands(k);
+  float start = Now();
+  ASSERT_TRUE(RunUntil([&] { return k.isShoting(); }, 9)) << "he kept the ball for ever";
+  EXPECT_NEAR(Now() - start, 8, 0.1f);
+  EXPECT_TRUE(k.shot()->isShot());
+  EXPECT_GT(k.shot()->shotDistance(), 30);
+  EXPECT_NEAR(hud.lastElapsed, 8, 0.1f);
 }
 
 }  // namespace
