@@ -108,6 +108,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   // take.
   void OnStartDribblingUser();
   void OnStartDribblingAI(BallState ballState);
+  // His team's assist candidate as he takes the ball: the team-mate whose pass he receives.
+  void UpdateAssistPlayer();
   // The computer dribbler's choices: a target near his own goal in attack-and-defend, the speed
   // rate for a front angle (degrees), the absolute time of his next normal pass, how he meets a
   // threat (0 none, 1 clear forward, 2 pass at once) and whether he looks for a pass forward.

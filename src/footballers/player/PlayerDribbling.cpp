@@ -163,6 +163,7 @@ bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 void Player::OnTakeBall(BallState state) {
   Ball* b = ball();
   UpdateTakeStats();
+  UpdateAssistPlayer();
   _turn.active = false;
   _isTurning = false;
   _controlAndShotActive = false;
@@ -184,6 +185,15 @@ void Player::OnTakeBall(BallState state) {
     return;
   }
   OnStartDribblingAI(before);
+}
+
+void Player::UpdateAssistPlayer() {
+  Ball* b = ball();
+  if (!team) return;
+  Player* kicker = b && b->shot ? b->shot->owner : nullptr;
+  bool fromMate = kicker && kicker != this && kicker->team == team && b->shot->shotType != ShotType::Goal;
+  bool assist = b && !b->IsOwner(this) && team->isAttacking() && b->isFree() && fromMate;
+  team->assistPlayer = assist ? b->owner() : nullptr;
 }
 
 void Player::OnStartDribblingUser() {

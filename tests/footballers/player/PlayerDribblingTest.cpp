@@ -241,6 +241,33 @@ TEST_F(PlayerDribblingTest, TheComputersKeeperHoldsTheBallSixSecondsAtMostThenKi
   EXPECT_GT(ball().moveDirectionXZ().x, 0.5f);
 }
 
+TEST_F(PlayerDribblingTest, TakingATeamMatesPassMakesThePasserTheAssistCandidate) {
+  struct Case {
+    const char* name;
+    bool mate;
+    ShotType type;
+    bool assist;
+  } cases[] = {
+      {"a team-mate's pass", true, ShotType::None, true},
+      {"a team-mate's shot kept out", true, ShotType::Goal, false},
+      {"a rival's pass", false, ShotType::None, false},
+  };
+  for (const Case& c : cases) {
+    Player& p = Place(home(), {30, 0, 0}, {1, 0, 0}, FieldPos::CF);
+    Player& kicker = Place(c.mate ? home() : away(), {20, 0, 5}, {1, 0, 0});
+    PassedToHim(p, kicker, PassType::Normal);
+    ball().shot->shotType = c.type;
+    ball().SetOwner(&kicker);
+    home().assistPlayer = &p;
+    p.OnTakeBall(BallState::Dribbling);
+    EXPECT_EQ(home().assistPlayer, c.assist ? &kicker : nullptr) << c.name;
+    for (Player* q : {&p, &kicker}) {
+      q->object().SetActive(false);
+      std::erase(q->team->players, q);
+    }
+  }
+}
+
 TEST_F(PlayerDribblingTest, ADribblingTargetLiesInFrontOfHisOwnGoal) {
   Player& p = Place(home(), {-20, 0, 10}, {1, 0, 0}, FieldPos::CM);
   for (int i = 0; i < 20; ++i) {
