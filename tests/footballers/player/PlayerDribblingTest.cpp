@@ -355,3 +355,54 @@ TEST_F(UserKeeperTest, AfterEightSecondsInHisHandsTheBallIsKickedLong) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home side is the user's in automatic touch control: the computer dribbles for him.
+class AutoTouchDribblingTest : public UserPlayerFixture {
+ protected:
+  void SetUp() override {
+    UserPlayerFixture::SetUp();
+    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
+    if (SideManager* sides = SideManager::current) {
+      sides->DefineSide(home(), 1);
+      sides->DefineSide(away(), 2);
+    }
+    instead = [] {};
+  }
+  Player& Place(Team& team, Vector3 at, Vector3 facing) {
+    Player& p = Spawn(team, at, PlayerAction::Positioning, facing);
+    p.ai = &p.object().AddComponent<PlayerAI>();
+    p.tactics.fieldPos = FieldPos::CM;
+    p.tactics.mainPos = MainPos::MF;
+    team.players.push_back(&p);
+    return p;
+  }
+};
+
+// Facing his own goal with a rival behind him and room in front, he keeps going the way he
+// faces for a moment instead of turning into the rival.
+TEST_F(AutoTouchDribblingTest, FacingBackWithARivalBehindHeKeepsHisWay) {
+  Player& p = Place(home(), {0, 0, 10}, {-1, 0, 0});
+  Place(away(), {3, 0, 10}, {-1, 0, 0});
+  ASSERT_TRUE(p.isAutoControl());
+  ball().ResetPosition(p.position() + p.direction() * 0.5f + Vector3(0, 0.11f, 0));
+  ball().SetState(BallState::Free);
+  p.OnTakeBall(BallState::Dribbling);
+  instead = [&p] { p.DoUpdate(); };
+  Seconds(0.2f);
+  EXPECT_LT(p.targetAIdirection().x, -0.5f) << "he turned into the rival behind him";
+}
+
+TEST_F(AutoTouchDribblingTest, TheUsersAutomaticDribblerWaitsASecondBeforeHeKicks) {
+  Player& p = Place(home(), {30, 0, 10}, {1, 0, 0});
+  Place(home(), {42, 0, 0}, {1, 0, 0});
+  ball().ResetPosition(p.position() + p.direction() * 0.5f + Vector3(0, 0.11f, 0));
+  p.OnTakeBall(BallState::Dribbling);
+  instead = [&p] { p.DoUpdate(); };
+  float start = Now();
+  ASSERT_TRUE(RunUntil([&] { return p.isShoting(); }, 5)) << "he never played the ball";
+  EXPECT_GE(Now() - start, 1 - 1e-3f);
+}
+
+}  // namespace
