@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -173,6 +175,60 @@ TEST_F(TextureDrawTest, MagnifiedTextureStillBlendsNeighbouringTexels) {
   EXPECT_NEAR(centre, 0.5f, 0.1f);
   EXPECT_LT(f->GetPixel(25, 25).g, 0.1f);
   EXPECT_GT(f->GetPixel(135, 25).g, 0.9f);
+}
+
+// The largest share of the change between vertically neighbouring pixels that falls on one
+// texel's rows of a grid of `period` texels (each `scale` pixels): about 1/period when the
+// picture has no such grid, near 1 when it is made of square cells of that period.
+float GridShare(const Texture& frame, int scale, int period) {
+  int cycle = period * scale;
+  std::vector<double> byPhase(cycle, 0);
+  double total = 0;
+  for (int y = 0; y + 1 < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x) {
+      double d = std::fabs(frame.GetPixel(x, y + 1).g - frame.GetPixel(x, y).g);
+      byPhase[y % cycle] += d;
+      total += d;
+    }
+  double best = 0;
+  for (int start = 0; start < cycle; ++start) {
+    double window = 0;
+    for (int i = 0; i < scale; ++i) window += byPhase[(start + i) % cycle];
+    best = std::max(best, window);
+  }
+  return total > 0 ? static_cast<float>(best / total) : 0;
+}
+
+// The shipped grass seen from close by, 8 pixels a texel: its grain shows no square cells.
+TEST(GrassTextureTest, CloseUpShowsNoSquareCells) {
+  constexpr int kScale = 8, kTexels = 40;
+  auto engine = std::make_unique<Engine>(RenderOptions(kScale * kTexels, kScale * kTexels));
+  RenderService& render = engine->AddService(std::make_unique<RenderService>(*engine));
+  ASSERT_TRUE(render.available());
+  Camera& camera = engine->CreateObject("camera").AddComponent<Camera>();
+  camera.transform().SetPosition({0, 0, -5});
+  camera.orthographic = true;
+  camera.orthographicSize = 1;
+  MeshRenderer& quad = engine->CreateObject("grass").AddComponent<MeshRenderer>();
+  quad.mesh = Mesh::Quad();
+  quad.material = std::make_shared<Material>(Shader::Find("Unlit"));
+  quad.transform().SetLocalScale({2, 2, 1});
+  for (const char* file : {"grass_a1.png", "grass_a2.png", "grass_b1.png", "grass_b2.png", "grass_snow1.png"}) {
+    auto grass = Texture::LoadContent(std::string("textures/stadium/") + file);
+    ASSERT_NE(grass, nullptr) << file;
+    quad.material->SetMainTexture(grass);
+    // A patch inside one mowed square of the checked grass, away from the goalmouths.
+    float w = static_cast<float>(grass->width()), h = static_cast<float>(grass->height());
+    quad.material->SetTextureScaleOffset({kTexels / w, kTexels / h}, {480 / w, 216 / h});
+    engine->Frame();
+    auto frame = render.CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    // Square cells put nearly all the change on the rows where one cell meets the next.
+    for (int period = 3; period <= 8; ++period)
+      EXPECT_LT(GridShare(*frame, kScale, period), 0.5f) << file << ": cells of " << period;
+  }
+  engine.reset();
+  Screen::Set(1280, 720, 96);
 }
 
 }  // namespace
