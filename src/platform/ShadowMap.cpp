@@ -41,6 +41,46 @@ void EnclosingSphere(const Camera& cam, float near, float far, float& along, flo
   float toNear = std::sqrt((along - near) * (along - near) + near * near * k2);
   radius = std::max(toFar, toNear);
 }
+
+// Which casters can darken something the camera shows: those whose box, swept along the light
+// down to the lowest receiver in view, reaches into the view. The rest only cost drawing.
+class CasterFilter {
+ public:
+  CasterFilter(const Light& light, const Camera& camera, const std::vector<MeshRenderer*>& renderers,
+               const std::vector<SkinnedMeshRenderer*>& skinned)
+      : _view(Frustum::FromCamera(camera)), _direction(Vectors::Normalized(light.transform().forward())) {
+    // A light from below the horizon or along it has no floor to sweep to.
+    if (_direction.y > -kLowestLight) return;
+    _sweeps = true;
+    auto receive = [&](const Bounds& b) {
+      if (!_view.Intersects(b)) return;
+      _floor = std::min(_floor, b.min().y);
+      _anyReceiver = true;
+    };
+    for (MeshRenderer* r : renderers)
+      if (r->receiveShadows) receive(r->bounds());
+    for (SkinnedMeshRenderer* r : skinned)
+      if (r->receiveShadows) receive(r->bounds());
+  }
+
+  bool Casts(const Bounds& b) const {
+    if (!_sweeps) return true;
+    if (!_anyReceiver) return false;
+    float along = (b.max().y - _floor) / -_direction.y;
+    if (along <= 0) return false;  // wholly below every receiver in view
+    Bounds swept = b;
+    swept.Encapsulate(b.min() + _direction * along);
+    swept.Encapsulate(b.max() + _direction * along);
+    return _view.Intersects(swept);
+  }
+
+ private:
+  static constexpr float kLowestLight = 0.05f;  // sine of the lowest light the sweep serves
+  Frustum _view;
+  Vector3 _direction;
+  float _floor = 1e30f;
+  bool _sweeps = false, _anyReceiver = false;
+};
 }  // namespace
 
 ShadowMap::~ShadowMap() {
@@ -145,10 +185,19 @@ bool ShadowMap::Render(const Light& light, const Camera& camera, const std::vect
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   Frustum lit = Frustum::FromMatrix(_viewProjection);
+  CasterFilter filter(light, camera, renderers, skinned);
+  auto casts = [&](const Bounds& b) { return lit.Intersects(b) && filter.Casts(b); };
+  _castersDrawn = 0;
   for (MeshRenderer* r : renderers)
-    if (r->castShadows && lit.Intersects(r->bounds())) r->DrawShadowCaster(_viewProjection);
+    if (r->castShadows && casts(r->bounds())) {
+      r->DrawShadowCaster(_viewProjection);
+      ++_castersDrawn;
+    }
   for (SkinnedMeshRenderer* r : skinned)
-    if (r->castShadows && lit.Intersects(r->bounds())) r->DrawShadowCaster(_viewProjection);
+    if (r->castShadows && casts(r->bounds())) {
+      r->DrawShadowCaster(_viewProjection);
+      ++_castersDrawn;
+    }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_DEPTH_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
