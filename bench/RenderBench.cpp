@@ -27,6 +27,14 @@ constexpr int kTimedDraws = 300;
 // The same match every run.
 constexpr std::uint32_t kSeed = 7;
 
+// Processor time of every thread of the process so far, in milliseconds.
+double ProcessCpuMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -60,8 +68,11 @@ MatchRender& Scene() {
   return scene;
 }
 
-void Report(benchmark::State& state, const MatchRender& s) {
+// cpuStart: ProcessCpuMilliseconds before the timed frames. cpuMsPerFrame, the work of all
+// threads (game and renderer) per frame, does not depend on how busy the machine is otherwise.
+void Report(benchmark::State& state, const MatchRender& s, double cpuStart) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpuMsPerFrame"] = (ProcessCpuMilliseconds() - cpuStart) / static_cast<double>(state.iterations());
   state.counters["drawCalls"] = s.render ? s.render->drawCalls() : 0;
   state.counters["peakMB"] = PeakMegabytes();
 }
@@ -69,16 +80,18 @@ void Report(benchmark::State& state, const MatchRender& s) {
 void BM_MatchSceneFrame(benchmark::State& state) {
   MatchRender& s = Scene();
   if (!s.render || !s.render->available()) state.SkipWithError("no off-screen graphics");
+  double cpuStart = ProcessCpuMilliseconds();
   for (auto _ : state) s.engine->Frame();
-  Report(state, s);
+  Report(state, s, cpuStart);
 }
 BENCHMARK(BM_MatchSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTimedFrames);
 
 void BM_MatchSceneDraw(benchmark::State& state) {
   MatchRender& s = Scene();
   if (!s.render || !s.render->available()) state.SkipWithError("no off-screen graphics");
+  double cpuStart = ProcessCpuMilliseconds();
   for (auto _ : state) s.render->Render(*s.engine);
-  Report(state, s);
+  Report(state, s, cpuStart);
 }
 BENCHMARK(BM_MatchSceneDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kTimedDraws);
 
