@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Model.h"
 #include "platform/Time.h"
+#include "support/TestEngine.h"
 
 using namespace platform;
 
@@ -30,13 +31,6 @@ class Footballer : public PlayerBehaviour {
 
 struct World {
   World() {
-    EngineOptions o;
-    o.graphics = false;
-    o.audio = false;
-    o.headless = true;
-    o.splash = false;
-    o.fixedFrameTime = 1 / 30.0;
-    engine = std::make_unique<Engine>(o);
     RegisterComponentTypes(engine->registry());
     engine->registry().Add<Footballer>("Player");
     for (const char* clips : {"clips_locomotion", "clips_ball", "clips_actions", "clips_keeper", "clips_officials"})
@@ -72,7 +66,7 @@ struct World {
     p->SetAccessories(PlayerAccessory::CreateDefaults(false));
     return p;
   }
-  std::unique_ptr<Engine> engine;
+  TestEngine engine{1 / 30.0, true};
   std::vector<std::shared_ptr<Model>> held;
   Ref<Jersey> kit;
 };

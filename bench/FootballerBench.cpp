@@ -19,17 +19,11 @@
 #include "platform/PhysicsService.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "support/TestEngine.h"
 
 namespace {
 struct FootballScene {
   FootballScene() {
-    platform::EngineOptions o;
-    o.graphics = false;
-    o.audio = false;
-    o.splash = false;
-    o.headless = true;
-    o.fixedFrameTime = 1.0 / 30;
-    engine = std::make_unique<platform::Engine>(o);
     RegisterComponentTypes(engine->registry());
     engine->AddService(std::make_unique<platform::AnimationService>());
     engine->AddService(std::make_unique<platform::PhysicsService>());
@@ -42,13 +36,12 @@ struct FootballScene {
     // Ten seconds of open play: the ball taken and the teams spread out.
     for (int i = 0; i < 300; ++i) engine->Frame();
   }
-  ~FootballScene() { Game::match = nullptr; }
   int Footballers() const {
     int n = 0;
     for (Team* t : Team::teams) n += static_cast<int>(t->players.size());
     return n;
   }
-  std::unique_ptr<platform::Engine> engine;
+  TestEngine engine{1.0 / 30, true};
 };
 
 FootballScene& Scene() {

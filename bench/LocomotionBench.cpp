@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "support/TestEngine.h"
 
 using namespace platform;
 
@@ -79,13 +80,6 @@ Vector3 RandomPoint() { return {Random::Range(-50.0f, 50.0f), 0, Random::Range(-
 
 struct Pitch {
   Pitch() {
-    EngineOptions o;
-    o.graphics = false;
-    o.audio = false;
-    o.headless = true;
-    o.splash = false;
-    o.fixedFrameTime = 1 / 60.0;
-    engine = std::make_unique<Engine>(o);
     auto controller = AnimatorController::Load("animators/footballer.json");
     for (int i = 0; i < kPlayers; ++i) {
       SceneObject& obj = engine->CreateObject("player");
@@ -113,7 +107,7 @@ struct Pitch {
     }
   }
 
-  std::unique_ptr<Engine> engine;
+  TestEngine engine{1 / 60.0, true};
   std::vector<Runner*> runners;
   std::vector<CharacterMotor*> motors;
 };

@@ -19,17 +19,11 @@
 #include "platform/PhysicsService.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Time.h"
+#include "support/TestEngine.h"
 
 namespace {
 struct MatchScene {
   MatchScene() {
-    platform::EngineOptions o;
-    o.graphics = false;
-    o.audio = false;
-    o.splash = false;
-    o.headless = true;
-    o.fixedFrameTime = 0.02;
-    engine = std::make_unique<platform::Engine>(o);
     RegisterComponentTypes(engine->registry());
     engine->AddService(std::make_unique<platform::PhysicsService>());
     GameSettings::Create();
@@ -44,13 +38,12 @@ struct MatchScene {
     // Past the nets' first burst, so that they run only when the ball comes near.
     for (int i = 0; i < 150; ++i) engine->Frame();
   }
-  ~MatchScene() { Game::match = nullptr; }
   Ball& ball() { return *Game::ball.get(); }
   void Lob() {
     ball().ResetPosition({0, 0.11f, 0});
     ball().StartHit(nullptr, 20, 35, {0, 0, 30});
   }
-  std::unique_ptr<platform::Engine> engine;
+  TestEngine engine{0.02, true};
 };
 
 MatchScene& Scene() {

@@ -16,19 +16,14 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody.h"
 #include "platform/SphereCollider.h"
+#include "support/TestEngine.h"
 
 using namespace platform;
 
 namespace {
 
-std::unique_ptr<Engine> QuietEngine() {
-  EngineOptions o;
-  o.graphics = false;
-  o.audio = false;
-  o.splash = false;
-  o.headless = true;
-  return std::make_unique<Engine>(o);
-}
+// On the real clock, as the game runs.
+TestEngine QuietEngine() { return TestEngine(0, true); }
 
 void Pitch(Engine& e) {
   SceneObject& ground = e.CreateObject("pitch");

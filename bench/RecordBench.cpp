@@ -84,5 +84,3 @@ void BM_ParsePlayerList(benchmark::State& state) {
 }
 BENCHMARK(BM_ParsePlayerList)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-BENCHMARK_MAIN();

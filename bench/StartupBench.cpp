@@ -15,6 +15,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -94,16 +95,7 @@ class LoadingStep {
   static constexpr const char* kValidDate = "31.12.2099";
   std::filesystem::path _root;
   bool _laterRun;
-  platform::Engine _engine{Options()};
-
-  static platform::EngineOptions Options() {
-    platform::EngineOptions o;
-    o.graphics = false;
-    o.audio = false;
-    o.headless = true;
-    o.splash = false;
-    return o;
-  }
+  TestEngine _engine{0, true};
 };
 
 void RunLoadingStep(benchmark::State& state, bool prefetch) {

@@ -1,12 +1,16 @@
-# touchline_tool(NAME EXECUTABLE): a developer tool in its own folder. Every source but main.cpp
-# goes into a library that the unit tests link (in every build); the program itself is built
-# with the game.
+# touchline_tool(NAME EXECUTABLE [LAYER]): a developer tool in its own folder, built on the layer
+# library it needs (the whole game, tl_game, unless told). Every source but main.cpp goes into a
+# library that the unit tests link (in every build); the program itself is built with the game.
 function(touchline_tool name executable)
+  set(layer tl_game)
+  if(ARGC GREATER 2)
+    set(layer ${ARGV2})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(tl_tool_${name} STATIC ${sources})
-    target_link_libraries(tl_tool_${name} PUBLIC touchline_core)
+    target_link_libraries(tl_tool_${name} PUBLIC ${layer})
     set_property(GLOBAL APPEND PROPERTY TOUCHLINE_TOOL_LIBRARIES tl_tool_${name})
   endif()
   if(TOUCHLINE_GAME AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -14,7 +18,7 @@ function(touchline_tool name executable)
     if(sources)
       target_link_libraries(${executable} PRIVATE tl_tool_${name})
     else()
-      target_link_libraries(${executable} PRIVATE touchline_core)
+      target_link_libraries(${executable} PRIVATE ${layer})
     endif()
   endif()
 endfunction()

@@ -10,7 +10,7 @@
 #include "footballers/PlayerBehaviour.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/TextLabel.h"
-#include "foundation/Init.h"
+#include "app/Init.h"
 #include "foundation/geometry/PointControl.h"
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
@@ -37,6 +37,7 @@
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
+#include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
 #include "match/stadium/CullingManager.h"
@@ -49,6 +50,7 @@
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/UI.h"
+#include "ui/WidgetTypes.h"
 
 void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Init>("Init");
@@ -64,6 +66,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
+  RegisterWidgetTypes(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);
@@ -108,4 +111,5 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CullingManager>("CullingManager");
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
+  registry.Add<WidgetGallery>("WidgetGallery");
 }

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/App.h"
+#include "app/App.h"
 #include "foundation/util/Utils.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"

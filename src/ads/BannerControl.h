@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/AppType.h"
+#include "app/AppType.h"
 #include "ui/UIComponent.h"
 
 // A small banner promoting the other edition: shown in its edition, until its date, where a

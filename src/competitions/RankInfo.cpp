@@ -1,6 +1,6 @@
 #include "competitions/RankInfo.h"
 
-#include "ui/UI.h"
+#include "foundation/util/ScreenValues.h"
 
 namespace {
 int Descending(int a, int b) { return a == b ? 0 : (a > b ? -1 : 1); }
@@ -41,16 +41,16 @@ void RankInfo::AddMatch(int score, int rivalScore) {
 
 void RankInfo::AddValues(const platform::Component* obj, const std::string& path, bool isShortName,
                          bool isUpperName) const {
-  UI::SetValue(obj, path + "rank", std::to_string(rank) + ".");
-  UI::SetValue(obj, path + "played", std::to_string(played));
-  UI::SetValue(obj, path + "won", std::to_string(won));
-  UI::SetValue(obj, path + "drawn", std::to_string(drawn));
-  UI::SetValue(obj, path + "lost", std::to_string(lost));
-  UI::SetValue(obj, path + "gf", std::to_string(gf));
-  UI::SetValue(obj, path + "ga", std::to_string(ga));
-  UI::SetValue(obj, path + "gd", GoalDifference());
-  UI::SetValue(obj, path + "points", std::to_string(points));
+  ScreenValues::Set(obj, path + "rank", std::to_string(rank) + ".");
+  ScreenValues::Set(obj, path + "played", std::to_string(played));
+  ScreenValues::Set(obj, path + "won", std::to_string(won));
+  ScreenValues::Set(obj, path + "drawn", std::to_string(drawn));
+  ScreenValues::Set(obj, path + "lost", std::to_string(lost));
+  ScreenValues::Set(obj, path + "gf", std::to_string(gf));
+  ScreenValues::Set(obj, path + "ga", std::to_string(ga));
+  ScreenValues::Set(obj, path + "gd", GoalDifference());
+  ScreenValues::Set(obj, path + "points", std::to_string(points));
   if (!team) return;
-  UI::SetValue(obj, path + "logo", team->logo());
-  UI::SetValue(obj, path + "name", team->GetName(isShortName, isUpperName, 15, false));
+  ScreenValues::Set(obj, path + "logo", team->logo());
+  ScreenValues::Set(obj, path + "name", team->GetName(isShortName, isUpperName, 15, false));
 }

@@ -6,7 +6,7 @@
 #include "data/TeamTactics.h"
 #include "data/User.h"
 #include "data/players/PlayerPos.h"
-#include "menus/TacticalPoint.h"
+#include "data/players/TacticalPoint.h"
 #include "platform/Random.h"
 
 namespace {

@@ -6,8 +6,6 @@
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "foundation/RecordCodec.h"
-#include "match/Game.h"
-#include "menus/SettingsPanel.h"
 #include "platform/AudioListener.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
@@ -15,6 +13,8 @@
 using platform::QualitySettings;
 
 Ref<GameSettings> GameSettings::data;
+GameSettings::MatchCheck GameSettings::_matchCheck = nullptr;
+GameSettings::HUDPalette GameSettings::_hudPalette = nullptr;
 
 namespace {
 const char* const kFile = "settings";
@@ -169,7 +169,7 @@ void GameSettings::Initialize() {
   Apply();
 }
 
-void GameSettings::Apply() { Apply(Game::isActive()); }
+void GameSettings::Apply() { Apply(_matchCheck && _matchCheck()); }
 
 void GameSettings::Apply(bool isMatchActive) {
   platform::AudioListener::SetPause(!data->soundActive);
@@ -239,8 +239,8 @@ void GameSettings::ApplyShadowSettings(platform::Light& light) const {
 }
 
 HUDColorInfo GameSettings::HUDColor(std::int32_t id) {
-  const SettingsPanel* panel = SettingsPanel::current;
-  if (!panel || panel->hudColors.empty()) return {};
-  auto index = std::clamp<std::int32_t>(id, 0, static_cast<std::int32_t>(panel->hudColors.size()) - 1);
-  return panel->hudColors[static_cast<std::size_t>(index)];
+  const std::vector<HUDColorInfo>* palette = _hudPalette ? _hudPalette() : nullptr;
+  if (!palette || palette->empty()) return {};
+  auto index = std::clamp<std::int32_t>(id, 0, static_cast<std::int32_t>(palette->size()) - 1);
+  return (*palette)[static_cast<std::size_t>(index)];
 }

@@ -2,17 +2,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/CameraType.h"
 #include "data/ControlMode.h"
 #include "data/ControlObj.h"
 #include "data/Difficulty.h"
+#include "data/HUDColorInfo.h"
 #include "data/JoystickMode.h"
 #include "data/ReplayMode.h"
 #include "data/ViewMode.h"
 #include "data/Weather.h"
 #include "foundation/Ref.h"
-#include "menus/HUDColorInfo.h"
 #include "platform/QualitySettings.h"
 
 template <class T>
@@ -62,6 +63,8 @@ class GameSettings {
 
   // The one settings record of the run.
   static Ref<GameSettings> data;
+  // Start-up state again: no settings loaded.
+  static void Reset() { data = nullptr; }
 
   // Loads or creates the settings, upgrades and repairs them, then applies them.
   static void Initialize();
@@ -103,7 +106,16 @@ class GameSettings {
   HUDColorInfo GetUserHUDColor() const { return HUDColor(userHUDColorId); }
   HUDColorInfo GetRivalHUDColor() const { return HUDColor(rivalHUDColorId); }
 
+  // What the settings ask of the game, registered at start-up: whether a match is running (none
+  // without a check) and the settings panel's palette (none without a source, or null).
+  using MatchCheck = bool (*)();
+  using HUDPalette = const std::vector<HUDColorInfo>* (*)();
+  static void SetMatchCheck(MatchCheck check) { _matchCheck = check; }
+  static void SetHUDPalette(HUDPalette palette) { _hudPalette = palette; }
+
  private:
+  static MatchCheck _matchCheck;
+  static HUDPalette _hudPalette;
   static HUDColorInfo HUDColor(std::int32_t id);
   // Brings the enumerations back within their values; true when one was outside.
   bool RepairChoices();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/KitSource.h"
 #include "data/TeamData.h"
-#include "footballers/PlayerLoader.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "foundation/RecordCodec.h"
@@ -54,7 +54,8 @@ void Jersey::Initialize() {
   _mainTexture = FileManager::LoadTexture(FilePath::Kits(), GetFileName());
   if (!_mainTexture) {
     isUserData = false;
-    _mainTexture = PlayerLoader::current ? PlayerLoader::current->mainJerseyTexture : nullptr;
+    const KitSource* loader = KitSource::Find();
+    _mainTexture = loader ? loader->GetMainJerseyTexture() : nullptr;
   }
 }
 
@@ -65,7 +66,8 @@ Jersey::TextureRef Jersey::mainTexture() {
 
 Jersey::TextureRef Jersey::maskTexture() {
   if (isUserData) return nullptr;
-  if (!_maskTexture && PlayerLoader::current) _maskTexture = PlayerLoader::current->GetJerseyMask(maskName);
+  const KitSource* loader = _maskTexture ? nullptr : KitSource::Find();
+  if (loader) _maskTexture = loader->GetJerseyMask(maskName);
   return _maskTexture;
 }
 

@@ -4,8 +4,8 @@
 #include "data/PhaseExt.h"
 #include "data/User.h"
 #include "foundation/RecordCodec.h"
+#include "foundation/util/ScreenValues.h"
 #include "platform/Sprite.h"
-#include "ui/UI.h"
 
 void MatchData::Describe(RecordSchema<MatchData>& schema) {
   schema.Name("MatchData");
@@ -127,17 +127,17 @@ List<std::string> MatchData::GetTeam2Goals() {
 
 void MatchData::AddValues(const platform::Component* obj, const std::string& path, bool isShortName, bool isUpperName,
                           bool specifyUserTeam) {
-  UI::SetValue(obj, path + "score", GetScore());
+  ScreenValues::Set(obj, path + "score", GetScore());
   const Ref<TeamData>& home = team1();
   const Ref<TeamData>& away = team2();
-  if (home) UI::SetValue(obj, path + "t1_logo", home->logo());
-  if (away) UI::SetValue(obj, path + "t2_logo", away->logo());
+  if (home) ScreenValues::Set(obj, path + "t1_logo", home->logo());
+  if (away) ScreenValues::Set(obj, path + "t2_logo", away->logo());
   std::string homeName = home ? home->GetName(isShortName, isUpperName, 15, false) : "";
   std::string awayName = away ? away->GetName(isShortName, isUpperName, 15, false) : "";
   if (specifyUserTeam) {
     if (IsUserTeamId(team1Id)) homeName = "* " + homeName;
     else if (IsUserTeamId(team2Id)) awayName += " *";
   }
-  UI::SetValue(obj, path + "t1_name", homeName);
-  UI::SetValue(obj, path + "t2_name", awayName);
+  ScreenValues::Set(obj, path + "t1_name", homeName);
+  ScreenValues::Set(obj, path + "t2_name", awayName);
 }

@@ -25,6 +25,8 @@ class NameDB {
   // Loads the user's names file (older files hold a bare list), merges the shipped names while
   // validUpdateDate ("day.month.year") has not begun, and saves it at the current version.
   static void Initialize(const std::string& validUpdateDate);
+  // Start-up state again: no names loaded.
+  static void Reset() { _data = nullptr; }
   // The first entry for obj's id and data type, or null.
   static Ref<NameData> Find(const DataObj& obj);
   // The name of Find(obj), or empty.

@@ -22,6 +22,8 @@ class RegionInfo {
   std::string name;
 
   static std::vector<RegionInfo> regions;
+  // Start-up state again: no regions made.
+  static void Reset() { regions.clear(); }
 
   // Builds the table, once at start-up.
   static void Initialize();

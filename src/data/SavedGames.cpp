@@ -5,7 +5,6 @@
 
 #include "data/GameData.h"
 #include "data/User.h"
-#include "foundation/App.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
 #include "platform/Files.h"
@@ -15,6 +14,7 @@
 using platform::Log;
 
 Ref<GameInfoList> SavedGames::_data;
+SavedGames::UidSource SavedGames::_uidSource = nullptr;
 
 namespace {
 constexpr int kCompetitionCount = 3;
@@ -43,7 +43,7 @@ void SavedGames::Initialize() {
     return;
   }
   _data = std::make_shared<GameInfoList>();
-  _data->uid = App::uid();
+  if (_uidSource) _data->uid = _uidSource();
   if (Exists("games") && !FileManager::KeepAside(FilePath::Data(), "games")) {
     Log::Error("the unreadable saved-careers list stays as it is; a new list is kept for this run only");
     return;

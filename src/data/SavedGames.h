@@ -19,6 +19,8 @@ class SavedGames {
   // Loads the list, leaving out entries whose career id is not one; a missing list is made
   // empty for this device and saved, an unreadable one is kept aside first.
   static void Initialize();
+  // Start-up state again: no list read.
+  static void Reset() { _data = nullptr; }
   static void Save();
   // The last group of a new GUID's text: 12 lower-case hexadecimal digits.
   static std::string GenerateGameId();
@@ -44,4 +46,12 @@ class SavedGames {
   // Called once a career's files are written: the old files of an earlier start go once none
   // of the loaded competitions is still waiting for its new file.
   static void OnFilesSaved(GameInfo& game, std::initializer_list<std::string> files);
+
+  // The installation's id a new list is made with: the game registers its source at start-up
+  // (an empty id without one).
+  using UidSource = const std::string& (*)();
+  static void SetUidSource(UidSource source) { _uidSource = source; }
+
+ private:
+  static UidSource _uidSource;
 };

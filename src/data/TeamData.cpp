@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "data/Jersey.h"
+#include "data/KitSource.h"
 #include "data/NameText.h"
 #include "data/OrgData.h"
 #include "data/TeamDataList.h"
 #include "data/User.h"
-#include "footballers/PlayerLoader.h"
 #include "foundation/RecordCodec.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/color/ColorX.h"
@@ -176,9 +176,9 @@ std::vector<Color> TeamData::MakeJerseyColors(JerseyType jerseyType) {
 std::vector<Color> TeamData::MakeJerseyColors(Color c1, Color c2) { return {c1, c2, c1, OneOf(c1)}; }
 
 List<Ref<Jersey>> TeamData::CreateJerseys() {
-  const PlayerLoader* loader = PlayerLoader::current;
+  const KitSource* loader = KitSource::Find();
   auto mask = [&](const std::string& maskName) { return loader ? loader->GetJerseyMask(maskName) : nullptr; };
-  std::shared_ptr<Texture> defaultMask = loader && !loader->jerseys.empty() ? loader->jerseys[0] : nullptr;
+  std::shared_ptr<Texture> defaultMask = loader ? loader->GetDefaultJerseyMask() : nullptr;
   Color c1 = color1(), c2 = color2();
 
   List<Ref<Jersey>> kits;
@@ -200,7 +200,7 @@ List<Ref<Jersey>> TeamData::CreateJerseys() {
 }
 
 List<Ref<Jersey>> TeamData::CreateGkJerseys() {
-  const PlayerLoader* loader = PlayerLoader::current;
+  const KitSource* loader = KitSource::Find();
   auto first = loader ? loader->GetRandomGkJerseyMask() : nullptr;
   auto second = loader ? loader->GetRandomGkJerseyMask({first}) : nullptr;
   return {MakeKit(*this, 1, JerseyType::Goalkeeper, first, MakeJerseyColors(JerseyType::Goalkeeper)),
@@ -211,7 +211,9 @@ namespace {
 // The transparent fill, drawn over the whole new size with point sampling.
 std::vector<std::uint8_t> ClearPixels(int width, int height) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
-  const Texture* fill = PlayerLoader::current ? PlayerLoader::current->clearTexture.get() : nullptr;
+  const KitSource* loader = KitSource::Find();
+  std::shared_ptr<Texture> clear = loader ? loader->GetClearTexture() : nullptr;
+  const Texture* fill = clear.get();
   if (!fill) return pixels;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

@@ -57,6 +57,14 @@ void TeamMatchStats::AddCard(Player* player, std::int32_t minute, CardType card)
   cards.push_back(std::make_shared<CardInfo>(player, minute, card));
 }
 
+void TeamMatchStats::UpdateData(const Totals& own, const Totals& rival) {
+  shots = own.shots;
+  onTarget = own.onTarget;
+  passes = own.passes;
+  passesComp = own.passesComp;
+  possession = GetPossession(own.dribblingTime, rival.dribblingTime);
+}
+
 std::int32_t TeamMatchStats::GetPossession(float ownDribblingTime, float rivalDribblingTime) {
   auto atLeastOne = [](float seconds) { return std::isfinite(seconds) && seconds > 1 ? seconds : 1.0f; };
   float own = atLeastOne(ownDribblingTime), rival = atLeastOne(rivalDribblingTime);

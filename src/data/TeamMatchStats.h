@@ -27,7 +27,17 @@ class TeamMatchStats {
   std::int32_t corners = 0;
   List<Ref<CardInfo>> cards;
 
+  // A side's counts, summed over its footballers by the match.
+  struct Totals {
+    std::int32_t shots = 0, onTarget = 0, passes = 0, passesComp = 0;
+    float dribblingTime = 0;
+  };
+
   static void Describe(RecordSchema<TeamMatchStats>& schema);
+
+  // Shots, shots on target, passes and completed passes become the side's own sums; the
+  // possession follows from both sides' dribbling times.
+  void UpdateData(const Totals& own, const Totals& rival);
 
   int score() const { return static_cast<int>(goals.size()); }
   // A goal credited to this side; for an own goal, player is the rival who scored it.

@@ -30,6 +30,8 @@ class TeamProfile {
 
   // The user team's profile, set when the career hub or a quick game is entered.
   static Ref<TeamProfile> data;
+  // Start-up state again: no profile loaded.
+  static void Reset() { data = nullptr; }
 
   // Loads the profile of the user's team (User::team, which must be set) into data, or makes
   // and saves a new one when there is none or it belongs to another team.

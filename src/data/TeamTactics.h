@@ -23,6 +23,8 @@ class TeamTactics {
 
   // The user team's tactics, set when the career hub or a quick game is entered.
   static Ref<TeamTactics> data;
+  // Start-up state again: no tactics loaded.
+  static void Reset() { data = nullptr; }
 
   // Loads the tactics of team into data, or makes and saves new ones when there are none or
   // they belong to another team.

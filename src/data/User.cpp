@@ -13,6 +13,13 @@ Ref<TeamData> User::team;
 List<Ref<GameData>> User::games;
 bool User::isQuickGame = false;
 
+void User::Reset() {
+  info = nullptr;
+  team = nullptr;
+  games = {};
+  isQuickGame = false;
+}
+
 namespace {
 void MakePlayersValid(TeamData& team) {
   std::erase(team.players, nullptr);

@@ -15,6 +15,9 @@ class User {
   static List<Ref<GameData>> games;  // in id order
   static bool isQuickGame;
 
+  // Start-up state again: no career, no team, not a quick game.
+  static void Reset();
+
   // Makes the entry the career in play: its team file, then each of its competition files that
   // belongs to it. A missing or foreign team file leaves team null and no competitions.
   static void LoadGame(const Ref<GameInfo>& info);

@@ -13,6 +13,11 @@ class Benchmark : public platform::Component {
  public:
   static bool isActive;
   static platform::Weak<Benchmark> current;
+  // Start-up state again: no benchmark running.
+  static void Reset() {
+    isActive = false;
+    current = nullptr;
+  }
 
   platform::Camera* cam = nullptr;
   platform::Toggle* culling = nullptr;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/App.h"
 #include "data/Jersey.h"
 #include "data/players/PlayerData.h"
 #include "footballers/MaterialContent.h"
@@ -12,7 +13,6 @@
 #include "footballers/PartFinder.h"
 #include "footballers/PlayerBehaviour.h"
 #include "footballers/TextLabel.h"
-#include "foundation/App.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/geometry/TransformExt.h"
 #include "foundation/util/Utils.h"
@@ -106,9 +106,10 @@ void ReadSprites(const ContentReader& r, const char* key, std::vector<PlayerLoad
 
 template <class C>
 void ReadColors(const ContentReader& r, const char* key, std::vector<C>& out) {
-  if (!r.Has(key) || !r.json()[key].is_array()) return;
+  const Json* list = r.List(key);
+  if (!list) return;
   out.clear();
-  for (const Json& value : r.json()[key]) {
+  for (const Json& value : *list) {
     Color c = Color::White();
     if (!ContentReader::ParseColor(value, c)) Log::Warning(r.owner().name() + ": bad colour in " + key);
     out.push_back(C(c));
@@ -232,6 +233,7 @@ void PlayerLoader::ReadMaterials(const ContentReader& r) {
 void PlayerLoader::OnCreate() {
   current = this;
   if (Engine::current) Engine::current->KeepAcrossLoads(object());
+  PlayerData::SetPhotoMaker(&PlayerLoader::CreatePhoto);
   numbers = ResourcesManager::LoadTextures("Numbers");
   if (numbers.empty()) Log::Warning("no squad-number textures under the resources' Numbers folder");
 }

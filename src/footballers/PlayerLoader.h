@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/KitSource.h"
 #include "data/TeamType.h"
-#include "footballers/Photo.h"
+#include "data/players/Photo.h"
 #include "footballers/PlayerRenderer.h"
 #include "foundation/Ref.h"
 #include "foundation/color/ColorX.h"
@@ -27,14 +28,16 @@ class Texture;
 // textures, colours and body proportions) and of the functions that assemble a footballer, the
 // menu model and the officials' heads from a player's record. The assembly functions are
 // static and work on PlayerLoader::current; indexes read from records that fall outside the
-// authored lists take the nearest entry.
-class PlayerLoader : public platform::Component {
+// authored lists take the nearest entry. It is the kit records' source of masks and textures.
+class PlayerLoader : public platform::Component, public KitSource {
  public:
   using TextureRef = std::shared_ptr<platform::Texture>;
   using MaterialRef = std::shared_ptr<platform::Material>;
   using SpriteRef = std::shared_ptr<platform::Sprite>;
 
   static PlayerLoader* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
   // Hair styles of a head model: "h1" to "h15"; style 0 is bald.
   static constexpr int hairStyleCount = 15;
   // The render layer "Model": what the menu models' viewer camera draws.
@@ -76,13 +79,16 @@ class PlayerLoader : public platform::Component {
   std::vector<MaterialRef> refereeKits;
 
   // Kit masks and boots. The first club mask of that name, or null.
-  TextureRef GetJerseyMask(const std::string& name) const;
+  TextureRef GetJerseyMask(const std::string& name) const override;
   // A uniform pick among the national masks for National, else the club masks, leaving out
   // those of excluding; null when none is left.
-  TextureRef GetRandomJerseyMask(TeamType teamType, const std::vector<TextureRef>& excluding = {}) const;
-  TextureRef GetRandomGkJerseyMask(const std::vector<TextureRef>& excluding = {}) const;
+  TextureRef GetRandomJerseyMask(TeamType teamType, const std::vector<TextureRef>& excluding = {}) const override;
+  TextureRef GetRandomGkJerseyMask(const std::vector<TextureRef>& excluding = {}) const override;
   // A uniform pick among bootsColors (white when there are none).
-  ColorX GetRandomBootsColor() const;
+  ColorX GetRandomBootsColor() const override;
+  TextureRef GetDefaultJerseyMask() const override { return jerseys.empty() ? nullptr : jerseys[0]; }
+  TextureRef GetMainJerseyTexture() const override { return mainJerseyTexture; }
+  TextureRef GetClearTexture() const override { return clearTexture; }
 
   // New footballers and menu models from their templates; T is the component the template's
   // footballer carries. Null (logged) without a loader or template.

@@ -2,7 +2,7 @@
 
 #include "data/players/PlayerData.h"
 #include "data/players/PosInfo.h"
-#include "menus/TacticalPoint.h"
+#include "data/players/TacticalPoint.h"
 
 using platform::Vector3;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/XP.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/VectorXZ.h"
@@ -81,10 +82,17 @@ void ShotTracer::CompleteShotTrace() {
   PlayerMatchStats& stats = _owner->stats;
   if (isSuccess) {
     stats.onTarget += 1;
+    // A goal earns its own points where it is scored.
+    if (!isGoal && _owner->team && _owner->team->isUserTeam()) Game::xp = Game::xp + XP::GetPoints(Points::Shot);
     ClampEnd(2.3f, 3.5f);
   } else if (!isBlocked && endPoint.y < 2.35f && std::fabs(endPoint.z) < 3.55f) {
     // A miss is always drawn outside the posts.
     endPoint.z = endPoint.z > 0 ? 3.55f : -3.55f;
+  }
+  Recorder* recorder = Game::recorder.get();
+  if (recorder && Game::isNormalGame() && !isGoal && !isBlocked && addPlayback) {
+    int minute = b && b->shot ? b->shot->minute : 0;
+    recorder->AddPlayback(recordTime, minute, action, PlaybackResult::None, owner(), nullptr);
   }
   if (isCollided && !isGoal && collidedPlayer && collidedPlayer->team != _owner->team && !collidedPlayer->isGoalkeeper())
     collidedPlayer->stats.blockeds += 1;

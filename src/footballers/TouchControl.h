@@ -10,6 +10,8 @@ class MeshRenderer;
 class TouchControl : public platform::Component {
  public:
   static TouchControl* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   // The tap has been used for a kick.
   bool shotOk = false;

@@ -7,6 +7,8 @@ class FilePath {
  public:
   static const std::string& Root() { return _root; }
   static void SetRoot(std::string root);
+  // Start-up state again: no root until storage is prepared.
+  static void Reset() { _root.clear(); }
   static std::string Data() { return _root + "/Data/"; }
   static std::string Profiles() { return _root + "/Profiles/"; }
   static std::string Logos() { return _root + "/Logos/"; }

@@ -39,8 +39,10 @@ template <class T>
 bool ReadRecordObject(RecordReader& reader, const RecordObject& object, T& out) {
   const auto& schema = RecordSchema<T>::Get();
   const auto& slots = reader.MemberSlots(*object.classInfo, schema);
+  DEBUG_ASSERT(object.values.size() == slots.size(), "a class object holds one value per member of its class");
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (slots[i] < 0) continue;
+    DEBUG_ASSERT(static_cast<std::size_t>(slots[i]) < schema.members().size(), "a member slot names a member of the schema");
     if (!schema.members()[static_cast<std::size_t>(slots[i])].read(reader, object.values[i], out)) {
       return reader.Within(schema.name() + "." + object.classInfo->memberNames[i]);
     }

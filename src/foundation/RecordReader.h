@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/RecordGraph.h"
+#include "platform/Assert.h"
 
 // The typed side of reading: looks objects up for RecordCodec, keeps shared records shared,
 // refuses cycles and bounds how many list elements a stream may make. The first fault is kept
@@ -36,7 +37,10 @@ class RecordReader {
   // The objects being read form a path from the root; entering one already on it is a cycle
   // and fails. Every successful Enter is matched by a Leave.
   bool Enter(std::int32_t id);
-  void Leave() { _open.pop_back(); }
+  void Leave() {
+    DEBUG_ASSERT(!_open.empty(), "every Leave matches a successful Enter");
+    _open.pop_back();
+  }
   // Elements of lists and arrays are counted against what the input's size can hold, and so
   // are the bytes of text copied out of string objects, which many members may share.
   bool Spend(std::int64_t elements);
@@ -71,6 +75,8 @@ class RecordReader {
   // worked out once per class and schema.
   template <class Schema>
   const std::vector<int>& MemberSlots(const RecordClassInfo& info, const Schema& schema) {
+    DEBUG_ASSERT(info.index >= 0 && static_cast<std::size_t>(info.index) < _graph.classCount(),
+                 "member slots are worked out for classes of the graph being read");
     auto at = static_cast<std::size_t>(info.index);
     if (_slots.size() <= at) _slots.resize(std::max(at + 1, _graph.classCount()));
     Slots& slots = _slots[at];

@@ -9,6 +9,7 @@
 
 #include "foundation/RecordClassInfo.h"
 #include "foundation/RecordValue.h"
+#include "platform/Assert.h"
 #include "platform/Json.h"
 
 class RecordReader;
@@ -92,7 +93,8 @@ class RecordSchema {
 
   template <class Codec, class M>
   void Add(std::string_view name, M T::*field) {
-    _index.emplace(std::string(name), _members.size());
+    bool added = _index.emplace(std::string(name), _members.size()).second;
+    DEBUG_ASSERT(added, "a member table names each member once");
     _members.push_back(Member{
         std::string(name),
         &Codec::MemberType,

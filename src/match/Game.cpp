@@ -1,5 +1,6 @@
 #include "match/Game.h"
 
+#include "app/App.h"
 #include "competitions/Rank.h"
 #include "data/GameData.h"
 #include "data/GameSettings.h"
@@ -33,6 +34,22 @@ bool Game::_isPaused = false;
 Weather Game::_weather = Weather::Clear;
 GameMode Game::_mode = GameMode::None;
 int Game::_attackCount = 0;
+
+void Game::Reset() {
+  ball = nullptr;
+  crowd = nullptr;
+  pitch = nullptr;
+  recorder = nullptr;
+  system = nullptr;
+  cam = nullptr;
+  xp = SafeInt();
+  match = nullptr;
+  firstMatch = nullptr;
+  _isPaused = false;
+  _weather = Weather::Clear;
+  _mode = GameMode::None;
+  _attackCount = 0;
+}
 
 namespace {
 const GameSettings* Settings() { return GameSettings::data.get(); }
@@ -83,6 +100,7 @@ void Game::Start(GameMode value) {
   _mode = value;
   if (match) match->mode = value;
   Resume();
+  App::SetFrameMode(FrameMode::Game);
   DefineWeather();
   DefineAttackCount();
   if (GameSystem* s = system.get()) s->StartGame();
@@ -121,6 +139,7 @@ void Game::Exit() {
   Pause();
   if (GameSystem* s = system.get()) s->isActive = false;
   if (Recorder* r = recorder.get()) r->StopRecorder();
+  App::SetFrameMode(FrameMode::UI);
   std::string scene = "_main";
   if (User::isQuickGame) {
     match = nullptr;

@@ -35,6 +35,8 @@ class Game {
   static SafeInt xp;
   static Ref<MatchData> match;
   static Ref<MatchData> firstMatch;
+  // Start-up state again: no match, no match components, not paused, clear weather.
+  static void Reset();
 
   static bool isPaused() { return _isPaused; }
   static void SetIsPaused(bool value) { _isPaused = value; }

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "data/Side.h"
 #include "data/players/Foot.h"
 #include "match/GameAction.h"
 #include "match/GameState.h"
-#include "menus/Side.h"
 #include "platform/Math.h"
 
 class Goal;

@@ -1,32 +1,72 @@
 #include "match/GameSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/GameSettings.h"
+#include "footballers/player/Player.h"
 #include "foundation/util/Utils.h"
+#include "match/CollisionLayer.h"
 #include "match/Game.h"
+#include "match/MatchHud.h"
 #include "match/ball/Ball.h"
+#include "match/camera/CameraController.h"
+#include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "menus/SettingsPanel.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/ContentReader.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "ui/BlackScreen.h"
 
 namespace {
 float Now() { return static_cast<float>(platform::Time::time()); }
+
+// The first statistics pop-up is due this long after the start; each shows only while the ball
+// is this near the centre along the pitch.
+constexpr float kFirstStatsDelay = 40;
+constexpr float kStatsCentreDistance = 15;
+// The disc around a restart's spot, metres.
+constexpr float kSpotRadius = 8;
+// A corner or free kick nearer than this to the goal line it attacks is aimed; the user's aim
+// marker then lies this far from the ball towards the goal.
+constexpr float kAimedSetPieceDistance = 35;
+constexpr float kAimDistance = 12;
+// The whistle sounds this long after the referee blows it, in match seconds.
+constexpr float kWhistleDelay = 0.4f;
+constexpr float kWhistleVolume = 0.15f;
 }  // namespace
 
 Ball* GameSystem::ball() const { return Game::ball.get(); }
 
 Pitch* GameSystem::pitch() const { return Game::pitch.get(); }
 
+Team* GameSystem::defendingTeam() const { return attackingTeam ? attackingTeam->rivalTeam : nullptr; }
+
+Player* GameSystem::shooterPlayer() const { return attackingTeam ? attackingTeam->shooterPlayer : nullptr; }
+
+Player* GameSystem::activeGk() const {
+  Team* defenders = defendingTeam();
+  return defenders ? defenders->goalkeeper : nullptr;
+}
+
 bool GameSystem::isShootoutModeActive() const { return isPenalty || isPenalties || Game::isShootoutGame(); }
+
+// ---- creation and the frame ----
 
 void GameSystem::Read(const platform::ContentReader& r) {
   r.Ref("team1", team1);
   r.Ref("team2", team2);
+  r.Ref("spotArea", spotArea);
+  r.Ref("shotTarget", shotTarget);
+  r.Ref("wallLine", wallLine);
   r.Get("timeActive", timeActive);
   r.Get("areasActive", areasActive);
   r.Get("goalActive", goalActive);
@@ -40,20 +80,40 @@ void GameSystem::Read(const platform::ContentReader& r) {
 
 void GameSystem::OnCreate() {
   Game::system = this;
+  referees = {};
   audio = GetComponent<platform::AudioSource>();
+  // The markers must not stop the rays that find the pitch under a touch.
+  for (platform::MeshRenderer* marker : {spotArea, shotTarget})
+    if (marker) marker->object().SetLayer(static_cast<int>(CollisionLayer::Ignore));
 }
 
-void GameSystem::PlayWhistle(Whistle type) {
-  auto index = static_cast<size_t>(type);
-  _whistleSound = index < whistleSounds.size() ? whistleSounds[index] : nullptr;
-  Invoke("DoPlayWhistle", 0.4f, [this] {
-    if (!audio || !_whistleSound) return;
-    audio->SetLoop(false);
-    audio->SetClip(_whistleSound);
-    audio->SetVolume(GameSettings::data ? GameSettings::data->GetEffectSoundVolume(0.15f) : 0);
-    audio->SetSpatialBlend(0);
-    audio->Play();
-  });
+void GameSystem::OnStart() {
+  SetSpotRadius(kSpotRadius);
+  ShowSpotArea(false);
+  HideShotTarget();
+  HideWallLine();
+  BlackScreen::Fade(false);
+  if (CameraController* cam = Game::cam.get()) cam->CentrePosition(false);
+}
+
+void GameSystem::OnFrame() {
+  if (!isActive || Game::isPaused() || Game::isPlayback()) return;
+  UpdateActiveBallPosition();
+  if (isPenalties || Game::isShootoutGame()) return;
+  if (areasActive && isTimeStarted && isGameContinue()) CheckAreaEvents();
+  if (!Game::isMatch()) return;
+  if (timeActive && isTimeStarted) CheckTimeEvents();
+  Ball* b = ball();
+  Pitch* p = pitch();
+  if (isGameContinue() && _nextShowStatsTime < Now() && b && p &&
+      std::fabs(b->position().x - p->centrePoint.x) < kStatsCentreDistance)
+    ShowPosStats();
+}
+
+void GameSystem::UpdateActiveBallPosition() {
+  Ball* b = ball();
+  Pitch* p = pitch();
+  if (b && p && p->ballArea.InArea(b->position())) _activeBallPos = b->position();
 }
 
 // ---- the play/stop gate ----
@@ -61,6 +121,8 @@ void GameSystem::PlayWhistle(Whistle type) {
 void GameSystem::ContinueGame() {
   _gameContinue = true;
   _gameContinueTime = Now();
+  ShowSpotArea(false);
+  HideShotTarget();
 }
 
 void GameSystem::StopGame() {
@@ -84,46 +146,25 @@ bool GameSystem::isExit() const {
   return s == GameState::Halftime || s == GameState::Fulltime || s == GameState::Goal;
 }
 
-// ---- match start and halves ----
+// ---- match start ----
 
 void GameSystem::StartGame() {
   if (isActive) return;
   isActive = true;
   isPenalty = isPenalties = isSerialModeActive = false;
+  _isFullTime = false;
+  _nextStatsId = 0;
+  _nextShowStatsTime = Now() + kFirstStatsDelay;
+  if (Pitch* p = pitch()) p->OnGameStarted();
+  // Without a kit screen before the match, the team sheets are made here.
   TeamManagement::CreateSheets(team1, team2);
   for (Team* t : {team1, team2})
     if (t) TeamManagement::CreatePlayers(*t);
-  if (Pitch* p = pitch()) p->OnGameStarted();
-  if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
+  if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
+  SettingsPanel::ApplyToGame();
   if (Game::isMatch()) StartHalf(Half::First);
-  for (Team* t : {team1, team2})
-    if (t) TeamManagement::PlacePlayers(*t);
-}
-
-void GameSystem::StartHalf(Half value) {
-  half = value;
-  ResetTime(value);
-  Pitch* p = pitch();
-  if (Ball* b = ball(); b && p) b->ResetPosition(p->centrePoint);
-  if (value == Half::First) {
-    DefineSides();
-    kickOffTeam = Utils::RandomTrue() ? team1 : team2;
-  } else {
-    kickOffTeam = kickOffTeam == team1 ? team2 : team1;
-    if (SideManager* sides = SideManager::current)
-      for (Team* t : {team1, team2})
-        if (t) sides->TurnSide(*t);
-  }
-  StopGame();
-  lastEvent = std::make_shared<GameEvent>();
-  lastEvent->state = GameState::Kickoff;
-  lastEvent->action = GameAction::Centre;
-  lastEvent->wing = Side::Center;
-  lastEvent->useTeam = kickOffTeam;
-  lastEvent->otherTeam = kickOffTeam ? kickOffTeam->rivalTeam : nullptr;
-  if (p) lastEvent->ballPoint = p->centrePoint;
 }
 
 void GameSystem::DefineSides() {
@@ -134,56 +175,60 @@ void GameSystem::DefineSides() {
   sides->DefineSide(*team2, homeOnOne ? 2 : 1);
 }
 
-// ---- clock ----
+// ---- HUD ----
 
-void GameSystem::ResetTime(Half value) {
-  _extraTime = 0;
-  _second = _millisecond = 0;
-  _halfTime = static_cast<float>(Game::matchTime()) * 60 * 0.5f;
-  switch (value) {
-    case Half::First: _minute = 0; break;
-    case Half::Second: _minute = 45; break;
-    case Half::FirstExtra: _minute = 90; break;
-    case Half::SecondExtra: _minute = 105; break;
-    case Half::None: break;
+void GameSystem::AddHud(MatchHud& hud) {
+  if (std::find(_huds.begin(), _huds.end(), &hud) == _huds.end()) _huds.push_back(&hud);
+}
+
+void GameSystem::RemoveHud(MatchHud& hud) { std::erase(_huds, &hud); }
+
+// ---- scores ----
+
+void GameSystem::GetScore(int& homeScore, int& awayScore) const {
+  homeScore = team1 && team1->stats ? team1->stats->score() : 0;
+  awayScore = team2 && team2->stats ? team2->stats->score() : 0;
+}
+
+std::string GameSystem::GetScore(char separator) const {
+  int home = 0, away = 0;
+  GetScore(home, away);
+  return std::to_string(home) + " " + separator + " " + std::to_string(away);
+}
+
+// ---- whistle ----
+
+void GameSystem::PlayWhistle(Whistle type) {
+  auto index = static_cast<size_t>(type);
+  _whistleSound = index < whistleSounds.size() ? whistleSounds[index] : nullptr;
+  Invoke("DoPlayWhistle", kWhistleDelay, [this] {
+    if (!audio || !_whistleSound) return;
+    audio->SetLoop(false);
+    audio->SetClip(_whistleSound);
+    audio->SetVolume(GameSettings::data ? GameSettings::data->GetEffectSoundVolume(kWhistleVolume) : 0);
+    audio->SetSpatialBlend(0);
+    audio->Play();
+  });
+}
+
+void GameSystem::RefereeWhistle(Whistle type) { PlayWhistle(type); }
+
+// ---- settings ----
+
+void GameSystem::ApplyGameSettings(const GameSettings& /*settings*/) {
+  if (!isActive || !lastEvent || !Game::isMatch()) return;
+  GameEvent& e = *lastEvent;
+  Player* taker = e.usePlayer;
+  if (!isPenaltyModeActive() || isShootoutStarted) {
+    bool aimed = e.action == GameAction::Freekick || e.action == GameAction::Corner;
+    if (isGameStop() && aimed && e.attackDistance() < kAimedSetPieceDistance) {
+      HideShotTarget();
+      if (taker && taker->isUserControl()) SetShotTargetPosition(e.ballPoint + e.goalDirection() * kAimDistance);
+    }
+    return;
   }
-  _time = _halfTime * _minute / 45;
-}
-
-void GameSystem::DoTime() {
-  float dt = platform::Time::deltaTime();
-  _time += dt;
-  _millisecond += dt;
-  if (_halfTime <= 0) return;
-  _minute = _time * 2700 / _halfTime / 60;
-  float m = _halfTime / 45;
-  if (_millisecond > m) _millisecond = 0;
-  _second = _millisecond * 60 / m;
-}
-
-std::string GameSystem::GetTime() const {
-  int minute = static_cast<int>(_minute);
-  int second = static_cast<int>(_second);
-  return std::to_string(minute) + ":" + (second < 10 ? "0" : "") + std::to_string(second);
-}
-
-int GameSystem::GetMinute() const { return std::max(static_cast<int>(_minute), 1); }
-
-void GameSystem::SetMinutes(int minutes) {
-  _minute = static_cast<float>(minutes);
-  _second = _millisecond = 0;
-  _time = static_cast<float>(minutes) * _halfTime / 45;
-}
-
-// ---- per frame ----
-
-void GameSystem::OnFrame() {
-  if (Game::isPaused() || Game::isPlayback()) return;
-  UpdateActiveBallPosition();
-}
-
-void GameSystem::UpdateActiveBallPosition() {
-  Ball* b = ball();
-  Pitch* p = pitch();
-  if (b && p && p->ballArea.InArea(b->position())) _activeBallPos = b->position();
+  HideShotTarget();
+  Player* shooter = shooterPlayer();
+  if (shooter && shooter->isUserControl() && activeGoal)
+    SetShotTargetPosition(Utils::RandomTrue() ? activeGoal->leftCenter : activeGoal->rightCenter);
 }

@@ -3,40 +3,69 @@
 #include <string>
 #include <vector>
 
+#include "data/GoalAction.h"
 #include "match/GameAction.h"
 #include "match/GameEvent.h"
 #include "match/GameState.h"
 #include "match/Half.h"
 #include "match/ShootoutStatus.h"
 #include "match/Whistle.h"
+#include "data/Side.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace platform {
 class AudioClip;
 class AudioSource;
+class MeshRenderer;
 }  // namespace platform
 class Ball;
+class GameSettings;
 class Goal;
+class MatchHud;
 class Pitch;
+class Player;
+class Referee;
 class Team;
 
-// The rules driver of the match: its start, the play/stop gate, the current stoppage and the
-// clock. Registers as Game::system.
+// The rules driver of the match: its start in each mode, the play/stop gate every footballer
+// reads, the current stoppage, the clock with its halves, stoppage and extra time, the watch of
+// the ball for goals and for leaving the pitch, the restarts, the scores, the whistle and the
+// three pitch markers. Registers as Game::system.
+//
+// Its work is spread over files by concern: GameSystem.cpp (creation, the frame, the gate, the
+// start, scores, whistle and settings), GameSystemClock.cpp (the clock, halves and the break
+// between them), GameSystemRestarts.cpp (the ball watch and the stoppages), GameSystemGoals.cpp
+// and GameSystemMarkers.cpp.
 class GameSystem : public platform::Component {
  public:
+  // A half's end waits for the ball to leave a dangerous zone at most this many game minutes past
+  // its stoppage time.
+  static constexpr float kMaxHalfEndDelay = 3;
+  // Seconds of match time between the end of a half and the next kick-off.
+  static constexpr float kBreakTime = 3.5f;
+  // Seconds of match time from the final whistle of a mode other than a match to its end.
+  static constexpr float kModeEndTime = 4.5f;
+
   Team* team1 = nullptr;
   Team* team2 = nullptr;
+  platform::MeshRenderer* spotArea = nullptr;
+  platform::MeshRenderer* shotTarget = nullptr;
+  platform::MeshRenderer* wallLine = nullptr;
+  // Indexed by Whistle; the None entry is empty.
+  std::vector<std::shared_ptr<platform::AudioClip>> whistleSounds;
   bool timeActive = true;
   bool areasActive = true;
   bool goalActive = true;
   bool foulsActive = true;
   bool offsideActive = true;
-  // Indexed by Whistle; the None entry is empty.
-  std::vector<std::shared_ptr<platform::AudioClip>> whistleSounds;
   platform::AudioSource* audio = nullptr;
   std::shared_ptr<GameEvent> lastEvent;
+  // Every official of the match; the officials add themselves.
+  std::vector<Referee*> referees;
   Team* kickOffTeam = nullptr;
+  Referee* referee = nullptr;
+  bool refereeAction = false;
   Half half = Half::None;
   bool isActive = false;
   bool isPenalty = false;
@@ -44,14 +73,21 @@ class GameSystem : public platform::Component {
   bool isSerialModeActive = false;
   bool isTimeStarted = false;
   bool isPositioning = false;
+  bool offisdePlaybackActive = false;
   Team* attackingTeam = nullptr;
   Goal* activeGoal = nullptr;
   ShootoutStatus shootoutStatus = ShootoutStatus::None;
+  float shootoutStartTime = 0;
+  float shootoutEndTime = 0;
+  float shootoutDuration = 0;
   bool isShootoutStarted = false;
   bool isShootoutCompleted = false;
 
   Ball* ball() const;
   Pitch* pitch() const;
+  Team* defendingTeam() const;
+  Player* shooterPlayer() const;
+  Player* activeGk() const;
   bool isShootoutModeActive() const;
   bool isPenaltyModeActive() const { return isPenalty || isPenalties; }
   bool isShootoutContinues() const { return isShootoutStarted && !isShootoutCompleted; }
@@ -60,6 +96,9 @@ class GameSystem : public platform::Component {
   float gameContinueTime() const { return _gameContinueTime; }
   bool isCentre() const;
   bool isExit() const;
+  GoalAction lastGoalAction() const { return _lastGoalAction; }
+  // The match has been played out: no half follows the last final whistle.
+  bool isFullTime() const { return _isFullTime; }
   // The ball's last position inside the pitch's ball area.
   platform::Vector3 activeBallPosition() const { return _activeBallPos; }
 
@@ -73,6 +112,7 @@ class GameSystem : public platform::Component {
   bool IsAction(GameAction a1, GameAction a2, GameAction a3, GameAction a4) const {
     return IsAction(a1, a2, a3) || IsAction(a4);
   }
+  // The same, and for toleranceTime seconds after play resumed.
   bool IsAction(float toleranceTime, GameAction action) const;
   bool IsAction(float toleranceTime, GameAction a1, GameAction a2) const {
     return IsAction(toleranceTime, a1) || IsAction(toleranceTime, a2);
@@ -81,16 +121,23 @@ class GameSystem : public platform::Component {
     return IsAction(toleranceTime, a1, a2) || IsAction(toleranceTime, a3);
   }
 
-  // Plays the whistle 0.4 s of match time later.
-  void PlayWhistle(Whistle type);
-
-  // Match start: the pitch is dressed and the mode's opening runs. Ignored once active.
+  // Match start and halves. StartGame is ignored once active.
   void StartGame();
+  void StartFirstHalf() { StartHalf(Half::First); }
+  void StartSecondHalf() { StartHalf(Half::Second); }
+  void StartFirstExtraHalf() { StartHalf(Half::FirstExtra); }
+  void StartSecondExtraHalf() { StartHalf(Half::SecondExtra); }
   void StartHalf(Half value);
+  void EndHalf(GameState state, GameAction action);
+  void AfterEndHalf();
 
   // Clock: real seconds of play map onto 45 game minutes per half.
   void ResetTime(Half value);
   void DoTime();
+  void CheckTimeEvents();
+  void DefineExtraTime();
+  // The ball is far from both goals as its current or last owner sees them.
+  bool BallInPassiveArea() const;
   // "m:ss".
   std::string GetTime() const;
   // The whole minute, never below 1.
@@ -98,24 +145,100 @@ class GameSystem : public platform::Component {
   std::string GetMinuteStr() const { return std::to_string(GetMinute()) + "'"; }
   void SetMinutes(int minutes);
   float minute() const { return _minute; }
+  int extraTime() const { return _extraTime; }
+  // Real seconds of one half.
+  float halfTime() const { return _halfTime; }
+  // The half's base minute: 45, 90, 105, 120 for halves 1 to 4, 0 otherwise.
+  static int HalfEndMinute(Half value);
+
+  // Statistics pop-ups and the HUD that shows them.
+  void ShowPosStats();
+  void AddHud(MatchHud& hud);
+  void RemoveHud(MatchHud& hud);
+
+  // Scores: "home - away" with the separator.
+  std::string GetScore(char separator) const;
+  void GetScore(int& homeScore, int& awayScore) const;
+
+  // Restarts: the ball watch and the stoppages.
+  void CheckAreaEvents();
+  void CreateEvent(GameState state, GameAction action, Side wing, Team* useTeam, Team* otherTeam,
+                   Player* actionPlayer, Player* otherPlayer);
+  void DefineUseInfo();
+  void DoSetupPoints();
+  void StartTime();
+  void StartTime(float time);
+  void PlayerReady();
+  void PlayerReady(float time);
+  bool IsPlayerWaitDone(float waitTime) const;
+  void DropBall();
+  void StopPlayersMoving(Team& team);
+
+  // Goals.
+  Player* GetScorerPlayer(Team& scorerTeam) const;
+  void AfterGoal(Goal& goal, Team& scorerTeam, Player* scorerPlayer);
+  void StartReplay();
+
+  // Markers.
+  float spotRadius() const;
+  void SetSpotRadius(float r);
+  void ShowSpotArea(bool show);
+  bool InSpotArea(platform::Vector3 point) const;
+  void ShowWallLine(platform::Vector3 position, platform::Vector3 directin, float length);
+  void HideWallLine();
+  void SetShotTargetPosition(platform::Vector3 position);
+  void HideShotTarget();
+  platform::Vector3 GetShotTargetPosition() const;
+
+  // Plays the whistle 0.4 s of match time later.
+  void PlayWhistle(Whistle type);
+  void ApplyGameSettings(const GameSettings& settings);
 
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
+  void OnStart() override;
   void OnFrame() override;
 
  private:
   bool LastAction(GameAction action) const { return lastEvent && lastEvent->action == action; }
   void UpdateActiveBallPosition();
   void DefineSides();
+  // The referee's whistle, blown here while the match has no officials.
+  void RefereeWhistle(Whistle type);
+  // The least of the pause menu's part at a final whistle or half time: the next half after the
+  // break, or the end of the match.
+  void HandOverBreak(GameState state);
+  // Runs action after time seconds of match time if the stoppage is still the current one.
+  void StartEventDelayed(float time, void (GameSystem::*action)());
+  // Sums the footballers' counts into both sides' statistics.
+  void UpdateStats();
 
+  // Restarts.
+  Player* LastPlayer() const;
+  bool CheckGoals();
+  bool CheckGoalLineOut(Player* lastPlayer);
+  void CreateOutEvent(Goal& goal, Side wing, Player* lastPlayer);
+  void DefineSpotTaker(GameEvent& e);
+  void DefineThrowIn(GameEvent& e);
+  void DefineFreekick(GameEvent& e);
+  void TurnForTakerFoot(GameEvent& e);
+  void PlaceKickoffTeam(Team& team, bool kicksOff);
+  void SetPlayerPosition(Player& player, platform::Vector3 position, platform::Vector3 lookPoint);
+  void ResumeWithoutTaker();
+
+  int _nextStatsId = 0;
+  float _nextShowStatsTime = 0;
   bool _gameContinue = false;
   float _gameContinueTime = 0;
+  std::shared_ptr<platform::AudioClip> _whistleSound;
   float _time = 0;
   float _minute = 0;
   float _second = 0;
   float _millisecond = 0;
   float _halfTime = 0;
   int _extraTime = 0;
+  GoalAction _lastGoalAction = GoalAction::None;
   platform::Vector3 _activeBallPos{0};
-  std::shared_ptr<platform::AudioClip> _whistleSound;
+  bool _isFullTime = false;
+  std::vector<MatchHud*> _huds;
 };

@@ -1,5 +1,19 @@
 #include "menus/SettingsPanel.h"
 
+#include "app/App.h"
+#include "data/GameSettings.h"
+#include "footballers/input/InputManager.h"
+#include "footballers/input/Joystick.h"
+#include "footballers/player/Player.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/camera/CameraController.h"
+#include "match/field/Goal.h"
+#include "match/field/Pitch.h"
+#include "match/field/SideManager.h"
+#include "match/stadium/CrowdSystem.h"
+#include "match/team/Team.h"
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
 
@@ -8,6 +22,19 @@ using namespace platform;
 SettingsPanel* SettingsPanel::current = nullptr;
 
 namespace {
+// What the shootout edition always plays with.
+constexpr std::int32_t kShootoutEditionMatchTime = 1;
+constexpr float kShootoutEditionBallCamHeight = 24;
+
+void ForceShootoutEditionSettings(GameSettings& s) {
+  s.matchTime = kShootoutEditionMatchTime;
+  s.controlMode = ControlMode::Manual;
+  s.cameraType = CameraType::Ball;
+  if (s.cameraHeights.empty()) s.cameraHeights = GameSettings::GetDefaultCamParams();
+  s.cameraHeights[static_cast<std::size_t>(CameraType::Ball)] = kShootoutEditionBallCamHeight;
+  s.showRadar = false;
+  s.viewMode = ViewMode::D3;
+}
 void ReadColor(const Json& entry, const char* key, Color& out) {
   if (entry.contains(key) && !ContentReader::ParseColor(entry[key], out))
     Log::Warning(std::string("SettingsPanel: hudColors entry with an unreadable ") + key);
@@ -37,4 +64,26 @@ void SettingsPanel::OnCreate() {
 
 void SettingsPanel::OnDestroy() {
   if (current == this) current = nullptr;
+}
+
+void SettingsPanel::ApplyToGame() {
+  GameSettings* settings = GameSettings::data.get();
+  if (!settings) return;
+  if (App::isQDN()) ForceShootoutEditionSettings(*settings);
+  GameSystem* system = Game::system.get();
+  if (system && system->isShootoutModeActive()) settings->viewMode = ViewMode::D3;
+  if (App::isMobile()) {
+    InputManager::ApplyGameSettings(*settings);
+    if (Joystick* stick = Joystick::current()) stick->ApplyGameSettings(*settings);
+  }
+  if (Pitch* pitch = Game::pitch.get()) pitch->ApplyGameSettings(*settings);
+  if (CameraController* cam = Game::cam.get()) cam->ApplyGameSettings(*settings);
+  if (Ball* ball = Game::ball.get()) ball->ApplyGameSettings(*settings);
+  if (CrowdSystem* crowd = Game::crowd.get()) crowd->ApplyGameSettings(*settings);
+  if (SideManager* sides = SideManager::current)
+    for (Goal* goal : sides->goals)
+      if (goal) goal->ApplyGameSettings(*settings);
+  for (Team* team : Team::teams)
+    for (Player* player : team->allPlayers) player->ApplyGameSettings(*settings);
+  if (system) system->ApplyGameSettings(*settings);
 }

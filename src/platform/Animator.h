@@ -46,6 +46,8 @@ class Animator : public Component {
   static int StringToHash(std::string_view name) { return AnimatorController::Hash(name); }
   // Enabled animators on active objects.
   static const std::vector<Animator*>& all() { return Registry(); }
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
   // Authored: "controller" and "avatar" (content files), "cullingMode" ("AlwaysAnimate",
   // "CullCompletely"), "updateMode" ("Normal", "UnscaledTime"), "applyRootMotion", "speed".

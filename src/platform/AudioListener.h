@@ -15,6 +15,8 @@ class AudioListener : public Component {
   static void SetVolume(float volume);
   static bool pause();
   static void SetPause(bool pause);
+  // Start-up state again: full volume, not paused.
+  static void Reset() { _settings = Settings{}; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -44,6 +44,14 @@ void Camera::Read(const ContentReader& r) {
   Vector4 v(rect.x, rect.y, rect.width, rect.height);
   r.Get("rect", v);
   rect = {v.x, v.y, v.z, v.w};
+  // "cullingLayers": the layers drawn, as a list of layer numbers.
+  if (r.Has("cullingLayers")) {
+    std::vector<int> layers;
+    r.Get("cullingLayers", layers);
+    cullingMask = 0;
+    for (int l : layers)
+      if (l >= 0 && l < 32) cullingMask |= 1u << l;
+  }
   std::vector<int> size;
   r.Get("targetSize", size);
   if (size.size() == 2 && size[0] > 0 && size[1] > 0 && size[0] <= 8192 && size[1] <= 8192)

@@ -23,6 +23,10 @@ class Camera : public Component {
   float depth = 0;
   Rect rect{0, 0, 1, 1};  // viewport, fractions of the target
   std::shared_ptr<RenderTexture> targetTexture;
+  // The object layers it draws, one bit each (layer n is bit n): every layer unless set.
+  unsigned cullingMask = ~0u;
+
+  bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u); }
 
   // The enabled camera tagged "MainCamera", else the first enabled one; nullptr when none.
   static Camera* main();
@@ -45,6 +49,9 @@ class Camera : public Component {
   // A screen point (z the distance in front) back into the world.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Ray ScreenPointToRay(Vector2 screen) const;
+
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
  private:
   Vector3 NdcFromScreen(Vector2 screen, float ndcZ) const;

@@ -18,6 +18,8 @@ class ClipPlayer : public Component {
 
   // Enabled players on active objects.
   static const std::vector<ClipPlayer*>& all() { return Registry(); }
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
   // Authored: "clips" (["models/head.glb#blink"]) and "playAutomatically".
   void Read(const ContentReader& r) override;

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "platform/Assert.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 
@@ -26,9 +28,12 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  SceneObject& object() const { return *_object; }
-  Transform& transform() const { return _object->transform(); }
-  const std::string& name() const { return _object->name(); }
+  SceneObject& object() const {
+    DEBUG_ASSERT(_object, "a component is used only once it is added to an object");
+    return *_object;
+  }
+  Transform& transform() const { return object().transform(); }
+  const std::string& name() const { return object().name(); }
 
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
@@ -46,6 +51,10 @@ class Component {
 
   // Reads the component's authored fields from scene or template content.
   virtual void Read(const ContentReader&) {}
+  // The authored fields (with their "type") this component was built from; null for one made
+  // in code. Copies of an object are built again from them.
+  const std::shared_ptr<const nlohmann::json>& content() const { return _content; }
+  void SetContent(std::shared_ptr<const nlohmann::json> fields) { _content = std::move(fields); }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -73,12 +82,14 @@ class Component {
     bool created = false, enabledCalled = false, started = false, destroyed = false;
   };
   LifeState& lifeState() { return _state; }
+  bool isAttached() const { return _object != nullptr; }
   void Bind(SceneObject& owner) { _object = &owner; }
 
  private:
   SceneObject* _object = nullptr;
   bool _enabled = true;
   LifeState _state;
+  std::shared_ptr<const nlohmann::json> _content;
   std::shared_ptr<const void> _alive = std::make_shared<char>();
 };
 

@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 std::string Discover() {
-  if (const char* env = std::getenv("TOUCHLINE_CONTENT"); env && *env) return env;
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -22,8 +21,8 @@ std::string Discover() {
       if (dir == dir.root_path()) break;
     }
   }
-#ifdef TOUCHLINE_SOURCE_CONTENT
-  return TOUCHLINE_SOURCE_CONTENT;
+#ifdef SOURCE_CONTENT_FOLDER
+  return SOURCE_CONTENT_FOLDER;
 #else
   return "content";
 #endif
@@ -37,6 +36,7 @@ std::string& Content::Root() {
 
 std::string Content::root() { return Root(); }
 void Content::SetRoot(std::string root) { Root() = std::move(root); }
+void Content::Reset() { Root() = Discover(); }
 
 std::string Content::Find(const std::string& relative) {
   if (relative.find("..") != std::string::npos) return {};

@@ -14,6 +14,8 @@ class Content {
  public:
   static std::string root();
   static void SetRoot(std::string root);  // tests and tools
+  // Start-up state again: the content folder found beside the executable or in the sources.
+  static void Reset();
   // The full path of a content file, or empty when there is none.
   static std::string Find(const std::string& relative);
   static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& relative);

@@ -17,6 +17,7 @@ struct DeviceState {
   int sleepTimeout = Device::systemSleep;
   bool runInBackground = false;
   std::function<bool(const std::string&)> urlOpener;
+  std::string packageName;
 };
 
 DeviceState& State() {
@@ -48,7 +49,8 @@ bool HasDisplay() {
 }
 }  // namespace
 
-std::string Device::packageName() { return "com.touchline.football"; }
+std::string Device::packageName() { return State().packageName; }
+void Device::SetPackageName(std::string name) { State().packageName = std::move(name); }
 bool Device::isEditor() { return false; }
 
 #ifdef __ANDROID__
@@ -110,5 +112,7 @@ bool Device::OpenURL(const std::string& url) {
 void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
   State().urlOpener = std::move(opener);
 }
+
+void Device::Reset() { State() = DeviceState{}; }
 
 }  // namespace platform

@@ -14,17 +14,19 @@ class Device {
   static constexpr int neverSleep = -1;      // sleep timeout: the screen stays on
   static constexpr int systemSleep = -2;     // sleep timeout: the system's own setting
 
-  static std::string packageName();          // "com.touchline.football"
+  // The store package name the game gives itself at start-up (empty until then).
+  static std::string packageName();
+  static void SetPackageName(std::string name);
   static DevicePlatform platform();
   static const char* platformName();
   static bool isMobilePlatform();
   static bool isEditor();
 
   // Folders for the game's files. Desktop Linux has no removable cards, so cardPaths is empty.
-  static std::string externalFilesPath();    // $XDG_DATA_HOME/touchline
-  static std::string internalFilesPath();    // $XDG_STATE_HOME/touchline
+  static std::string externalFilesPath();    // UserFolders::Data()
+  static std::string internalFilesPath();    // UserFolders::State()
   static std::vector<std::string> cardPaths();
-  static std::string persistentDataPath();   // $XDG_DATA_HOME/touchline
+  static std::string persistentDataPath();   // UserFolders::Data()
 
   // Seconds, neverSleep or systemSleep. The window service applies it again once its window
   // exists (ApplySleepTimeout).
@@ -40,6 +42,9 @@ class Device {
   static bool OpenURL(const std::string& url);
   // Tests and other platforms route addresses elsewhere; nullptr restores the default.
   static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+  // Start-up state again: the system's sleep timeout, paused in the background, the default
+  // address opener.
+  static void Reset();
 };
 
 }  // namespace platform

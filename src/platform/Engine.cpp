@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Assert.h"
 #include "platform/Component.h"
 #include "platform/ContentLoader.h"
 #include "platform/Log.h"
@@ -131,6 +132,7 @@ void Engine::RunStarts() {
   for (size_t i = 0; i < _live.size(); ++i) {
     Component* c = _live[i];
     if (!c || c->lifeState().started || !c->isActiveAndEnabled()) continue;
+    DEBUG_ASSERT(c->lifeState().created, "a component starts only after it was created");
     c->lifeState().started = true;
     Guarded(*c, "OnStart", [&] { c->OnStart(); });
   }
@@ -159,6 +161,24 @@ SceneObject* Engine::Instantiate(const std::string& templateName, Transform* par
   std::unique_ptr<SceneObject> obj = loader.BuildTemplate(templateName);
   if (!obj) return nullptr;
   SceneObject& ref = Place(std::move(obj), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
+SceneObject* Engine::Instantiate(const SceneObject& original, Transform* parent) {
+  ContentLoader loader(_registry);
+  std::unique_ptr<SceneObject> obj = loader.BuildCopy(original);
+  if (!obj) return nullptr;
+  SceneObject& ref = Place(std::move(obj), parent);
+  if (ref.activeInHierarchy()) ref.PropagateActivation(true);
+  return &ref;
+}
+
+SceneObject* Engine::InstantiateContent(const Json& node, Transform* parent) {
+  ContentLoader loader(_registry);
+  auto built = loader.BuildObjects(Json::array({node}));
+  if (built.empty()) return nullptr;
+  SceneObject& ref = Place(std::move(built.front()), parent);
   if (ref.activeInHierarchy()) ref.PropagateActivation(true);
   return &ref;
 }
@@ -273,6 +293,7 @@ void Engine::OnAttached(Component& c) {
 void Engine::Activate(Component& c) {
   auto& s = c.lifeState();
   if (s.destroyed) return;
+  DEBUG_ASSERT(s.created || (!s.enabledCalled && !s.started), "a component is created before it is enabled or started");
   if (!s.created) {
     s.created = true;
     _live.push_back(&c);

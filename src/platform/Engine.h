@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ class Engine {
   SceneObject& CreateObject(const std::string& name, Transform* parent = nullptr);
   // Builds an object from the template of that name under parent (nullptr: the active scene).
   SceneObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
+  // A copy of an object built from content, under parent (nullptr: the active scene); see
+  // ContentLoader::BuildCopy for what is copied.
+  SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+  // An object built from a content node handed over in code (tools and tests), as a scene's
+  // object would be.
+  SceneObject* InstantiateContent(const nlohmann::json& node, Transform* parent = nullptr);
   // Destroys at the end of the frame.
   void Destroy(SceneObject& object);
   void Destroy(Component& component);

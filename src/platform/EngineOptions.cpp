@@ -1,11 +1,14 @@
 #include "platform/EngineOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
 namespace platform {
 
 namespace {
+constexpr size_t kUsageColumn = 22;  // where the usage text's descriptions start
+
 bool ParseLong(const char* s, long& out) {
   const char* end = s + std::strlen(s);
   auto r = std::from_chars(s, end, out);
@@ -23,18 +26,40 @@ bool ParseSize(const char* s, int& w, int& h) {
   h = static_cast<int>(lh);
   return true;
 }
+
+// "A", "A or B", "A, B or C".
+std::string EditionChoice(const std::vector<Edition>& editions) {
+  std::string text;
+  for (size_t i = 0; i < editions.size(); ++i) {
+    if (i > 0) text += i + 1 == editions.size() ? " or " : ", ";
+    text += editions[i].name;
+  }
+  return text;
+}
+
+const Edition* FindEdition(const std::vector<Edition>& editions, const std::string& name) {
+  for (const Edition& e : editions)
+    if (e.name == name) return &e;
+  return nullptr;
+}
 }  // namespace
 
-const char* EngineOptions::Usage() {
-  return "usage: touchline [options]\n"
-         "  --headless          render off-screen, no window\n"
-         "  --frames N          quit after N frames\n"
-         "  --screenshot FILE   write the last frame as PNG\n"
-         "  --size WxH          window or frame size (default 1280x720)\n"
-         "  --scene NAME        open this scene after start-up instead of the home screen\n"
-         "  --edition KVZ|QDN   the edition to run (default KVZ)\n"
-         "  --no-splash         skip the splash screen\n"
-         "  --verbose           print diagnostic lines\n";
+std::string EngineOptions::Usage() const {
+  std::string text = "usage: " + program + " [options]\n"
+                     "  --headless          render off-screen, no window\n"
+                     "  --frames N          quit after N frames\n"
+                     "  --screenshot FILE   write the last frame as PNG\n"
+                     "  --size WxH          window or frame size (default 1280x720)\n"
+                     "  --scene NAME        open this scene after start-up instead of the home screen\n";
+  if (!editions.empty()) {
+    std::string names;
+    for (const Edition& e : editions) names += (names.empty() ? "" : "|") + e.name;
+    std::string option = "  --edition " + names;
+    option.resize(std::max(option.size() + 1, kUsageColumn), ' ');
+    text += option + "the edition to run (default " + editions.front().name + ")\n";
+  }
+  return text + "  --no-splash         skip the splash screen\n"
+                "  --verbose           print diagnostic lines\n";
 }
 
 bool EngineOptions::Parse(int argc, char** argv, EngineOptions& o, std::string& error) {
@@ -75,13 +100,13 @@ bool EngineOptions::Parse(int argc, char** argv, EngineOptions& o, std::string& 
       o.firstScene = v;
     } else if (a == "--edition") {
       if (!value(v)) return false;
-      std::string e = v;
-      if (e == "KVZ") o.startScene = "_init";
-      else if (e == "QDN") o.startScene = "_init_qdn";
-      else {
-        error = "--edition is KVZ or QDN, not \"" + e + "\"";
+      const Edition* edition = FindEdition(o.editions, v);
+      if (!edition) {
+        error = o.editions.empty() ? "this game has no editions to choose from"
+                                   : "--edition is " + EditionChoice(o.editions) + ", not \"" + std::string(v) + "\"";
         return false;
       }
+      o.startScene = edition->startScene;
     } else if (a == "--help" || a == "-h") {
       error = "";
       return false;
@@ -90,7 +115,7 @@ bool EngineOptions::Parse(int argc, char** argv, EngineOptions& o, std::string& 
       return false;
     }
   }
-  if (o.startScene.empty()) o.startScene = "_init";
+  if (o.startScene.empty() && !o.editions.empty()) o.startScene = o.editions.front().startScene;
   if (o.headless && o.fixedFrameTime == 0) o.fixedFrameTime = -1;
   return true;
 }

@@ -1,9 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
+// A build of the game that starts from a scene of its own.
+struct Edition {
+  std::string name;        // as given to --edition
+  std::string startScene;
+};
+
 struct EngineOptions {
+  // What the game tells the engine about itself before it starts.
+  std::string title;              // the window's title; the splash screen shows it in capitals
+  std::string program;            // the command's name in the usage text
+  std::vector<Edition> editions;  // the first runs unless --edition names another
+
   bool headless = false;        // render off-screen, no window
   bool graphics = true;         // false: no rendering at all (unit tests)
   bool audio = true;
@@ -18,9 +30,10 @@ struct EngineOptions {
   bool splash = true;           // show the engine's splash screen at start
   bool verbose = false;
 
-  // Parses the game's command line; returns false with a message on bad input.
+  // Parses the game's command line into out, whose editions are already given; returns false
+  // with a message on bad input.
   static bool Parse(int argc, char** argv, EngineOptions& out, std::string& error);
-  static const char* Usage();
+  std::string Usage() const;
 };
 
 }  // namespace platform

@@ -64,6 +64,8 @@ void ImmediateDraw::RemoveDrawer(const void* owner) {
   if (!inPass()) std::erase_if(State().drawers, [](const Drawer& d) { return !d.draw; });
 }
 
+void ImmediateDraw::Reset() { State() = PassState{}; }
+
 bool ImmediateDraw::hasDrawers() {
   return std::any_of(State().drawers.begin(), State().drawers.end(), [](const Drawer& d) { return bool(d.draw); });
 }

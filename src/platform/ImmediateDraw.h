@@ -32,6 +32,8 @@ class ImmediateDraw {
   static void AddDrawer(const void* owner, std::function<void()> draw);
   static void RemoveDrawer(const void* owner);
   static bool hasDrawers();
+  // Start-up state again: no drawers, no pass, the identity matrix and white.
+  static void Reset();
 
   // One pass over a screen screenHeight pixels high, its draws handed to sink.
   static void RunPass(int screenHeight, const Sink& sink);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -41,6 +42,7 @@ struct InputState {
   std::array<bool, kKeyCount> held{}, down{}, up{};
   std::vector<KeyEvent> keyQueue;
   Vector2 mouse{0}, mouseDelta{0}, pendingMouse{0};
+  Vector2 scroll{0}, pendingScroll{0};
   bool mouseKnown = false, mouseMoved = false;
   std::vector<Touch> touches;
   std::vector<TouchChangeEvent> touchQueue;
@@ -252,6 +254,11 @@ bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button))
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
 Vector2 Input::mousePosition() { return State().mouse; }
 Vector2 Input::mouseDelta() { return State().mouseDelta; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
+
+void Input::ScrollMouse(Vector2 notches) {
+  if (std::isfinite(notches.x) && std::isfinite(notches.y)) State().pendingScroll += notches;
+}
 
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
 
@@ -324,6 +331,7 @@ void Input::BeginFrame(float deltaTime) {
   s.up.fill(false);
   ApplyKeyEvents(s);
   ApplyMouse(s);
+  s.scroll = std::exchange(s.pendingScroll, Vector2(0));
   ApplyTouches(s);
   s.text = std::move(s.pendingText);
   s.pendingText.clear();

@@ -76,6 +76,9 @@ class Input {
   // The system took a finger away (a call, a gesture of the system): it ends as Canceled.
   static void CancelTouch(int fingerId);
   static Vector2 mouseDelta();  // pixels moved since the last frame
+  // Wheel notches turned this frame: y up (away from the user) positive, x right positive.
+  static Vector2 mouseScrollDelta();
+  static void ScrollMouse(Vector2 notches);
   // Named axes and buttons; defining a name again replaces it. The defaults are "Horizontal",
   // "Vertical" (arrows and WASD), "Mouse X", "Mouse Y", "Fire1", "Fire2", "Fire3", "Jump",
   // "Submit" and "Cancel".

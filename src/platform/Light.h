@@ -31,6 +31,8 @@ class Light : public Component {
   void Read(const ContentReader& r) override;
   void OnEnable() override;
   void OnDisable() override;
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
  private:
   static std::vector<Light*>& Registry();

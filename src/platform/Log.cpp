@@ -1,12 +1,11 @@
 #include "platform/Log.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 namespace {
 bool& VerboseFlag() {
-  static bool flag = std::getenv("TOUCHLINE_VERBOSE") != nullptr;
+  static bool flag = false;
   return flag;
 }
 }  // namespace
@@ -18,5 +17,6 @@ void Log::Warning(const std::string& line) { std::fprintf(stderr, "[warning] %s\
 void Log::Error(const std::string& line) { std::fprintf(stderr, "[error] %s\n", line.c_str()); }
 void Log::SetVerbose(bool verbose) { VerboseFlag() = verbose; }
 bool Log::verbose() { return VerboseFlag(); }
+void Log::Reset() { VerboseFlag() = false; }
 
 }  // namespace platform

@@ -11,6 +11,8 @@ class Log {
   static void Error(const std::string& line);
   static void SetVerbose(bool verbose);
   static bool verbose();
+  // Start-up state again: verbose as the environment asks.
+  static void Reset();
 };
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class MeshRenderer : public Component {
 
   // Enabled renderers on active objects.
   static const std::vector<MeshRenderer*>& all() { return Registry(); }
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
   // Authored: "mesh" a primitive name, "shader", "color", "texture" (a content image),
   // "castShadows", "receiveShadows".

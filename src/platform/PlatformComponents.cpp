@@ -32,6 +32,8 @@
 #include "platform/RectClip.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderService.h"
+#include "platform/ScrollRect.h"
+#include "platform/Scrollbar.h"
 #include "platform/SkinnedMeshRenderer.h"
 #include "platform/Slider.h"
 #include "platform/Rigidbody.h"
@@ -62,6 +64,8 @@ void RegisterPlatformComponents(ComponentRegistry& registry) {
   registry.Add<Toggle>("Toggle");
   registry.Add<ToggleGroup>("ToggleGroup");
   registry.Add<Slider>("Slider");
+  registry.Add<Scrollbar>("Scrollbar");
+  registry.Add<ScrollRect>("ScrollRect");
   registry.Add<InputField>("InputField");
 
   // Animation.

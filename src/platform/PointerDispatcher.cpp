@@ -28,10 +28,10 @@ Component* PointerDispatcher::HandlerFor(SceneObject* hit, unsigned event) {
 
 void PointerDispatcher::BeginFrame(Engine& engine) {
   std::vector<Sample> samples;
-  samples.push_back({kMouseId, Input::mousePosition(), Input::GetMouseButton(0)});
+  samples.push_back({kMouseId, Input::mousePosition(), Input::GetMouseButton(0), Input::mouseScrollDelta()});
   for (const Touch& t : Input::touches()) {
     bool pressed = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    samples.push_back({t.fingerId, t.position, pressed});
+    samples.push_back({t.fingerId, t.position, pressed, Vector2(0)});
   }
   Process(engine, samples);
 }
@@ -69,6 +69,9 @@ void PointerDispatcher::Update(Pointer& p, const Sample& s, SceneObject* hit) {
   d.delta = s.position - d.position;
   d.position = s.position;
   d.target = hit;
+  d.scrollDelta = s.scroll;
+  if (s.scroll != Vector2(0))
+    if (auto* h = dynamic_cast<PointerHandler*>(HandlerFor(hit, PointerHandler::Scroll))) h->OnScroll(d);
   Component* enter = HandlerFor(hit, PointerHandler::Enter | PointerHandler::Exit);
   if (enter != p.enter.get()) {
     if (auto* h = AsHandler(p.enter)) h->OnPointerExit(d);
@@ -83,15 +86,23 @@ void PointerDispatcher::Update(Pointer& p, const Sample& s, SceneObject* hit) {
     p.click = HandlerFor(hit, PointerHandler::Click);
     p.drag = HandlerFor(hit, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
     if (auto* h = AsHandler(p.down)) h->OnPointerDown(d);
-  } else if (s.pressed && p.pressed && p.drag) {
-    if (!d.dragging && Vectors::Distance(d.position, d.pressPosition) >= dragThreshold) {
-      d.dragging = true;
-      AsHandler(p.drag)->OnBeginDrag(d);
-    }
-    if (auto* h = AsHandler(p.drag); h && d.dragging && d.delta != Vector2(0)) h->OnDrag(d);
+  } else if (s.pressed && p.pressed) {
+    Drag(p);
   } else if (!s.pressed && p.pressed) {
+    // A move that comes in the same frame as the release is dragged first.
+    Drag(p);
     Release(p, hit);
   }
+}
+
+void PointerDispatcher::Drag(Pointer& p) {
+  PointerEventData& d = p.data;
+  if (!AsHandler(p.drag)) return;
+  if (!d.dragging && Vectors::Distance(d.position, d.pressPosition) >= dragThreshold) {
+    d.dragging = true;
+    AsHandler(p.drag)->OnBeginDrag(d);
+  }
+  if (auto* h = AsHandler(p.drag); h && d.dragging && d.delta != Vector2(0)) h->OnDrag(d);
 }
 
 void PointerDispatcher::Release(Pointer& p, SceneObject* hit) {

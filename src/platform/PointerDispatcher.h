@@ -21,6 +21,7 @@ class PointerDispatcher : public EngineService {
     int id = kMouseId;
     Vector2 position{0};
     bool pressed = false;
+    Vector2 scroll{0};  // wheel notches
   };
 
   float dragThreshold = 10;  // pixels
@@ -43,6 +44,7 @@ class PointerDispatcher : public EngineService {
   };
   void Update(Pointer& p, const Sample& s, SceneObject* hit);
   void Release(Pointer& p, SceneObject* hit);
+  void Drag(Pointer& p);
   static Component* HandlerFor(SceneObject* hit, unsigned event);
   static PointerHandler* AsHandler(const Weak<Component>& c);
 

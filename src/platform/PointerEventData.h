@@ -11,6 +11,7 @@ struct PointerEventData {
   Vector2 position{0};       // pixels, origin at the lower left
   Vector2 delta{0};          // since the last frame
   Vector2 pressPosition{0};  // where the press began
+  Vector2 scrollDelta{0};    // wheel notches this frame (the mouse only)
   bool dragging = false;
   SceneObject* target = nullptr;  // the object under the pointer (top-most raycast target)
 };

@@ -8,7 +8,8 @@ namespace platform {
 class PointerHandler {
  public:
   enum Event : unsigned {
-    Down = 1, Up = 2, Click = 4, Enter = 8, Exit = 16, BeginDrag = 32, Drag = 64, EndDrag = 128
+    Down = 1, Up = 2, Click = 4, Enter = 8, Exit = 16, BeginDrag = 32, Drag = 64, EndDrag = 128,
+    Scroll = 256
   };
   virtual ~PointerHandler() = default;
   virtual unsigned pointerEvents() const = 0;
@@ -23,6 +24,8 @@ class PointerHandler {
   virtual void OnBeginDrag(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
   virtual void OnEndDrag(const PointerEventData&) {}
+  // The mouse wheel turned over the handler (scrollDelta in notches).
+  virtual void OnScroll(const PointerEventData&) {}
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ class Preferences {
   static void SetFolder(const std::string& folder);
   // Forgets the values in memory; the next use reads the file again.
   static void Reload();
+  // Start-up state again: the configuration folder, nothing read yet.
+  static void Reset() { SetFolder(""); }
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class QualitySettings {
   static void SetMasterTextureLimit(int limit);
   static AnisotropicFiltering anisotropicFiltering() { return _settings.anisotropicFiltering; }
   static void SetAnisotropicFiltering(AnisotropicFiltering filtering) { _settings.anisotropicFiltering = filtering; }
+  // Start-up state again.
+  static void Reset() { _settings = Settings{}; }
 
  private:
   struct Settings {

@@ -6,14 +6,16 @@
 namespace platform {
 
 namespace {
+std::mt19937 SeededFromSystem() {
+  std::random_device device;
+  std::array<std::uint32_t, 8> words;
+  for (auto& w : words) w = device();
+  std::seed_seq seed(words.begin(), words.end());
+  return std::mt19937(seed);
+}
+
 std::mt19937& Generator() {
-  static std::mt19937 generator = [] {
-    std::random_device device;
-    std::array<std::uint32_t, 8> words;
-    for (auto& w : words) w = device();
-    std::seed_seq seed(words.begin(), words.end());
-    return std::mt19937(seed);
-  }();
+  static std::mt19937 generator = SeededFromSystem();
   return generator;
 }
 
@@ -58,5 +60,6 @@ Vector3 Random::onUnitSphere() {
 Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
 
 void Random::SeedForTests(std::uint32_t seed) { Generator().seed(seed); }
+void Random::Reset() { Generator() = SeededFromSystem(); }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class Random {
   static Vector3 onUnitSphere();
   // Tests only: makes the draws that follow repeatable.
   static void SeedForTests(std::uint32_t seed);
+  // Start-up state again: seeded from the system afresh.
+  static void Reset();
 };
 
 }  // namespace platform

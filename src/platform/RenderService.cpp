@@ -20,7 +20,7 @@
 
 namespace platform {
 
-RenderService::RenderService(Engine& engine) {
+RenderService::RenderService(Engine& engine) : _splash(engine.options().title) {
   _headless = engine.options().headless || !GraphicsContext::current();
   if (_headless) {
     if (!GraphicsContext::UseHeadless()) return;
@@ -79,11 +79,12 @@ void RenderService::DrawCameras() {
     Matrix4 vp = cam->viewProjectionMatrix();
     Frustum view = Frustum::FromMatrix(vp);
     for (MeshRenderer* r : MeshRenderer::all()) {
-      if (!view.Intersects(r->bounds())) continue;
+      if (!cam->Draws(r->object().layer()) || !view.Intersects(r->bounds())) continue;
       r->Draw(vp);
       ++_drawCalls;
     }
     for (SkinnedMeshRenderer* r : SkinnedMeshRenderer::all()) {
+      if (!cam->Draws(r->object().layer())) continue;
       r->Draw(vp);
       ++_drawCalls;
     }
@@ -112,7 +113,9 @@ void RenderService::Render(Engine& engine) {
   if (_headless) glFlush();
   _pacer.MarkFrame();
   const EngineOptions& o = engine.options();
-  if (!o.screenshot.empty() && o.frames > 0 && Time::frameCount() >= o.frames) SaveScreenshot(o.screenshot);
+  // The last frame: the frame limit's, or the one in which the game asked to quit.
+  bool last = (o.frames > 0 && Time::frameCount() >= o.frames) || engine.quitting();
+  if (!o.screenshot.empty() && last) SaveScreenshot(o.screenshot);
 }
 
 void RenderService::DrawImmediatePass() {

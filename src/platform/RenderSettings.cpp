@@ -6,7 +6,14 @@
 
 namespace platform {
 
-Color RenderSettings::ambientLight{0.35f, 0.38f, 0.45f, 1};
+namespace {
+// A cool, dim fill that keeps shadowed sides readable.
+const Color kDefaultAmbient{0.35f, 0.38f, 0.45f, 1};
+}  // namespace
+
+Color RenderSettings::ambientLight = kDefaultAmbient;
+
+void RenderSettings::Reset() { ambientLight = kDefaultAmbient; }
 
 void RenderSettings::ApplyLighting(Shader& shader) {
   shader.SetColor("uAmbient", ambientLight);

@@ -11,6 +11,8 @@ class Light;
 class RenderSettings {
  public:
   static Color ambientLight;
+  // Start-up state again: the default ambient colour.
+  static void Reset();
   static void ApplyLighting(Shader& shader);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include "platform/Assert.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 
@@ -23,6 +24,7 @@ SceneObject* Scene::Find(std::string_view path) const {
 }
 
 SceneObject& Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
+  DEBUG_ASSERT(object && !object->parent() && !object->scene(), "an object is detached before it becomes a root");
   SceneObject& ref = *object;
   ref.SetSceneRoot(this);
   _roots.push_back(std::move(object));

@@ -4,6 +4,7 @@
 #include "platform/Content.h"
 #include "platform/ContentLoader.h"
 #include "platform/Engine.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -13,13 +14,15 @@ SceneManager::SceneManager(Engine& engine) : _engine(engine), _persistent(std::m
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::LoadScene(const std::string& name, bool additive) {
-  _pending.push_back({name, additive, nullptr, std::nullopt});
+std::shared_ptr<SceneLoad> SceneManager::LoadScene(const std::string& name, bool additive) {
+  auto handle = std::make_shared<SceneLoad>(name, additive);
+  _pending.push_back({name, additive, handle, false, std::nullopt});
+  return handle;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name, bool additive) {
   auto handle = std::make_shared<SceneLoad>(name, additive);
-  _pending.push_back({name, additive, handle, std::nullopt});
+  _pending.push_back({name, additive, handle, true, std::nullopt});
   return handle;
 }
 
@@ -54,13 +57,20 @@ Scene* SceneManager::GetScene(const std::string& name) const {
 bool SceneManager::Exists(const std::string& name) { return !Content::Find("scenes/" + name + ".json").empty(); }
 
 bool SceneManager::Build(const std::string& name, const Json& document, bool additive) {
+  // A scene is an object with a list of objects; anything else is damaged and loads nothing,
+  // leaving the scenes as they are.
+  const Json* list = JsonValue::Member(document, "objects");
+  if (!document.is_object() || (list && !list->is_array())) {
+    Log::Error("scene " + name + " is damaged: not an object with a list of objects");
+    return false;
+  }
   if (!additive) {
     while (!_scenes.empty()) UnloadScene(*_scenes.back());
   }
   Scene& scene = CreateScene(name);
   if (!additive) _active = &scene;
   ContentLoader loader(_engine.registry());
-  auto objects = loader.BuildObjects(document.value("objects", Json::array()));
+  auto objects = list ? loader.BuildObjects(*list) : std::vector<std::unique_ptr<SceneObject>>();
   std::vector<SceneObject*> tops;
   for (auto& o : objects) tops.push_back(&scene.AttachRoot(std::move(o)));
   for (SceneObject* o : tops)
@@ -74,7 +84,7 @@ void SceneManager::ProcessPending() {
   std::vector<Pending> due;
   due.swap(_pending);
   for (Pending& p : due) {
-    if (p.handle && !p.parsed) {
+    if (p.async && !p.parsed) {
       // Asynchronous: read this frame, build the next.
       p.document = ContentLoader::LoadScene(p.name);
       p.parsed = true;
@@ -90,11 +100,10 @@ void SceneManager::ProcessPending() {
     if (!p.document) p.document = ContentLoader::LoadScene(p.name);
     if (!p.document) {
       Log::Error("scene not found: " + p.name);
-      if (p.handle) p.handle->Finish(false);
+      p.handle->Finish(false);
       continue;
     }
-    bool ok = Build(p.name, *p.document, p.additive);
-    if (p.handle) p.handle->Finish(ok);
+    p.handle->Finish(Build(p.name, *p.document, p.additive));
   }
 }
 

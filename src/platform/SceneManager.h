@@ -20,7 +20,9 @@ class SceneManager {
   explicit SceneManager(Engine& engine);
   ~SceneManager();
 
-  void LoadScene(const std::string& name, bool additive = false);
+  // Both kinds of load hand back a handle that tells when the load is done and whether it failed
+  // (a scene missing from the content never becomes active).
+  std::shared_ptr<SceneLoad> LoadScene(const std::string& name, bool additive = false);
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name, bool additive = false);
   // A new empty scene, made at run time (it is not the active scene).
   Scene& CreateScene(const std::string& name);
@@ -42,7 +44,8 @@ class SceneManager {
   struct Pending {
     std::string name;
     bool additive;
-    std::shared_ptr<SceneLoad> handle;  // empty for a synchronous load
+    std::shared_ptr<SceneLoad> handle;
+    bool async = false;
     std::optional<Json> document;
     bool parsed = false;
   };

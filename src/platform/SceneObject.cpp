@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -62,6 +63,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> c) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> c) {
+  DEBUG_ASSERT(c && !c->isAttached() && !c->lifeState().created, "a component is added to one object, once");
   c->Bind(*this);
   Component& ref = *c;
   _components.push_back(std::move(c));
@@ -82,6 +84,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
 }
 
 void SceneObject::AttachChild(std::unique_ptr<SceneObject> child, int index) {
+  DEBUG_ASSERT(child && !child->_parent && !child->_rootScene, "an object is detached before it is attached again");
+  DEBUG_ASSERT(!transform().IsChildOf(child->transform()), "an object is never attached under itself or its children");
   child->_parent = this;
   child->_rootScene = nullptr;
   SceneObject& ref = *child;

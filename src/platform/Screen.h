@@ -20,6 +20,8 @@ class Screen {
   static void Set(int width, int height, float dpi);
   static void SetSafeArea(Rect area) { _state.safeArea = area; }
   static void SetOrientation(ScreenOrientation o) { _state.orientation = o; }
+  // Start-up state again, until the window service sets it.
+  static void Reset() { _state = State{}; }
 
  private:
   struct State {

@@ -40,6 +40,8 @@ class ShadowMap {
   // The map the frame is drawn with (null: no shadows this frame); set by the rendering.
   static const ShadowMap* active() { return _active; }
   static void SetActive(const ShadowMap* m) { _active = m; }
+  // Start-up state again: no map drawn.
+  static void Reset() { _active = nullptr; }
   // Sets a shader's shadow values from the active map (a receiver), or none. Every draw with a
   // lit shader calls it, so its shadow sampler always has a depth texture bound.
   static void Apply(Shader& shader, bool receive);

@@ -30,6 +30,8 @@ class SkinnedMeshRenderer : public Component {
   static void SetQualitySkinWeights(SkinWeights weights);
   // Enabled renderers on active objects.
   static const std::vector<SkinnedMeshRenderer*>& all() { return Registry(); }
+  // Start-up state again: nothing registered (while no engine runs).
+  static void Reset() { Registry().clear(); }
 
   // One transform per bind pose of the mesh, in its order.
   void SetBones(const std::vector<Transform*>& bones);

@@ -1,5 +1,7 @@
 #include "platform/SplashScreen.h"
 
+#include <cctype>
+
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/CanvasSystem.h"
@@ -29,9 +31,14 @@ SceneObject& Child(SceneObject& parent, const char* name, Vector2 anchorMin, Vec
   rt.SetSizeDelta(size);
   return o;
 }
+
+std::string Capitals(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
 }  // namespace
 
-SplashScreen::SplashScreen() = default;
+SplashScreen::SplashScreen(std::string title) : _title(std::move(title)) {}
 SplashScreen::~SplashScreen() = default;
 
 float SplashScreen::Opacity(double time, double duration) {
@@ -64,7 +71,7 @@ void SplashScreen::Build() {
 
   SceneObject& word = Child(*_root, "word", {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 0}, {420, 100});
   Text& title = word.AddComponent<Text>();
-  title.text = "TOUCHLINE";
+  title.text = Capitals(_title);
   title.weight = "ExtraBold";
   title.italic = true;
   title.fontSize = 72;

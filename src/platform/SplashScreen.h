@@ -1,16 +1,17 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace platform {
 
 class SceneObject;
 class UIBatcher;
 
-// The engine's start-up logo: "TOUCHLINE" in bold italic on the game's navy with a lime ball
+// The engine's start-up logo: the game's title in bold italic capitals on navy with a lime ball
 // mark, covering everything, fading out over its last moments.
 class SplashScreen {
  public:
-  SplashScreen();
+  explicit SplashScreen(std::string title = {});
   ~SplashScreen();
   // Draws over the current target at time (real seconds) of a splash lasting duration.
   void Draw(UIBatcher& batcher, double time, double duration);
@@ -19,6 +20,7 @@ class SplashScreen {
 
  private:
   void Build();
+  std::string _title;
   std::unique_ptr<SceneObject> _root;
 };
 

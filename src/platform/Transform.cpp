@@ -161,6 +161,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   bool wasActive = _object.activeInHierarchy();
   Scene* scene = _object.scene();
+  // Without a new parent the object becomes a root of its scene; a tree in no scene has none.
+  if (!newParent && !scene) return;
 
   std::unique_ptr<SceneObject> self;
   if (SceneObject* p = _object.parent())

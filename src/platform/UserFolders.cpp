@@ -7,7 +7,13 @@ namespace platform {
 namespace {
 bool Absolute(const char* path) { return path && path[0] == '/'; }
 
+std::string& AppFolder() {
+  static std::string folder;
+  return folder;
+}
+
 std::string Folder(const char* variable, const char* underHome) {
+  if (AppFolder().empty()) return {};
   std::string base;
   if (const char* v = std::getenv(variable); Absolute(v)) {
     base = v;
@@ -17,9 +23,12 @@ std::string Folder(const char* variable, const char* underHome) {
     return {};
   }
   while (!base.empty() && base.back() == '/') base.pop_back();
-  return base + "/" + UserFolders::appFolder;
+  return base + "/" + AppFolder();
 }
 }  // namespace
+
+const std::string& UserFolders::appFolder() { return AppFolder(); }
+void UserFolders::SetAppFolder(std::string folder) { AppFolder() = std::move(folder); }
 
 std::string UserFolders::Config() { return Folder("XDG_CONFIG_HOME", ".config"); }
 std::string UserFolders::Data() { return Folder("XDG_DATA_HOME", ".local/share"); }

@@ -75,7 +75,7 @@ bool WindowService::Open(Engine& engine) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   const EngineOptions& o = engine.options();
-  SDL_Window* w = SDL_CreateWindow("Touchline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) {
     Log::Error(std::string("cannot open the window: ") + SDL_GetError());
@@ -131,6 +131,11 @@ void WindowService::Pump(Engine& engine) {
           Input::PressMouse(b, e.type == SDL_MOUSEBUTTONDOWN);
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Input::ScrollMouse(Vector2(e.wheel.x, e.wheel.y) * flip);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

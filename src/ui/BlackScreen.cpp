@@ -1,6 +1,6 @@
 #include "ui/BlackScreen.h"
 
-#include "foundation/App.h"
+#include "app/App.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"

@@ -6,6 +6,8 @@
 class BlackScreen : public UIComponent {
  public:
   static BlackScreen* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   static void Fade(bool isFast);
   static void Close();

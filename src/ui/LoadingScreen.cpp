@@ -1,10 +1,15 @@
 #include "ui/LoadingScreen.h"
 
-#include "foundation/App.h"
+#include <string>
+#include <utility>
+
+#include "app/App.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "ui/DialogBox.h"
 #include "ui/UI.h"
 
 using namespace platform;
@@ -18,6 +23,9 @@ void LoadingScreen::OnCreate() {
   _text = UI::FindText(this, "text");
   _icon1 = UI::FindChild(this, "icon_1");
   _icon2 = UI::FindChild(this, "icon_2");
+  for (auto [part, found] :
+       {std::pair{"text", _text != nullptr}, {"icon_1", _icon1 != nullptr}, {"icon_2", _icon2 != nullptr}})
+    if (!found) Log::Warning(std::string("the loading overlay has no child \"") + part + "\": it shows without it");
   Hide();
 }
 
@@ -77,22 +85,26 @@ Routine LoadingScreen::DoDelayedCall(float time, std::function<void()> callback)
 
 Routine LoadingScreen::DoDelayedLoad(float time) {
   co_await WaitRealSeconds{time};
-  if (_async)
-    _load = Engine::current->scenes().LoadSceneAsync(_scene);
-  else
-    Engine::current->scenes().LoadScene(_scene);
+  auto& scenes = Engine::current->scenes();
+  _load = _async ? scenes.LoadSceneAsync(_scene) : scenes.LoadScene(_scene);
 }
 
 Routine LoadingScreen::DoWatchLoad() {
   for (;;) {
     Scene* active = Engine::current->scenes().activeScene();
-    // A load that failed never brings its scene: the overlay stays until someone stops it.
-    bool done = (_load && _load->isDone() && !_load->failed()) || (!_async && active && active->name() == _scene);
+    bool done = (_load && _load->isDone()) || (!_async && active && active->name() == _scene);
     if (!canvas || !canvas->enabled() || done) {
       Stop();
+      // A scene that is not there never becomes active: the overlay must not wait for it.
+      if (_load && _load->failed()) ReportFailedLoad(_load->scene());
       co_return;
     }
     if (!_loading) Spin();
     co_await NextFrame();
   }
+}
+
+void LoadingScreen::ReportFailedLoad(const std::string& scene) {
+  Log::Error("the scene \"" + scene + "\" could not be loaded");
+  DialogBox::Show("Loading error!\nScene \"" + scene + "\" could not be loaded.", DialogButton::Ok, {});
 }

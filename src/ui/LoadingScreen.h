@@ -11,10 +11,13 @@ class Text;
 }  // namespace platform
 
 // The persistent loading overlay: a spinner over the game while a delayed action or a scene
-// load runs; it closes itself once the scene is there.
+// load runs; it closes itself once the scene is there, or once the load has failed, which it
+// reports in the dialog box.
 class LoadingScreen : public UIMenu {
  public:
   static LoadingScreen* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   static void Show(float time, std::function<void()> callback, bool showText);
   static void LoadScene(float time, const std::string& scene, bool async);
@@ -33,6 +36,7 @@ class LoadingScreen : public UIMenu {
   platform::Routine DoDelayedCall(float time, std::function<void()> callback);
   platform::Routine DoDelayedLoad(float time);
   platform::Routine DoWatchLoad();
+  static void ReportFailedLoad(const std::string& scene);
 
   platform::Text* _text = nullptr;
   platform::Transform* _icon1 = nullptr;

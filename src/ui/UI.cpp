@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/App.h"
+#include "app/App.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"

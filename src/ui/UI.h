@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "foundation/util/UIValue.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Weak.h"
 #include "ui/SoundType.h"
-#include "ui/UIValue.h"
 
 namespace platform {
 class AudioClip;
@@ -30,6 +30,8 @@ class Toggle;
 class UI : public platform::Component {
  public:
   static UI* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
   static constexpr char newLine = '\n';
 
   std::shared_ptr<platform::AudioClip> acMenuClick, acSetClick, acSelClick;

@@ -11,6 +11,8 @@ class Ball;
 class UIRadar : public UIComponent {
  public:
   static UIRadar* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   // Interface units per metre of pitch, and the panel's margin around the pitch.
   float scale = 1;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/BannerControl.h"
-#include "foundation/App.h"
+#include "app/App.h"
 #include "platform/DateTime.h"
 #include "platform/Preferences.h"
 #include "support/TestEngine.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "competitions/Rank.h"
 #include "data/PhaseExt.h"
@@ -119,8 +120,11 @@ class CareerChecks {
       EXPECT_EQ(row.played, row.won + row.drawn + row.lost);
       EXPECT_EQ(row.gd, row.gf - row.ga);
       EXPECT_EQ(row.rank, static_cast<int>(i) + 1);
+      // The table's own order, read from the numbers: points, then goal difference, then goals.
       if (i > 0) {
-        EXPECT_LE(table[i - 1].CompareTo(row), 0) << "rows out of order";
+        const RankInfo& above = table[i - 1];
+        EXPECT_GE(std::tie(above.points, above.gd, above.gf), std::tie(row.points, row.gd, row.gf))
+            << "rows " << i << " and " << i + 1 << " out of order";
       }
       points += row.points;
       gf += row.gf;
@@ -230,7 +234,7 @@ class CareerChecks {
     std::vector<std::uint8_t> entry = Records::Write(*User::info), team = Records::Write(*User::team);
     std::map<int, std::vector<std::uint8_t>> games;
     for (const Ref<GameData>& game : User::games) games[game->id] = Records::Write(*game);
-    SavedGames::_data = nullptr;
+    SavedGames::Reset();
     SavedGames::Initialize();
     Ref<GameInfo> info;
     for (const Ref<GameInfo>& g : SavedGames::_data->games)

@@ -2,13 +2,16 @@
 
 #include "competitions/SeasonRunner.h"
 #include "competitions/SmallWorld.h"
+#include "support/RunLength.h"
 
 namespace {
 
 // Careers of every kind played season after season by the simulator on the small world, with
-// the checks after every matchday and every season.
+// the checks after every matchday and every season. The shortened form reloads the career from
+// its files after every fourth matchday only, the slowest of the checks.
 class CareerRunTest : public SmallWorld {
  protected:
+  CareerRunTest() { run.reloadEvery = RunLength(1, 4); }
   Ref<GameInfo> Start(int orgId, int teamId) { return CareerDriver::Start(OrgData::GetOrg(orgId), teamId); }
   void PlaySeason(int userStrength = 0) { run.PlaySeason(userStrength); }
   void NextSeason() { run.NextSeason(); }

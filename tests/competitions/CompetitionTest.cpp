@@ -74,6 +74,27 @@ TEST_F(CompetitionTest, OverallsFollowTheTeamsStrength) {
   }
 }
 
+// Both ends of each band of eight are drawn: 70 to 77 above the average price and 62 to 69
+// below it at strength 300, 90 to 97 and 82 to 89 at 1000.
+TEST_F(CompetitionTest, EveryOverallOfTheBandIsDrawn) {
+  struct Case {
+    int strength, highLow, lowLow;
+  };
+  const Case cases[] = {{300, 70, 62}, {1000, 90, 82}};
+  for (const Case& c : cases) {
+    Ref<TeamData> team = PricedTeam(c.strength, {100, 200, 300, 400, 500, 600});
+    std::set<int> high, low;
+    for (int round = 0; round < 200; ++round) {
+      Competition::DefinePlayerAttributes(*team, true);
+      for (const Ref<PlayerData>& p : team->players) (p->price > 350 ? high : low).insert(p->ovr);
+    }
+    std::set<int> wantHigh, wantLow;
+    for (int k = 0; k < 8; ++k) wantHigh.insert(c.highLow + k), wantLow.insert(c.lowLow + k);
+    EXPECT_EQ(high, wantHigh) << c.strength;
+    EXPECT_EQ(low, wantLow) << c.strength;
+  }
+}
+
 TEST_F(CompetitionTest, OverallsOnlyRiseWithoutReset) {
   Ref<TeamData> team = PricedTeam(300, {100, 200});
   Competition::DefinePlayerAttributes(*team, true);
@@ -551,6 +572,31 @@ TEST_F(CompetitionTest, SimulatedCupMatchKeepsItsExperienceAndNotTheBoost) {
   Ref<GameData> savedCup = FileManager::LoadData<GameData>(FilePath::Data(), SavedGames::GameFileName(info->gameId, 2));
   EXPECT_EQ(savedCup->xp.value(), xp);
   EXPECT_EQ(info->teamStrength, User::team->strength);
+}
+
+// The championship's group stage starts every player's record in it afresh: what the
+// play-off left (appearances, goals, cards and bans) is dropped.
+TEST_F(CompetitionTest, GroupStartDropsThePlayoffStatistics) {
+  Start(kChampionship, teams[teams.size() - 25]->id);
+  Ref<GameData> championship = User::game1();
+  ASSERT_TRUE(championship);
+  for (int step = 0; step < 10 && !championship->createGroups; ++step) ASSERT_TRUE(CareerDriver::Step(1000));
+  ASSERT_TRUE(championship->createGroups) << "the user's side wins its play-off";
+  auto played = [&] {
+    int apps = 0;
+    for (const Ref<TeamData>& team : championship->teams)
+      for (const Ref<PlayerData>& p : team->players)
+        if (Ref<PlayerStats> stats = p->GetStats(*championship->org)) apps += stats->apps + stats->goals + stats->ycards;
+    return apps;
+  };
+  ASSERT_GT(played(), 0) << "the play-off left statistics";
+  Ref<PlayerData> banned = User::team->players[3];
+  banned->GetStats(*championship->org)->AddCard(CardType::Red);
+  Competition::StartGroups(*championship);
+  EXPECT_EQ(played(), 0);
+  const PlayerStats& fresh = *banned->GetStats(*championship->org);
+  EXPECT_FALSE(fresh.suspended);
+  EXPECT_EQ(fresh.rcards, 0);
 }
 
 TEST_F(CompetitionTest, GroupDrawStartsTheStage) {

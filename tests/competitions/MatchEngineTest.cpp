@@ -17,7 +17,6 @@ class MatchEngineTest : public ::testing::Test {
   void SetUp() override {
     platform::Random::SeedForTests(5);
     GameSettings::Create();
-    User::team = nullptr;
     game.org = std::make_shared<OrgData>();
     game.org->id = 77;
     game.org->type = OrgType::League;
@@ -25,10 +24,6 @@ class MatchEngineTest : public ::testing::Test {
     game.org->roundCount = 2;
     home = AddTeam(1, 500);
     away = AddTeam(2, 500);
-  }
-  void TearDown() override {
-    GameSettings::data = nullptr;
-    User::team = nullptr;
   }
 
   Ref<TeamData> AddTeam(int id, int strength, int players = 16) {
@@ -308,6 +303,59 @@ TEST_F(MatchEngineTest, LevelKnockoutTiesGetOneGoldenGoal) {
           EXPECT_EQ(side->goals.back(), g);
         }
     EXPECT_LE(golden, 1);
+  }
+}
+
+// The golden goal goes to a side as often as its strength weighs against the rival's.
+TEST_F(MatchEngineTest, GoldenGoalWinnerIsDrawnByTheTwoStrengths) {
+  struct Case {
+    int home, away;
+    double homeShare;
+  };
+  const Case cases[] = {{750, 250, 0.75}, {250, 750, 0.25}, {500, 500, 0.5}, {900, 100, 0.9}};
+  constexpr int kTies = 4000;
+  Ref<MatchData> match = NewMatch(Phase::Final);
+  MatchEngine::Sheets sheets{TeamSheet::Create(home, game.org), TeamSheet::Create(away, game.org)};
+  for (const Case& c : cases) {
+    sheets.first.strength = c.home;
+    sheets.second.strength = c.away;
+    int homeGoals = 0;
+    for (int i = 0; i < kTies; ++i) {
+      match->stats1->goals.clear();
+      match->stats2->goals.clear();
+      MatchEngine::ApplyGoldenGoal(*match, sheets);
+      ASSERT_EQ(match->GetTeam1Score() + match->GetTeam2Score(), 1);
+      homeGoals += match->GetTeam1Score();
+    }
+    EXPECT_NEAR(homeGoals / static_cast<double>(kTies), c.homeShare, 0.025) << c.home << " v " << c.away;
+  }
+}
+
+// A player sent off is not booked as well: with two red and four yellow cards on six outfield
+// players, each of the six gets exactly one card.
+TEST_F(MatchEngineTest, PlayersSentOffAreNotBookedInTheSameMatch) {
+  game.teams.clear();
+  home = AddTeam(1, 500);
+  away = AddTeam(2, 500);
+  TeamSheet sheet;
+  sheet.team = home;
+  sheet.strength = 500;
+  const MainPos positions[] = {MainPos::GK, MainPos::DF, MainPos::DF, MainPos::MF, MainPos::MF, MainPos::FW, MainPos::FW};
+  for (std::size_t i = 0; i < 7; ++i) sheet.squad.push_back({home->players[i], positions[i], home->players[i]->fieldPos});
+  MatchEngine::TeamMatchInfo cards;
+  cards.rcards = 2;
+  cards.ycards = 4;
+  for (int i = 0; i < 200; ++i) {
+    Ref<MatchData> match = NewMatch();
+    for (const TeamSheet::Slot& slot : sheet.squad) slot.player->stats = {std::make_shared<PlayerStats>(*game.org)};
+    MatchEngine::BuildPlayersStats(*match, sheet, cards);
+    for (std::size_t k = 1; k < sheet.squad.size(); ++k) {
+      const PlayerStats& stats = *sheet.squad[k].player->GetStats(*game.org);
+      EXPECT_EQ(stats.ycards + stats.rcards, 1) << "player on slot " << k;
+    }
+    List<Ref<PlayerData>> exempts = {sheet.squad[1].player, sheet.squad[5].player};
+    for (const Ref<PlayerData>& booked : MatchEngine::GetCardPlayers(sheet, 4, exempts))
+      EXPECT_TRUE(booked != exempts[0] && booked != exempts[1]);
   }
 }
 

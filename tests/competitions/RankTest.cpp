@@ -73,6 +73,70 @@ TEST_F(RankTest, TableAddsUpAndBreaksTiesByGoalDifferenceThenGoalsFor) {
   EXPECT_EQ(Rank::GetRanks(false, game.teams, game.matches)[0].gf, 13);
 }
 
+// Six teams' results worked out by hand. Alder leads on points with a worse goal difference
+// than four teams below it; Birch is above Cedar on goal difference with fewer goals; Ember is
+// above Dogwood, level on both, with more goals.
+TEST_F(RankTest, PointsComeFirstThenGoalDifferenceThenGoalsFor) {
+  for (auto [id, name] : {std::pair{1, "Alder"}, {2, "Birch"}, {3, "Cedar"}, {4, "Dogwood"}, {5, "Ember"}, {6, "Fir"}})
+    AddTeam(id, name);
+  for (int i = 0; i < 3; ++i) Play(1, 6, 1, 0);
+  Play(6, 1, 5, 0);
+  Play(2, 6, 3, 0);
+  Play(2, 6, 3, 0);
+  Play(3, 6, 5, 3);
+  Play(3, 6, 4, 1);
+  Play(4, 6, 2, 1);
+  Play(4, 6, 0, 0);
+  Play(5, 6, 3, 2);
+  Play(5, 6, 1, 1);
+  struct Row {
+    int id, points, gd, gf;
+  };
+  const Row expected[] = {
+      {1, 9, -2, 3},  // Alder: three 1-0 wins, a 0-5 loss
+      {2, 6, 6, 6},   // Birch: 3-0, 3-0
+      {3, 6, 5, 9},   // Cedar: 5-3, 4-1
+      {6, 5, -11, 13},  // Fir: the other side of all ten
+      {5, 4, 1, 4},  // Ember: 3-2, 1-1
+      {4, 4, 1, 2},  // Dogwood: 2-1, 0-0
+  };
+  List<RankInfo> table = Rank::GetRanks(true, game.teams, game.matches);
+  ASSERT_EQ(table.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Row& row = expected[i];
+    SCOPED_TRACE("rank " + std::to_string(i + 1));
+    EXPECT_EQ(table[i].team->id, row.id);
+    EXPECT_EQ(table[i].points, row.points);
+    EXPECT_EQ(table[i].gd, row.gd);
+    EXPECT_EQ(table[i].gf, row.gf);
+    EXPECT_EQ(table[i].rank, static_cast<int>(i) + 1);
+  }
+}
+
+TEST_F(RankTest, CompareToOrdersByPointsThenGoalDifferenceThenGoalsFor) {
+  struct Case {
+    int points, gd, gf, otherPoints, otherGd, otherGf, order;
+  };
+  const Case cases[] = {
+      {10, -5, 3, 9, 10, 20, -1},  // a point outweighs goals
+      {9, 10, 20, 10, -5, 3, 1},   //
+      {10, 4, 1, 10, 3, 9, -1},    // goal difference outweighs goals for
+      {10, 3, 9, 10, 4, 1, 1},     //
+      {10, 3, 8, 10, 3, 9, 1},     // goals for, when the rest is level
+      {10, 3, 9, 10, 3, 8, -1},    //
+      {10, 3, 9, 10, 3, 9, 0},     // level on all three
+      {0, 0, 0, 1, -9, 0, 1},      //
+  };
+  for (const Case& c : cases) {
+    RankInfo row(nullptr), other(nullptr);
+    row.points = c.points, row.gd = c.gd, row.gf = c.gf;
+    other.points = c.otherPoints, other.gd = c.otherGd, other.gf = c.otherGf;
+    EXPECT_EQ(row.CompareTo(other), c.order)
+        << c.points << "/" << c.gd << "/" << c.gf << " against " << c.otherPoints << "/" << c.otherGd << "/" << c.otherGf;
+    EXPECT_EQ(row.Equals(other), c.order == 0);
+  }
+}
+
 TEST_F(RankTest, NoPlayedMatchGivesNameOrderAndZeros) {
   AddTeam(1, "Rowan");
   AddTeam(2, "Aspen");

@@ -1,36 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "competitions/SeasonRunner.h"
 #include "competitions/SmallWorld.h"
 #include "data/RegionExt.h"
+#include "support/RunLength.h"
 
 namespace {
 
 // Careers of every kind on the shipped database, three seasons each (a tournament career to
-// its end, three times), every match decided by the simulator.
+// its end, three times), every match decided by the simulator. The shortened form plays fewer
+// of the careers of each kind.
 class ShippedCareerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     PlayerData::Initialize();
     _shipped = PlayerData::_players;
   }
-  static void TearDownTestSuite() {
-    PlayerData::_players = {};
-    _shipped = {};
-  }
+  static void TearDownTestSuite() { _shipped = {}; }
   void SetUp() override {
     memoryRoot.Use();
-    // The shipped competitions are large: the reload check runs every third matchday.
-    run.reloadEvery = 3;
+    run.reloadEvery = ReloadEvery();
     PlayerData::_players = _shipped;
     platform::Random::SeedForTests(424242);
     GameSettings::Create();
     SmallWorld::ClearCareer();
   }
-  void TearDown() override {
-    SmallWorld::ClearCareer();
-    GameSettings::data = nullptr;
-  }
+
+  // The shipped competitions are large: the reload check runs every third matchday, every
+  // ninth in the shortened form.
+  static int ReloadEvery() { return RunLength(3, 9); }
 
   static Ref<OrgData> Org(const std::string& code) {
     Ref<OrgData> org = OrgData::GetOrg(code);
@@ -59,6 +59,16 @@ class ShippedCareerTest : public ::testing::Test {
     SmallWorld::ClearCareer();
     CareerDriver::Start(org, PickTeam(*org, index));
   }
+  // A national-team career with the team of that country.
+  void Start(const Ref<OrgData>& org, const std::string& country) {
+    ASSERT_TRUE(org);
+    int id = 0;
+    for (const Ref<TeamData>& t : TeamData::GetTeams())
+      if (t->isNational() && !t->isRefTeam() && t->country == country) id = t->id;
+    ASSERT_NE(id, 0) << "no national team of " << country;
+    SmallWorld::ClearCareer();
+    CareerDriver::Start(org, id);
+  }
   void Seasons(int count, int userStrength = 0) {
     for (int season = 0; season < count && !HasFatalFailure(); ++season) {
       run.PlaySeason(userStrength);
@@ -80,12 +90,13 @@ List<Ref<PlayerData>> ShippedCareerTest::_shipped;
 const char* const kClubCountries[] = {"EN", "ES", "IT", "DE", "FR", "PT", "NL", "TR",
                                       "RU", "BR", "AR", "MX", "US", "JP", "KR", "ID"};
 
-// The level every club career starts at.
+// The level every club career starts at (the shortened form: every fourth country).
 TEST_F(ShippedCareerTest, EveryClubCountryFromItsOpenLevel) {
-  std::size_t index = 0;
-  for (const char* country : kClubCountries) {
+  const std::size_t stride = RunLength(1, 4);
+  for (std::size_t index = 0; index < std::size(kClubCountries); index += stride) {
+    const char* country = kClubCountries[index];
     SCOPED_TRACE(country);
-    Start(Org(std::string(country) + "L3"), index++);
+    Start(Org(std::string(country) + "L3"), index);
     if (HasFatalFailure()) return;
     Seasons(3);
     if (HasFatalFailure()) return;
@@ -95,10 +106,12 @@ TEST_F(ShippedCareerTest, EveryClubCountryFromItsOpenLevel) {
 // A strong side climbs from the third level to the first, with the national cup of 32 on the
 // way.
 TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
-  for (const char* country : {"EN", "BR", "JP"}) {
+  const char* const countries[] = {"EN", "BR", "JP"};
+  for (int i = 0; i < RunLength(3, 1); ++i) {
+    const char* country = countries[i];
     SCOPED_TRACE(country);
     run = SeasonRunner();
-    run.reloadEvery = 3;
+    run.reloadEvery = ReloadEvery();
     Start(Org(std::string(country) + "L3"), 1);
     if (HasFatalFailure()) return;
     Seasons(3, 1000);
@@ -110,18 +123,26 @@ TEST_F(ShippedCareerTest, ClimbingThroughTheLevels) {
 }
 
 // Top-level careers: a first season, then one that leads to each continental league, and one
-// more as it comes.
+// more as it comes. The shortened form reaches the two leagues of Europe once each and plays no
+// season more.
 TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
   struct Case {
     const char* country;
     int rank;  // the finish that leads to the continental league
     const char* league;
+    bool shortened;  // played in the shortened form too
   };
-  const Case cases[] = {{"EN", 1, "EUSL"}, {"IT", 5, "EUML"}, {"PT", 4, "EUML"},
-                        {"BR", 2, "AMSL"}, {"JP", 3, "ASSL"}, {"FR", 3, "EUSL"}};
+  const Case cases[] = {{"EN", 1, "EUSL", true},  {"IT", 5, "EUML", true},  {"PT", 4, "EUML", false},
+                        {"BR", 2, "AMSL", false}, {"JP", 3, "ASSL", false}, {"FR", 3, "EUSL", false}};
   std::size_t index = 2;
+  int played = 0;
   for (const Case& c : cases) {
+    if (ShortRuns() && !c.shortened) {
+      ++index;
+      continue;
+    }
     SCOPED_TRACE(c.country);
+    ++played;
     Start(Org(std::string(c.country) + "L1"), index++);
     if (HasFatalFailure()) return;
     run.PlaySeason();
@@ -130,14 +151,17 @@ TEST_F(ShippedCareerTest, ContinentalClubLeagues) {
     run.NextSeason();
     ASSERT_TRUE(User::game3());
     EXPECT_EQ(User::game3()->org->code, c.league);
-    Seasons(2);
+    Seasons(RunLength(2, 1));
     if (HasFatalFailure()) return;
   }
-  EXPECT_GE(run.continentalSeasons, 6);
+  EXPECT_GE(run.continentalSeasons, played);
 }
 
+// The shortened form plays every other league.
 TEST_F(ShippedCareerTest, NationalLeagues) {
-  for (const char* code : {"EUNL", "AMNL", "ASNL", "AFNL"}) {
+  const char* const codes[] = {"EUNL", "AMNL", "ASNL", "AFNL"};
+  for (std::size_t i = 0; i < std::size(codes); i += RunLength(1, 2)) {
+    const char* code = codes[i];
     for (int strength : {0, 1000}) {
       SCOPED_TRACE(std::string(code) + " at " + std::to_string(strength));
       Ref<OrgData> league = Org(code);
@@ -159,11 +183,18 @@ TEST_F(ShippedCareerTest, NationalLeagues) {
 // A tournament career: the play-off, then the championship or the world tournament, to its
 // end; the home screen then starts another one.
 TEST_F(ShippedCareerTest, NationalTournaments) {
+  // Three sides of each region: the first plays with its own strength and is strong enough not
+  // to go out in a two-match play-off before the season has anything to check; the others play
+  // as the strongest side of all.
+  const std::pair<const char*, std::array<const char*, 3>> careers[] = {
+      {"EUCP", {"PT", "NL", "TR"}}, {"AMCP", {"CO", "CL", "PE"}}, {"ASCP", {"IR", "IQ", "QA"}},
+      {"AFCP", {"CM", "CI", "DZ"}}, {"WOCP", {"PT", "NL", "TR"}},
+  };
   int groupStages = 0;
-  for (const char* code : {"EUCP", "AMCP", "ASCP", "AFCP", "WOCP"}) {
+  for (const auto& [code, countries] : careers) {
     for (int career = 0; career < 3; ++career) {
       SCOPED_TRACE(std::string(code) + " career " + std::to_string(career));
-      Start(Org(code), 5 + career);
+      Start(Org(code), countries[static_cast<std::size_t>(career)]);
       if (HasFatalFailure()) return;
       run.PlaySeason(career == 0 ? 0 : 1000);
       if (HasFatalFailure()) return;

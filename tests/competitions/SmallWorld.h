@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "StaticState.h"
 #include "data/GameSettings.h"
 #include "data/NameDB.h"
 #include "data/OrgDataList.h"
@@ -48,7 +49,7 @@ class MemoryRoot {
   std::filesystem::path _path;
 };
 
-// A storage root, the career statics emptied, and a small world of our own making shipped as
+// A storage root, the statics as at start-up, and a small world of our own making shipped as
 // the database, its strengths all well below 1000: country "AA" (Europe) with leagues of 12, 10 and 10 clubs at levels
 // 1 to 3 and a cup of 16 (of its 32 clubs), the Stars and Major Leagues of Europe, national teams of the four regions
 // with Europe's league and championship, and the world tournament. Every team has 16 players.
@@ -58,16 +59,15 @@ class SmallWorld : public ::testing::Test {
   static constexpr int kL1 = 1, kL2 = 2, kL3 = 3, kCup = 4, kStars = 5, kMajor = 6, kNationsLeague = 7,
                        kChampionship = 8, kWorld = 9;
 
-  void SetUp() override {
-    _oldContent = platform::Content::root();
+  void SetUp() override { Rebuild(); }
+  // The world anew from the start-up state, changed by damage before it is shipped, with no
+  // career loaded.
+  void Rebuild(const std::function<void()>& damage = {}) {
+    ResetStaticState();
+    storage.Use();
     platform::Content::SetRoot(content.str());
     memoryRoot.Use();
-    Rebuild();
-  }
-  // The world anew, changed by damage before it is shipped, with no career loaded.
-  void Rebuild(const std::function<void()>& damage = {}) {
     platform::Random::SeedForTests(7001);
-    ResetStatics();
     GameSettings::Create();
     SavedGames::Initialize();
     orgs.clear();
@@ -78,29 +78,12 @@ class SmallWorld : public ::testing::Test {
     if (damage) damage();
     Ship();
   }
-  void TearDown() override {
-    ResetStatics();
-    platform::Content::SetRoot(_oldContent);
-  }
 
   // No career loaded, the saved-careers list read again; the database stays.
   static void ClearCareer() {
-    User::info = nullptr;
-    User::team = nullptr;
-    User::games = {};
-    User::isQuickGame = false;
-    SavedGames::_data = nullptr;
+    User::Reset();
+    SavedGames::Reset();
     SavedGames::Initialize();
-  }
-  static void ResetStatics() {
-    User::info = nullptr;
-    User::team = nullptr;
-    User::games = {};
-    User::isQuickGame = false;
-    SavedGames::_data = nullptr;
-    NameDB::_data = nullptr;
-    TeamTactics::data = nullptr;
-    PlayerData::_players = {};
   }
 
   Ref<OrgData> AddOrg(int id, const std::string& code, OrgType type, TeamType teamType, Region region,
@@ -217,7 +200,6 @@ class SmallWorld : public ::testing::Test {
   List<Ref<TeamData>> teams;
 
  private:
-  std::string _oldContent;
   int _nextTeamId = 1001;
   int _nextPlayerId = 1;
 };

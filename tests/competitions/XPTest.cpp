@@ -8,7 +8,6 @@ namespace {
 class XPTest : public ::testing::Test {
  protected:
   void SetUp() override { GameSettings::Create(); }
-  void TearDown() override { GameSettings::data = nullptr; }
   static void Set(Difficulty d) { GameSettings::data->difficulty = d; }
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "StaticState.h"
 #include "competitions/Competition.h"
 #include "data/GameData.h"
 #include "data/NameDB.h"
@@ -23,30 +24,17 @@
 #include "support/TempDir.h"
 #include "support/TestStorage.h"
 
-// A storage root, shipped lists of the test's own making, and the career statics emptied
-// before and after each test.
+// A storage root and shipped lists of the test's own making.
 class CareerFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _oldContent = platform::Content::root();
+  void SetUp() override { StartAfresh(); }
+  // The statics as at start-up again, with this storage and these shipped lists.
+  void StartAfresh() {
+    ResetStaticState();
+    storage.Use();
     platform::Content::SetRoot(content.str());
     platform::Random::SeedForTests(20240611);
-    ResetStatics();
     SavedGames::Initialize();
-  }
-  void TearDown() override {
-    ResetStatics();
-    platform::Content::SetRoot(_oldContent);
-  }
-
-  static void ResetStatics() {
-    User::info = nullptr;
-    User::team = nullptr;
-    User::games = {};
-    User::isQuickGame = false;
-    SavedGames::_data = nullptr;
-    NameDB::_data = nullptr;
-    PlayerData::_players = {};
   }
 
   template <class T>
@@ -126,7 +114,4 @@ class CareerFixture : public ::testing::Test {
 
   TestStorage storage;
   TempDir content;
-
- private:
-  std::string _oldContent;
 };

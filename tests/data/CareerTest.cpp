@@ -196,8 +196,7 @@ TEST_F(CareerTest, MatchExperienceGrowsTheCompetitionAndTheStrengthByResult) {
   };
   for (const Case& c : {Case{1, 0, 1, 500, 502}, Case{1, 1, 1, 500, 501}, Case{0, 1, 1, 500, 500},
                         Case{2, 0, 2, 749, 750}, Case{2, 0, 3, 550, 550}, Case{0, 2, 2, 800, 750}}) {
-    ResetStatics();
-    SavedGames::Initialize();
+    StartAfresh();
     auto org = Org(1, OrgType::League, TeamType::Club, c.level, "EN");
     StartCareer(org, Team(7, TeamType::Club, c.strength));
     auto match = std::make_shared<MatchData>();

@@ -30,14 +30,12 @@ Ref<T> Written(const std::string& path) {
 class DBConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldContent = platform::Content::root();
     std::filesystem::create_directories(content.path() / "resources/Data");
     platform::Content::SetRoot(content.str());
     converter.dataLoadPath = Fixture("");
     converter.dataSavePath = content / "resources/Data/";
     converter.log = [this](const std::string& line) { lines.push_back(line); };
   }
-  void TearDown() override { platform::Content::SetRoot(oldContent); }
 
   std::string Message(const std::function<void()>& step) {
     try {
@@ -49,7 +47,6 @@ class DBConverterTest : public ::testing::Test {
   }
 
   TempDir content;
-  std::string oldContent;
   DBConverter converter;
   std::vector<std::string> lines;
 };

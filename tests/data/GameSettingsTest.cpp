@@ -225,7 +225,6 @@ TEST(GameSettingsTest, HUDColoursComeFromThePaletteAndIdsStayWithinIt) {
   EXPECT_FLOAT_EQ(s.GetRivalHUDColor().iconColor.r, 0.3f);
   s.userHUDColorId = -5;
   EXPECT_FLOAT_EQ(s.GetUserHUDColor().iconColor.r, 0.1f);
-  SettingsPanel::current = nullptr;
 }
 
 }  // namespace

@@ -19,12 +19,10 @@ namespace {
 class NameDBTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oldContent = platform::Content::root();
     std::filesystem::create_directories(content.path() / "resources/Data");
     std::filesystem::copy_file(TestStorage::Sample("ndb.bytes"), content / "resources/Data/ndb.bytes");
     platform::Content::SetRoot(content.str());
   }
-  void TearDown() override { platform::Content::SetRoot(oldContent); }
 
   static std::string Day(int offset) {
     platform::DateTime d = platform::DateTime::Today().AddDays(offset);
@@ -39,7 +37,6 @@ class NameDBTest : public ::testing::Test {
 
   TestStorage storage;
   TempDir content;
-  std::string oldContent;
 };
 
 TEST_F(NameDBTest, FirstRunBeforeTheDayMergesTheShippedNames) {

@@ -43,7 +43,7 @@ struct Dress {
 // the game's renderer: a home kit, an away kit, a goalkeeper and a referee.
 class FootballerRender : public ::testing::Test {
  protected:
-  FootballerRender() : _oldRoot(Content::root()) {
+  FootballerRender() {
     Content::SetRoot(kContent);
     engine = std::make_unique<Engine>(RenderOptions(480, 640, 1.0 / 30));
     RegisterComponentTypes(engine->registry());
@@ -64,11 +64,7 @@ class FootballerRender : public ::testing::Test {
     pitch.transform().SetLocalScale({3, 1, 3});
     engine->Instantiate("PlayerLoader");
   }
-  ~FootballerRender() override {
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-    Content::SetRoot(_oldRoot);
-  }
+  ~FootballerRender() override { engine.reset(); }
 
   static Ref<Jersey> KitOf(const Dress& d) {
     auto kit = std::make_shared<Jersey>();
@@ -167,7 +163,6 @@ class FootballerRender : public ::testing::Test {
 
  private:
   TestStorage _storage;
-  std::string _oldRoot;
   std::vector<std::shared_ptr<Model>> _clips;
 };
 

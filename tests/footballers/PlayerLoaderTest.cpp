@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "footballers/FootballerFixture.h"
 #include "footballers/PMat.h"
 #include "footballers/PartFinder.h"
-#include "foundation/App.h"
 #include "platform/Animator.h"
 #include "platform/ContentReader.h"
 #include "platform/Sprite.h"
@@ -123,6 +123,15 @@ TEST_F(PlayerLoaderTest, PortraitPartsClampToo) {
   ExpectColor(photo.hairColor, loader->hairColors[0], "hair colour");
   loader->hairColors.clear();
   ExpectColor(PlayerLoader::CreatePhoto(*record).hairColor, Color::White(), "no colours");
+}
+
+// Records reach the loader through the maker it registers when it is created.
+TEST_F(PlayerLoaderTest, ARecordsPortraitIsTheLoadersParts) {
+  auto record = Record(1, 1, 1, 180, 1);
+  Photo photo = record->photo();
+  EXPECT_EQ(photo.head, loader->headImages[1]);
+  EXPECT_EQ(photo.hair, loader->hairImages[1]);
+  ExpectColor(photo.hairColor, loader->hairColors[1], "hair colour");
 }
 
 // A kit the loader cannot show as named still dresses the body: the default kit texture, the

@@ -56,6 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, GameModeTest,
                                            ModeCase{GameMode::Penalties, 6}, ModeCase{GameMode::FreeKicks, 6}),
                          [](const auto& info) { return std::string(ToString(info.param.mode)); });
 
+TEST_F(MatchFixture, AMatchRunsAtTheSettingsFrameLimitAndTheMenusAtThirty) {
+  for (int limit : {45, 60, 120}) {
+    SCOPED_TRACE(limit);
+    GameSettings::data->fpsLimit = limit;
+    platform::Time::SetTargetFrameRate(30);
+    Game::Start(GameMode::Match);
+    EXPECT_EQ(platform::Time::targetFrameRate(), limit);
+    Game::Exit();
+    EXPECT_EQ(platform::Time::targetFrameRate(), 30);
+  }
+}
+
 TEST_F(MatchFixture, MatchModeOpensTheFirstHalfWithSidesAndBallOnTheSpot) {
   ball().ResetPosition({10, 3, 5});
   Game::Start(GameMode::Match);

@@ -32,27 +32,22 @@ class MatchFixture : public ::testing::Test {
 
   void SetUp() override {
     platform::Random::SeedForTests(7);
-    platform::Physics::ResetSettings();
     GameSettings::Create();
     User::isQuickGame = true;
-    engine = std::make_unique<TestEngine>(kStep, true);
+    engine = std::make_unique<TestEngine>(frameTime, true);
     RegisterComponentTypes((*engine)->registry());
     (*engine)->AddService(std::make_unique<platform::AnimationService>());
     (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
     (*engine)->AddService(std::make_unique<platform::PhysicsService>());
     platform::Time::SetFixedDeltaTime(kStep);
-    Game::Initialize(Match());
+    Game::Initialize(MakeMatch());
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(2);
   }
-  void TearDown() override {
-    engine.reset();
-    Game::match = nullptr;
-    User::isQuickGame = false;
-    GameSettings::data = nullptr;
-    platform::Time::SetTimeScale(1);
-  }
+  void TearDown() override { engine.reset(); }
 
+  // The record the scene is loaded with.
+  virtual Ref<MatchData> MakeMatch() { return Match(); }
   static Ref<MatchData> Match() {
     auto m = std::make_shared<MatchData>();
     m->isFriendlyMatch = true;
@@ -68,7 +63,7 @@ class MatchFixture : public ::testing::Test {
   // Frames until the predicate holds or seconds of play have passed; true when it held.
   template <class F>
   bool RunUntil(F&& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+    for (int i = 0; i < static_cast<int>(seconds / frameTime); ++i) {
       if (done()) return true;
       engine->Frames(1);
     }
@@ -85,4 +80,6 @@ class MatchFixture : public ::testing::Test {
 
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
+  // One frame a physics step, unless a fixture sets its own frame length before SetUp.
+  double frameTime = kStep;
 };

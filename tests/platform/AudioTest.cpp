@@ -31,11 +31,6 @@ class AudioTest : public ::testing::Test {
   void SetUp() override {
     audio = &engine->AddService(std::make_unique<AudioSystem>(AudioSystem::Output::Silent));
   }
-  void TearDown() override {
-    AudioListener::SetPause(false);
-    AudioListener::SetVolume(1);
-    Time::SetTimeScale(1);
-  }
   AudioSource& Speaker(Vector3 at = Vector3(0)) {
     SceneObject& o = engine->CreateObject("speaker");
     o.transform().SetPosition(at);

@@ -57,6 +57,19 @@ TEST(DeviceTest, FoldersFollowXdgVariablesAndFallBackUnderHome) {
   EXPECT_FALSE(Device::isMobilePlatform());
 }
 
+TEST(DeviceTest, FoldersAreTheGamesOwnAndNoneBeforeItNamesOne) {
+  const std::string game = UserFolders::appFolder();
+  ScopedVariable data("XDG_DATA_HOME", "/xdg/data");
+  ScopedVariable config("XDG_CONFIG_HOME", "/xdg/config");
+  UserFolders::SetAppFolder("");
+  EXPECT_EQ(UserFolders::Data(), "");  // never the shared folder itself
+  EXPECT_EQ(UserFolders::Config(), "");
+  UserFolders::SetAppFolder("other");
+  EXPECT_EQ(UserFolders::Data(), "/xdg/data/other");
+  EXPECT_EQ(UserFolders::Config(), "/xdg/config/other");
+  UserFolders::SetAppFolder(game);
+}
+
 TEST(DeviceTest, OpenUrlRefusesMalformedAddressesAndNeedsADisplay) {
   std::vector<std::string> opened;
   Device::SetUrlOpener([&](const std::string& url) {
@@ -86,10 +99,8 @@ TEST(DeviceTest, OpenUrlRefusesMalformedAddressesAndNeedsADisplay) {
 TEST(DeviceTest, SleepTimeoutAndBackgroundRunningAreKept) {
   Device::SetSleepTimeout(Device::neverSleep);
   EXPECT_EQ(Device::sleepTimeout(), Device::neverSleep);
-  Device::SetSleepTimeout(Device::systemSleep);
   Device::SetRunInBackground(true);
   EXPECT_TRUE(Device::runInBackground());
-  Device::SetRunInBackground(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,6 @@ TEST_F(EngineTest, ScaledWaitsHoldWhileTimeIsStoppedAndRealWaitsDoNot) {
   Time::SetTimeScale(0);
   engine.Frames(3);
   EXPECT_EQ(c.steps, 2);
-  Time::SetTimeScale(1);
 }
 
 TEST_F(EngineTest, StoppingARoutineFromInsideItselfIsSafe) {
@@ -225,6 +225,31 @@ TEST_F(EngineTest, ScenesLoadFromContentWithFieldsReferencesAndTemplates) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "off.create"), 0);
 }
 
+// A template's instance can change the fields of a component the template brought, and put
+// children deeper into it.
+TEST_F(EngineTest, TemplateInstancesOverrideFieldsAndPlaceChildrenInside) {
+  engine.content.Write("templates/list.json", R"({"name":"list","components":[{"type":"Probe","label":"list","speed":1}],
+    "children":[{"name":"view","children":[{"name":"content"}]}]})");
+  engine.content.Write("scenes/one.json", R"({"objects":[
+    {"name":"a","template":"list","components":[{"type":"Probe","override":true,"speed":4}],
+     "children":[{"name":"row","parent":"view/content"},{"name":"lost","parent":"nowhere"}]},
+    {"name":"b","template":"list","components":[{"type":"Probe","label":"second"}]}]})");
+  engine->scenes().LoadScene("one");
+  engine.Frames(1);
+  SceneObject* a = engine->Find("a");
+  ASSERT_NE(a, nullptr);
+  ASSERT_EQ(a->GetComponents<Probe>().size(), 1u);
+  EXPECT_EQ(a->GetComponent<Probe>()->label, "list");
+  EXPECT_FLOAT_EQ(a->GetComponent<Probe>()->speed, 4);
+  EXPECT_NE(engine->Find("a/view/content/row"), nullptr);
+  EXPECT_NE(engine->Find("a/lost"), nullptr);
+  // Without "override" a second component is added, as before.
+  EXPECT_EQ(engine->Find("b")->GetComponents<Probe>().size(), 2u);
+  // A copy is built from the fields as overridden.
+  SceneObject* copy = engine->Instantiate(*a);
+  EXPECT_FLOAT_EQ(copy->GetComponent<Probe>()->speed, 4);
+}
+
 TEST_F(EngineTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
   engine.content.Write("scenes/one.json", R"({"objects":[{"name":"x","components":[{"type":"Probe","label":"x"}]},
     {"name":"keep","components":[{"type":"Probe","label":"keep"}]}]})");
@@ -259,6 +284,55 @@ TEST_F(EngineTest, AsynchronousLoadCompletesOverLaterFrames) {
   EXPECT_NE(engine->Find("y"), nullptr);
 }
 
+TEST_F(EngineTest, SynchronousLoadReportsThroughItsHandleAtTheEndOfTheFrame) {
+  engine.content.Write("scenes/two.json", R"({"objects":[{"name":"y"}]})");
+  struct Case {
+    const char* scene;
+    bool failed;
+  };
+  for (Case c : {Case{"two", false}, Case{"nowhere", true}}) {
+    SCOPED_TRACE(c.scene);
+    auto load = engine->scenes().LoadScene(c.scene);
+    EXPECT_FALSE(load->isDone());
+    engine.Frames(1);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->failed(), c.failed);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), "two");
+  }
+}
+
+// Copies are built again from the content the original came from: references inside the copy
+// point into the copy, outside ones stay, and what code added to the original is left out.
+TEST_F(EngineTest, CopiesOfAnObjectAreBuiltFromItsContent) {
+  engine.content.Write("scenes/one.json", R"({"objects":[
+    {"name":"b","components":[{"type":"Probe","label":"b"}]},
+    {"name":"row","components":[{"type":"Probe","label":"row","speed":3,"other":"cell"}],
+     "children":[{"name":"cell","active":false,"components":[{"type":"Probe","label":"cell","other":"/b"}]}]}]})");
+  engine->scenes().LoadScene("one");
+  engine.Frames(1);
+  SceneObject* row = engine->Find("row");
+  ASSERT_NE(row, nullptr);
+  row->GetComponent<Probe>()->speed = 9;
+  row->transform().SetLocalPosition({4, 5, 6});
+  row->AddComponent<Counter>();
+  journal.clear();
+
+  SceneObject* copy = engine->Instantiate(*row, &engine->Find("b")->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "row");
+  EXPECT_EQ(copy->transform().localPosition(), Vector3(4, 5, 6));
+  Probe* p = copy->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FLOAT_EQ(p->speed, 3);
+  EXPECT_EQ(copy->GetComponent<Counter>(), nullptr);
+  Transform* cell = copy->transform().Find("cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->object().activeSelf());
+  EXPECT_EQ(p->other, cell->object().GetComponent<Probe>());
+  EXPECT_EQ(cell->object().GetComponent<Probe>()->other, engine->Find("b")->GetComponent<Probe>());
+  EXPECT_EQ(journal, (std::vector<std::string>{"row.create", "row.enable"}));
+}
+
 TEST_F(EngineTest, TransformsComposeAndReparentKeepingTheWorldPose) {
   SceneObject& p = engine->CreateObject("p");
   SceneObject& c = engine->CreateObject("c", &p.transform());
@@ -273,6 +347,17 @@ TEST_F(EngineTest, TransformsComposeAndReparentKeepingTheWorldPose) {
   EXPECT_NEAR(c.transform().position().x, 11, 1e-5);
   EXPECT_EQ(p.transform().childCount(), 0);
   EXPECT_NE(engine->Find("c"), nullptr);
+}
+
+// A tree in no scene has no top level to take the object: it stays under its parent, alive.
+TEST(TransformTest, UnparentingOutsideAnySceneKeepsTheObjectUnderItsParent) {
+  SceneObject top("top");
+  auto owned = std::make_unique<SceneObject>("child");
+  SceneObject& child = *owned;
+  top.AttachChild(std::move(owned));
+  child.transform().SetParent(nullptr);
+  ASSERT_EQ(top.transform().childCount(), 1);
+  EXPECT_EQ(child.parent(), &top);
 }
 
 }  // namespace

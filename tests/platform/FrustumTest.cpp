@@ -93,7 +93,6 @@ TEST(FrustumCulling, RenderersOutsideTheViewAreNotDrawn) {
   }
   engine.Frame();
   EXPECT_EQ(render.drawCalls(), 1);
-  Screen::Set(1280, 720, 96);
 }
 
 }  // namespace

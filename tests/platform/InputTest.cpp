@@ -12,8 +12,6 @@ namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
   static void Frame(float dt = 0.1f) { Input::BeginFrame(dt); }
 };
 

@@ -28,17 +28,12 @@ class KitShaderTest : public ::testing::Test {
     camera->transform().SetPosition({0, 0, -5});
     Light& light = engine->CreateObject("sun").AddComponent<Light>();
     light.transform().SetForward({0, 0, 1});
-    ambient = RenderSettings::ambientLight;
     RenderSettings::ambientLight = Color::Black();
     material = std::make_shared<Material>(Shader::Find("Kit"));
     material->SetMainTexture(Texture::White());
     for (int i = 0; i < 4; ++i) material->SetColor("_Color" + std::to_string(i + 1), kColors[i]);
   }
-  ~KitShaderTest() override {
-    RenderSettings::ambientLight = ambient;
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-  }
+  ~KitShaderTest() override { engine.reset(); }
   MeshRenderer& Quad(Vector3 at, float size) {
     MeshRenderer& r = engine->CreateObject("kit").AddComponent<MeshRenderer>();
     r.mesh = Mesh::Quad();
@@ -71,7 +66,6 @@ class KitShaderTest : public ::testing::Test {
   RenderService* render = nullptr;
   Camera* camera = nullptr;
   std::shared_ptr<Material> material;
-  Color ambient;
 };
 
 // Quarter centres of a 4 m quad at the origin: lower left, lower right, upper left, upper right.

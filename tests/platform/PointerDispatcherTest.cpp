@@ -49,7 +49,6 @@ class PointerTest : public ::testing::Test {
     journal.clear();
     canvas = &engine->CreateObject("Canvas").AddComponent<Canvas>();
   }
-  ~PointerTest() override { Screen::Set(1280, 720, 96); }
   Image& Box(const char* name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
     SceneObject& o = engine->CreateObject(name, parent ? parent : &canvas->transform());
     RectTransform& rt = o.AddComponent<RectTransform>();
@@ -203,6 +202,19 @@ TEST_F(ButtonTest, DragEventsAfterTheThreshold) {
   EXPECT_EQ(journal, (Names{"down -1", "begin", "drag 20", "drag 15", "up", "end"}));
 }
 
+// A quick flick: the last move (or the whole of it) arrives with the release, and still drags.
+TEST_F(ButtonTest, AMoveThatComesWithTheReleaseIsDraggedFirst) {
+  Image& pad = Box("pad", {600, 300}, {200, 200});
+  pad.object().AddComponent<DragProbe>();
+  Pointer({600, 300}, true);
+  Pointer({625, 300}, true);
+  Pointer({660, 300}, false);
+  Pointer({600, 300}, true);
+  Pointer({640, 300}, false);
+  EXPECT_EQ(journal, (Names{"down -1", "begin", "drag 25", "drag 35", "up", "end", "down -1", "begin", "drag 40", "up",
+                            "end"}));
+}
+
 // The whole road: injected device events, the window service's frame start, the dispatcher.
 TEST_F(ButtonTest, InjectedInputClicksThroughTheServices) {
   Input::Reset();
@@ -223,7 +235,6 @@ TEST_F(ButtonTest, InjectedInputClicksThroughTheServices) {
   Input::TouchEvent(4, {110, 95}, false, true);
   engine.Frames(2);
   EXPECT_EQ(journal, (Names{"play", "listener", "play", "listener"}));
-  Input::Reset();
 }
 
 TEST_F(ButtonTest, DestroyedHandlersAreForgotten) {

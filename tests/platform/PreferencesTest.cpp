@@ -20,7 +20,6 @@ namespace {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override { Preferences::SetFolder(folder.str()); }
-  void TearDown() override { Preferences::SetFolder(""); }
 
   // What the preferences file holds; never follows a link (one to /dev/full would not end).
   std::string FileText() const {

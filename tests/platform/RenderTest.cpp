@@ -36,10 +36,7 @@ class RenderTest : public ::testing::Test {
     camera->transform().SetPosition({0, 0, -5});
     camera->backgroundColor = kClear;
   }
-  ~RenderTest() override {
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-  }
+  ~RenderTest() override { engine.reset(); }
   std::shared_ptr<Texture> Frame() {
     engine->Frame();
     auto f = render->CaptureFrame();
@@ -172,6 +169,42 @@ TEST_F(RenderTest, CanvasDrawsImagesFillsAndTextOverTheCameras) {
     }
   EXPECT_GT(inside, 200);
   EXPECT_EQ(outside, 0);
+}
+
+// A camera draws only the layers it is set to: a model layer's camera leaves the rest out, and
+// the rest of the cameras see the model only while theirs include its layer.
+TEST_F(RenderTest, CamerasDrawOnlyTheirLayers) {
+  MeshRenderer& model = Renderer(Mesh::Cube(), "Unlit", {0, 1, 0, 1});
+  model.object().SetLayer(12);
+  struct Case {
+    unsigned mask;
+    Color centre;
+  };
+  for (Case c : {Case{~0u, {0, 1, 0, 1}}, Case{1u << 12, {0, 1, 0, 1}}, Case{1u, kClear}}) {
+    camera->cullingMask = c.mask;
+    ExpectColor(Frame()->GetPixel(160, 90), c.centre);
+  }
+}
+
+// Asked to quit, the game's last frame is the one it quit in: its screenshot is written then.
+TEST(RenderQuitTest, AGameThatQuitsWritesItsScreenshot) {
+  TempDir dir;
+  EngineOptions o = RenderOptions();
+  o.frames = 1000;
+  o.screenshot = dir / "shot.png";
+  Engine engine(o);
+  engine.AddService(std::make_unique<RenderService>(engine));
+  class Quitter : public Component {
+   public:
+    void OnFrame() override {
+      if (++frames == 3) Engine::current->Quit();
+    }
+    int frames = 0;
+  };
+  engine.CreateObject("quitter").AddComponent<Quitter>();
+  engine.Run();
+  EXPECT_NE(Texture::LoadFile(dir / "shot.png"), nullptr);
+  Screen::Set(1280, 720, 96);
 }
 
 TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {

@@ -32,10 +32,7 @@ class ShadowMapTest : public ::testing::Test {
     light->transform().SetForward({0, -1, 0});
     light->shadows = LightShadows::Soft;
   }
-  ~ShadowMapTest() override {
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-  }
+  ~ShadowMapTest() override { engine.reset(); }
   MeshRenderer& Lit(std::shared_ptr<Mesh> mesh, Vector3 at) {
     MeshRenderer& r = engine->CreateObject("mesh").AddComponent<MeshRenderer>();
     r.mesh = std::move(mesh);

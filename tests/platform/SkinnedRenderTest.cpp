@@ -80,11 +80,7 @@ class SkinnedRenderTest : public ::testing::Test {
     flat->SetColor(renderer->materials.at(0)->color());
     renderer->materials[0] = flat;
   }
-  ~SkinnedRenderTest() override {
-    SkinnedMeshRenderer::SetQualitySkinWeights(SkinnedMeshRenderer::SkinWeights::FourBones);
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-  }
+  ~SkinnedRenderTest() override { engine.reset(); }
   std::shared_ptr<Texture> Frame() {
     engine->Frame();
     return render->CaptureFrame();

@@ -31,7 +31,6 @@ class WidgetFixture : public ::testing::Test {
   };
 
   WidgetFixture() {
-    platform::Input::Reset();
     engine->AddService(std::make_unique<platform::WindowService>(*engine));
     engine->AddService(std::make_unique<platform::PointerDispatcher>());
     platform::Screen::Set(1280, 720, 96);
@@ -44,7 +43,6 @@ class WidgetFixture : public ::testing::Test {
     canvas->object().AddComponent<Settings>().journal = &journal;
     engine.Frames(1);
   }
-  ~WidgetFixture() override { platform::Input::Reset(); }
 
   // A rectangle placed by its centre, relative to the parent's lower-left corner.
   platform::RectTransform& Box(const std::string& name, platform::Vector2 centre, platform::Vector2 size,

@@ -10,10 +10,14 @@
 class TestStorage {
  public:
   TestStorage() {
-    platform::Preferences::SetFolder(dir / "prefs");
-    FilePath::SetRoot(dir / "root");
+    Use();
     for (const char* f : {"Data", "Profiles", "Logos", "Kits"})
       std::filesystem::create_directories(dir.path() / "root" / f);
+  }
+  // Points the preferences and the storage root here (again, after the statics were reset).
+  void Use() const {
+    platform::Preferences::SetFolder(dir / "prefs");
+    FilePath::SetRoot(dir / "root");
   }
   ~TestStorage() { platform::Preferences::SetFolder(""); }
 

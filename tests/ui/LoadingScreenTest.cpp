@@ -5,17 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "ComponentTypes.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
+#include "ui/DialogBox.h"
 
 using namespace platform;
 
 namespace {
+
+// Degrees a transform turned about the screen's axis between two rotations, signed by the sense.
+float TurnAboutZ(Quaternion before, Quaternion after) {
+  Quaternion d = after * glm::inverse(before);
+  return glm::degrees(glm::angle(d)) * (d.z < 0 ? -1.0f : 1.0f);
+}
 
 // Frames of 0.125 s, so that waits in real time end on an exact frame; the spinner's images
 // then turn by 56.25 and 25 degrees a frame.
@@ -38,11 +47,7 @@ class LoadingScreenTest : public ::testing::Test {
   std::pair<float, float> TurnOverAFrame() {
     Quaternion a = icon1->localRotation(), b = icon2->localRotation();
     engine.Frames(1);
-    auto turn = [](Quaternion before, Quaternion after) {
-      Quaternion d = after * glm::inverse(before);
-      return glm::degrees(glm::angle(d)) * (d.z < 0 ? -1.0f : 1.0f);
-    };
-    return {turn(a, icon1->localRotation()), turn(b, icon2->localRotation())};
+    return {TurnAboutZ(a, icon1->localRotation()), TurnAboutZ(b, icon2->localRotation())};
   }
   TestEngine engine;
   LoadingScreen* screen = nullptr;
@@ -112,25 +117,63 @@ TEST_F(LoadingScreenTest, LoadOfTheActiveSceneClosesAtOnceAndStillReloadsIt) {
   EXPECT_NE(engine->Find("home"), nullptr);
 }
 
-TEST_F(LoadingScreenTest, OverlayStaysUntilTheSceneIsThere) {
+// The overlay closes once the scene is there; a scene that is missing never becomes active, so
+// its failed load closes the overlay too and is reported in the dialog box.
+TEST_F(LoadingScreenTest, OverlayStaysUntilTheSceneIsThereOrItsLoadFails) {
+  SceneObject& box = engine->CreateObject("UI_Dialog");
+  box.AddComponent<Canvas>();
+  box.AddComponent<DialogBox>();
   struct Case {
     const char* scene;
-    bool async, closes;
+    bool async, fails;
   };
-  const Case cases[] = {{"_home", false, true}, {"_home", true, true}, {"nowhere", false, false},
-                        {"nowhere", true, false}};
+  const Case cases[] = {{"_home", false, false}, {"_home", true, false}, {"nowhere", false, true},
+                        {"nowhere", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + (c.async ? " async" : " sync"));
     LoadingScreen::LoadScene(0.25f, c.scene, c.async);
     engine.Frames(1);
     EXPECT_TRUE(LoadingScreen::isLoading());
     engine.Frames(6);
-    EXPECT_EQ(LoadingScreen::isLoading(), !c.closes);
-    // A missing scene never becomes active: the overlay waits for someone to stop it.
-    LoadingScreen::Stop();
+    EXPECT_FALSE(LoadingScreen::isLoading());
+    EXPECT_EQ(DialogBox::isShowing(), c.fails);
+    EXPECT_EQ(engine->scenes().activeScene()->name(), c.fails ? "_boot" : "_home");
+    DialogBox::current->Ok_Click();
     engine->scenes().LoadScene("_boot");
     engine.Frames(1);
   }
+}
+
+// The overlay as the start-up scene brings it in, from the game's own content: its two spinner
+// arcs (the overlay's filled images, wherever they sit) turn in opposite senses while it shows.
+TEST(ShippedLoadingScreenTest, ItsSpinnerTurnsAndItsTextHides) {
+  TestEngine engine(0.125, true);
+  RegisterComponentTypes(engine->registry());
+  engine.Frames(1);
+  SceneObject* overlay = engine->Instantiate("LoadingScreen");
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_NE(LoadingScreen::current, nullptr);
+  ASSERT_EQ(LoadingScreen::current, overlay->GetComponent<LoadingScreen>());
+  std::vector<Image*> images;
+  overlay->GetComponentsInChildren(images, true);
+  std::vector<Transform*> arcs;
+  for (Image* image : images)
+    if (image->type == Image::Type::Filled) arcs.push_back(&image->transform());
+  ASSERT_EQ(arcs.size(), 2u);
+
+  LoadingScreen::Show(10, {}, true);
+  engine.Frames(1);
+  Quaternion before[] = {arcs[0]->rotation(), arcs[1]->rotation()};
+  engine.Frames(1);
+  EXPECT_NEAR(TurnAboutZ(before[0], arcs[0]->rotation()), -56.25f, 1e-3f);
+  EXPECT_NEAR(TurnAboutZ(before[1], arcs[1]->rotation()), 25, 1e-3f);
+
+  std::vector<Text*> texts;
+  overlay->GetComponentsInChildren(texts, true);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_TRUE(texts[0]->object().activeInHierarchy());
+  LoadingScreen::ShowText(false);
+  EXPECT_FALSE(texts[0]->object().activeInHierarchy());
 }
 
 }  // namespace

@@ -68,7 +68,6 @@ TEST_F(UIMenuTest, FadesRunWhileTheGameIsPaused) {
   EXPECT_FLOAT_EQ(m.canvasGroup->alpha, 0.5f);
   m.FadeClose();
   EXPECT_FLOAT_EQ(m.canvasGroup->alpha, 0.25f);
-  Time::SetTimeScale(1);
 }
 
 TEST_F(UIMenuTest, MissingCanvasPartsAreSkipped) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ComponentTypes.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
@@ -216,6 +222,37 @@ TEST_F(MotionTest, StoppedOrDestroyedMotionsNeverCallBack) {
   engine.Frames(100);
   EXPECT_EQ(called, 0);
   EXPECT_EQ(stopped.anchoredPosition().x, x);
+}
+
+// The interface object as the start-up scene brings it in, from the game's own content: each
+// kind of click finds a shipped sound of its own, short and audible, and plays it once.
+TEST(ShippedUITest, EachClickPlaysItsOwnShippedSound) {
+  TestEngine engine(0.1, true);
+  RegisterComponentTypes(engine->registry());
+  engine.Frames(1);
+  ASSERT_NE(engine->Instantiate("UI"), nullptr);
+  ASSERT_NE(UI::current, nullptr);
+  AudioSource* audio = UI::current->audio;
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FALSE(audio->isPlaying());
+  std::set<const AudioClip*> heard;
+  for (SoundType type : {SoundType::MenuClick, SoundType::SetClick, SoundType::SelClick}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    UI::PlaySound(type);
+    const std::shared_ptr<AudioClip>& clip = audio->clip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(audio->isPlaying());
+    EXPECT_FALSE(audio->loop());
+    EXPECT_EQ(audio->time(), 0);
+    EXPECT_GT(clip->length(), 0.02f);
+    EXPECT_LT(clip->length(), 0.2f);  // a click, not a jingle
+    int peak = 0;
+    for (std::int16_t v : clip->data()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 32767 / 4);
+    heard.insert(clip.get());
+    engine.Frames(1);
+  }
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

@@ -262,9 +262,9 @@ void BallClips::Add(std::vector<Clip>& clips) {
   clips.push_back(ClipMaker::Settle(hand3, 1.5f).On("release", 0.8f));
 
   for (int id = 1; id <= 3; ++id) clips.push_back(SkillClip(id));
-  Clip stable = ClipMaker::Make("StableTurn", kFile, 0.9f, {{0, Stance()}, {0.9f, Stance()}});
-  stable.keys.clear();
-  for (int k = 0; k <= 4; ++k) {
+  // Shielding steps, looping for as long as he turns his back to the rival.
+  Clip stable = ClipMaker::Make("StableTurn", kFile, 0.9f, {}, true);
+  for (int k = 0; k < 4; ++k) {
     float t = k / 4.0f;
     Pose p = Gait::Shuffle(t, 10, 20);
     p.Both("UpperArm", {0, 0, -40}).Both("LowerArm", {0, -20, 0}).B("Spine", {14, 0, 0});

@@ -74,7 +74,7 @@ Canvas BodyTextures::Head(int tone) {
         float f = uv.x - 0.5f;
         // Cheeks, lips, brows and eyes at the places the head's shape gives them.
         col = Canvas::Mix(col, Shade(skin, 0.93f) * Color(1.05f, 0.9f, 0.88f),
-                          0.35f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.1f, 0.47f}, {0.05f, 0.05f})));
+                          0.35f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.1f, F::cheekV}, {0.05f, 0.05f})));
         float lips = Ellipse({f, uv.y}, {0, F::mouthV}, {0.04f, 0.016f});
         col = Canvas::Mix(col, dark ? Shade(skin, 0.72f) * Color(1.1f, 0.85f, 0.85f) : Color(0.72f, 0.42f, 0.4f),
                           Smooth(1.2f, 0.8f, lips));
@@ -96,11 +96,12 @@ Canvas BodyTextures::Head(int tone) {
             Canvas::Mix(col, Shade(skin, 0.55f),
                         0.8f * std::exp(-Ellipse({std::fabs(f), uv.y}, {0.016f, F::noseV - 0.035f}, {0.006f, 0.005f})));
         // Stubble where the beard grows, faint.
-        float beard = Smooth(0.46f, 0.3f, uv.y) * Smooth(0.2f, 0.08f, std::fabs(f)) * (1 - Smooth(0.8f, 0.3f, lips));
+        float beard = Smooth(F::cheekV - 0.01f, F::chinV + 0.015f, uv.y) * Smooth(0.2f, 0.08f, std::fabs(f)) *
+                      (1 - Smooth(0.8f, 0.3f, lips));
         col = Canvas::Mix(col, Shade(skin, dark ? 0.8f : 0.85f), 0.35f * beard * Canvas::Noise(uv, 96, 3));
         // Ears are shaded inside.
         for (float ear : {0.25f, 0.75f})
-          col = Canvas::Mix(col, Shade(skin, 0.8f), 0.5f * std::exp(-Ellipse(uv, {ear, 0.52f}, {0.012f, 0.04f})));
+          col = Canvas::Mix(col, Shade(skin, 0.8f), 0.5f * std::exp(-Ellipse(uv, {ear, F::earV}, {0.012f, 0.04f})));
         return col;
       },
       1);

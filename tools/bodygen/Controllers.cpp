@@ -116,6 +116,8 @@ Json DribblingLayer() {
   t.push_back(Go("Forward", "TurnLeft", Json::array({Is("Direction", "Less", -100)}), 0.15f));
   t.push_back(Go("Forward", "TurnRight", Json::array({Is("Direction", "Greater", 100)}), 0.15f));
   for (const char* turn : {"TurnLeft", "TurnRight"}) t.push_back(Go(turn, "Forward", Json::array(), 0.2f, 0.8f));
+  // Shielding: standing with the ball, he turns his back to the rival while TurnDir is 1.
+  t.push_back(Go("Forward", "StableTurn", Json::array({Is("TurnDir", "Equals", 1)}), 0.2f));
   t.push_back(Go("StableTurn", "Forward", Json::array({Is("TurnDir", "Equals", 0)}), 0.2f));
   return Layer("Dribbling", states, t);
 }

@@ -35,7 +35,8 @@ float Hairline(const Style& s, float u) {
   float c1 = std::cos(2 * kPi * u), c2 = std::cos(4 * kPi * u);
   float line = 0.5375f - 0.195f * c1 - 0.0125f * c2;
   float front = Smooth(0.3f, 0.0f, Du(u, 0.5f)), back = Smooth(0.3f, 0.0f, Du(u, 0.0f));
-  return std::clamp(line + s.front * front + s.back * back, 0.14f, 0.95f);
+  // The hair at the nape comes down to the top of the neck.
+  return std::clamp(line + s.front * front + (s.back - 0.1f) * back, 0.14f, 0.95f);
 }
 
 float HairDepth(const Style& s, float u, float v) {
@@ -93,7 +94,8 @@ Vector3 HeadModel::Surface(Face face, float u, float v) {
   Vector3 radii(broad ? 0.085f : 0.082f, 0.123f, 0.103f);
   // The jaw narrows and the back of the skull rounds out.
   // The jaw keeps its width down to the jaw line, then turns in under the chin to the neck.
-  float jaw = Smooth(0.5f, 0.25f, v), under = Smooth(0.25f, 0.1f, v);
+  float jaw = Smooth(Features::cheekV + 0.025f, Features::chinV - 0.035f, v);
+  float under = Smooth(Features::chinV - 0.02f, 0.1f, v);
   radii.x *= 1 - 0.1f * jaw - 0.25f * under;
   radii.z *= 1 - 0.12f * jaw * Smooth(0.2f, 0.0f, Du(u, 0.0f)) - 0.2f * under;
   float f = Du(u, 0.5f);
@@ -105,12 +107,18 @@ Vector3 HeadModel::Surface(Face face, float u, float v) {
   d += 0.006f * Gauss(f, v - Features::browV, 0.12f, 0.022f);
   d += (broad ? 0.008f : 0.005f) * Gauss(f, v - Features::mouthV, 0.045f, 0.025f);
   d -= 0.003f * Gauss(f, v - (Features::mouthV - 0.03f), 0.04f, 0.01f);
-  d += 0.012f * Gauss(f, v - 0.27f, 0.05f, 0.05f);
-  d += 0.008f * Gauss(Du(f, 0.14f), v - 0.3f, 0.04f, 0.06f);
-  d += 0.005f * Gauss(Du(f, 0.11f), v - 0.5f, 0.04f, 0.05f);
-  d += 0.011f * Gauss(Du(u, 0.25f), v - 0.52f, 0.022f, 0.06f) + 0.011f * Gauss(Du(u, 0.75f), v - 0.52f, 0.022f, 0.06f);
+  d += 0.012f * Gauss(f, v - Features::chinV, 0.05f, 0.05f);
+  d += 0.008f * Gauss(Du(f, 0.14f), v - (Features::chinV + 0.03f), 0.04f, 0.06f);
+  d += 0.005f * Gauss(Du(f, 0.11f), v - Features::cheekV, 0.04f, 0.05f);
+  d += 0.011f * Gauss(Du(u, 0.25f), v - Features::earV, 0.022f, 0.06f) +
+       0.011f * Gauss(Du(u, 0.75f), v - Features::earV, 0.022f, 0.06f);
   Vector3 centre(0, 0.105f, 0.012f);
-  return centre + dir * radii + dir * d;
+  // Below the nose the face comes forward over the round of the skull to the chin, and the chin
+  // hangs lower, so that the face stands upright above the neck.
+  float lower = Smooth(Features::noseV + 0.02f, Features::chinV, v) * Smooth(0.1f, Features::chinV - 0.04f, v) *
+                Smooth(0.34f, 0.02f, f);
+  Vector3 forward(0, -0.012f * lower, 0.032f * lower);
+  return centre + dir * radii + dir * d + forward;
 }
 
 MeshBuilder HeadModel::HeadMesh(Face face) {

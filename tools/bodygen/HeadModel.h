@@ -23,7 +23,9 @@ class HeadModel {
   static Vector3 Surface(Face face, float u, float v);
   // Where the painted features lie on the head textures.
   struct Features {
-    static constexpr float eyeU = 0.068f, eyeV = 0.575f, browV = 0.635f, noseV = 0.5f, mouthV = 0.4f;
+    // The eyes lie half-way up the head, as the eye bones do; nose, mouth and chin below them.
+    static constexpr float eyeU = 0.068f, eyeV = 0.5f, browV = 0.56f, noseV = 0.425f, mouthV = 0.33f;
+    static constexpr float chinV = 0.18f, cheekV = 0.4f, earV = 0.45f;
   };
   static Quaternion HeadRotation();
   static const std::vector<std::string>& HairNames();

@@ -40,6 +40,7 @@ Pose HoldArms(Pose p) {
   return p.Both("UpperArm", {-40, 0, -62}).Both("LowerArm", {0, -78, 0}).Both("Hand", {0, 0, 10});
 }
 
+// A shuffle at speed m/s towards his right, or mirrored towards his left.
 Clip Sideways(const std::string& name, const std::string& file, float speed, float cycle, float reach, bool right) {
   Clip c;
   c.name = name, c.file = file, c.length = cycle, c.loop = true, c.rootMotion = true;
@@ -140,9 +141,9 @@ void LocomotionClips::Add(std::vector<Clip>& clips) {
   clips.push_back(Walk().Loop("Loco_WalkBack", f, 1.4f, 1.05f, 180));
   clips.push_back(Jog().Loop("Loco_JogBack", f, 2.8f, 0.72f, 180));
   clips.push_back(Sideways("Loco_WalkRight", f, 1.3f, 0.9f, 12, true));
-  clips.push_back(Sideways("Loco_WalkLeft", f, -1.3f, 0.9f, 12, false));
+  clips.push_back(Sideways("Loco_WalkLeft", f, 1.3f, 0.9f, 12, false));
   clips.push_back(Sideways("Loco_JogRight", f, 2.8f, 0.6f, 18, true));
-  clips.push_back(Sideways("Loco_JogLeft", f, -2.8f, 0.6f, 18, false));
+  clips.push_back(Sideways("Loco_JogLeft", f, 2.8f, 0.6f, 18, false));
   clips.push_back(Turn("Loco_TurnLeft", f, Run(), -90, 4.5f, 0.6f));
   clips.push_back(Turn("Loco_TurnRight", f, Run(), 90, 4.5f, 0.6f));
   clips.push_back(Turn("Loco_TurnLeft180", f, Jog(), -180, 2.5f, 0.9f));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "platform/Files.h"
 
@@ -77,10 +78,44 @@ int AddPrimitiveData(tinygltf::Model& m, const MeshData& mesh, tinygltf::Primiti
                                        TINYGLTF_COMPONENT_TYPE_FLOAT, count, TINYGLTF_TYPE_VEC3);
   p.attributes["TEXCOORD_0"] = AddAccessor(m, AddView(m, uv, TINYGLTF_TARGET_ARRAY_BUFFER),
                                            TINYGLTF_COMPONENT_TYPE_FLOAT, count, TINYGLTF_TYPE_VEC2);
+  // Meshes painted in one colour leave the attribute out, as the game takes white for it.
+  if (mesh.hasColors()) {
+    std::vector<float> rgba;
+    for (const Vector4& c : mesh.colors) rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    p.attributes["COLOR_0"] = AddAccessor(m, AddView(m, rgba, TINYGLTF_TARGET_ARRAY_BUFFER),
+                                          TINYGLTF_COMPONENT_TYPE_FLOAT, count, TINYGLTF_TYPE_VEC4);
+  }
   p.indices = AddAccessor(m, AddView(m, mesh.indices, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, mesh.indices.size(), TINYGLTF_TYPE_SCALAR);
   p.mode = TINYGLTF_MODE_TRIANGLES;
   return 0;
+}
+
+void AddAnimationData(tinygltf::Model& m, const GltfAnimation& src) {
+  tinygltf::Animation a;
+  a.name = src.name;
+  for (const GltfChannel& c : src.channels) {
+    int input = AddAccessor(m, AddView(m, c.times, 0), TINYGLTF_COMPONENT_TYPE_FLOAT, c.times.size(), TINYGLTF_TYPE_SCALAR);
+    m.accessors[input].minValues = {c.times.front()};
+    m.accessors[input].maxValues = {c.times.back()};
+    bool rotation = c.path == "rotation";
+    int output = AddAccessor(m, AddView(m, c.values, 0), TINYGLTF_COMPONENT_TYPE_FLOAT, c.values.size() / (rotation ? 4 : 3),
+                             rotation ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
+    tinygltf::AnimationSampler sampler;
+    sampler.input = input;
+    sampler.output = output;
+    sampler.interpolation = "LINEAR";
+    a.samplers.push_back(sampler);
+    tinygltf::AnimationChannel channel;
+    channel.sampler = static_cast<int>(a.samplers.size() - 1);
+    channel.target_node = c.node;
+    channel.target_path = c.path;
+    a.channels.push_back(channel);
+  }
+  tinygltf::Value::Object extras;
+  extras["loop"] = tinygltf::Value(src.loop);
+  a.extras = tinygltf::Value(extras);
+  m.animations.push_back(a);
 }
 }  // namespace
 
@@ -134,13 +169,23 @@ bool GltfFile::Write(const std::string& path) const {
     }
     m.nodes.push_back(n);
   }
+  for (const GltfAnimation& a : _animations) AddAnimationData(m, a);
   tinygltf::Scene scene;
   scene.nodes = _roots;
   m.scenes.push_back(scene);
   m.defaultScene = 0;
+  // Serialised in memory and written whole: a full disk must fail the run, not leave a short file.
   tinygltf::TinyGLTF writer;
-  if (!writer.WriteGltfSceneToFile(&m, path, false, true, false, true)) {
-    std::cerr << "cannot write " << path << "\n";
+  std::ostringstream bytes;
+  if (!writer.WriteGltfSceneToStream(&m, bytes, false, true)) {
+    std::cerr << "cannot serialise " << path << "\n";
+    return false;
+  }
+  const std::string& s = bytes.str();
+  try {
+    platform::Files::WriteAtomically(path, std::vector<std::uint8_t>(s.begin(), s.end()));
+  } catch (const std::exception& e) {
+    std::cerr << "cannot write " << path << ": " << e.what() << "\n";
     return false;
   }
   return true;

@@ -29,10 +29,26 @@ struct GltfNode {
   std::vector<int> children;
 };
 
+// One animated property of a node: "translation" and "scale" take 3 values a key, "rotation"
+// 4 (x, y, z, w); keys are linear.
+struct GltfChannel {
+  int node = 0;
+  std::string path;
+  std::vector<float> times;
+  std::vector<float> values;
+};
+
+struct GltfAnimation {
+  std::string name;
+  bool loop = false;
+  std::vector<GltfChannel> channels;
+};
+
 // A glTF 2.0 model built in code and written as one binary file.
 class GltfFile {
  public:
   int AddMaterial(GltfMaterial m);
+  void AddAnimation(GltfAnimation a) { _animations.push_back(std::move(a)); }
   // A node at the top of the scene (parent -1) or under another node; returns its index.
   int AddNode(GltfNode node, int parent = -1);
   GltfNode& node(int index) { return _nodes[index]; }
@@ -41,6 +57,7 @@ class GltfFile {
  private:
   std::vector<GltfMaterial> _materials;
   std::vector<GltfNode> _nodes;
+  std::vector<GltfAnimation> _animations;
   std::vector<int> _roots;
 };
 

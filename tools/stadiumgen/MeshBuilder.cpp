@@ -8,6 +8,7 @@ std::uint32_t MeshData::Vertex(Vector3 p, Vector3 n, Vector2 uv) {
   positions.push_back(p);
   normals.push_back(n);
   uvs.push_back(uv);
+  colors.push_back(paint);
   return static_cast<std::uint32_t>(positions.size() - 1);
 }
 
@@ -18,6 +19,14 @@ void MeshData::Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 ua, Vect
   Vertex(c, n, uc);
   Vertex(d, n, ud);
   indices.insert(indices.end(), {i, i + 2, i + 1, i, i + 3, i + 2});
+}
+
+void MeshData::Triangle(Vector3 a, Vector3 b, Vector3 c) {
+  Vector3 n = platform::Vectors::Normalized(glm::cross(b - a, c - a));
+  std::uint32_t i = Vertex(a, n, {0, 0});
+  Vertex(b, n, {1, 0});
+  Vertex(c, n, {0.5f, 1});
+  indices.insert(indices.end(), {i, i + 2, i + 1});
 }
 
 void MeshData::Box(Vector3 lo, Vector3 hi, float uvScale) {
@@ -105,7 +114,18 @@ void MeshData::Append(const MeshData& other) {
   positions.insert(positions.end(), other.positions.begin(), other.positions.end());
   normals.insert(normals.end(), other.normals.begin(), other.normals.end());
   uvs.insert(uvs.end(), other.uvs.begin(), other.uvs.end());
+  colors.insert(colors.end(), other.colors.begin(), other.colors.end());
   for (std::uint32_t i : other.indices) indices.push_back(base + i);
+}
+
+void MeshData::SetNormals(Vector3 n) {
+  for (auto& v : normals) v = n;
+}
+
+bool MeshData::hasColors() const {
+  for (const Vector4& c : colors)
+    if (c != Vector4(1)) return true;
+  return false;
 }
 
 }  // namespace stadiumgen

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "GltfFile.h"
+#include "PropModels.h"
+#include "StadiumModels.h"
+#include "WeatherModels.h"
 #include "Textures.h"
 #include "platform/Files.h"
 
@@ -212,181 +215,26 @@ bool WriteBall(const std::string& path, const TextureFolder& tex) {
   return f.Write(path);
 }
 
-// ---- the stadium ----
-
-struct Stand {
-  // The stand's front runs along x from x0 to x1 at z = front, rising away from the pitch
-  // (towards +z); the whole is turned about the up axis by angle degrees afterwards.
-  float x0, x1, front, depth, rise;
-};
-
-Vector3 Turn(Vector3 p, float degrees) {
-  float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
-  return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
-}
-
-void TurnMesh(MeshData& m, float degrees) {
-  for (auto& p : m.positions) p = Turn(p, degrees);
-  for (auto& n : m.normals) n = Turn(n, degrees);
-}
-
-constexpr float kWall = 1.6f;
-
-// The spectators' slope, its crowd texture spread over the whole of it.
-MeshData Seats(const Stand& s) {
-  MeshData m;
-  Vector3 a{s.x1, kWall, s.front}, b{s.x0, kWall, s.front}, c{s.x0, kWall + s.rise, s.front + s.depth},
-      d{s.x1, kWall + s.rise, s.front + s.depth};
-  // The crowd picture is drawn for the long stands; shorter ones show part of it.
-  float u = (s.x1 - s.x0) / 128;
-  m.Quad(a, b, c, d, {u, 0}, {0, 0}, {0, 1}, {u, 1});
-  return m;
-}
-
-MeshData Structure(const Stand& s) {
-  MeshData m;
-  float back = s.front + s.depth, top = kWall + s.rise;
-  m.Box({s.x0, 0, s.front - 0.4f}, {s.x1, kWall, s.front}, 0);             // front wall
-  m.Box({s.x0, 0, back}, {s.x1, top + 3.5f, back + 1.0f}, 0);              // back wall
-  for (float x : {s.x0, s.x1}) m.Box({x - 0.5f, 0, s.front - 0.4f}, {x + 0.5f, top + 3.5f, back + 1}, 0);  // ends
-  return m;
-}
-
-MeshData Roof(const Stand& s) {
-  MeshData m;
-  float back = s.front + s.depth, top = kWall + s.rise + 3.5f;
-  m.Box({s.x0 - 0.5f, top, s.front + s.depth * 0.35f}, {s.x1 + 0.5f, top + 0.6f, back + 1.0f}, 0);
-  // Columns holding the roof's front edge.
-  for (float x = s.x0 + 12; x < s.x1 - 6; x += 24) m.Box({x - 0.2f, kWall + s.rise * 0.35f, s.front + s.depth * 0.35f}, {x + 0.2f, top, s.front + s.depth * 0.35f + 0.4f}, 0);
-  return m;
-}
-
-MeshData FloodlightMasts(MeshData& lamps) {
-  MeshData m;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f}) {
-      Vector3 base{sx * 72, 0, sz * 58};
-      m.Cylinder(base, base + Vector3(0, 42, 0), 0.6f, 10);
-      Vector3 head = base + Vector3(0, 42, 0);
-      Vector3 toPitch = platform::Vectors::Normalized(Vector3(-sx, 0, -sz));
-      Vector3 side{-toPitch.z, 0, toPitch.x};
-      Vector3 c = head + toPitch * 0.8f;
-      m.Box(head - Vector3(3.2f, 1.8f, 3.2f) * 0.5f + Vector3(0, 0, 0), head + Vector3(3.2f, 1.8f, 3.2f) * 0.5f, 0);
-      Vector3 up{0, 1, 0};
-      Vector3 faceUp = platform::Vectors::Normalized(up * 0.85f + toPitch * 0.5f);
-      Vector3 w = side * 3.0f, h = faceUp * 1.6f;
-      Vector3 f = c + toPitch * 1.2f;
-      // The lamp panel faces the pitch.
-      lamps.Quad(f - w - h, f + w - h, f + w + h, f - w + h, {0, 0}, {1, 0}, {1, 1}, {0, 1});
-      if (glm::dot(lamps.normals.back(), toPitch) < 0) {
-        lamps.positions.resize(lamps.positions.size() - 4);
-        lamps.normals.resize(lamps.normals.size() - 4);
-        lamps.uvs.resize(lamps.uvs.size() - 4);
-        lamps.indices.resize(lamps.indices.size() - 6);
-        lamps.Quad(f + w - h, f - w - h, f - w + h, f + w + h, {0, 0}, {1, 0}, {1, 1}, {0, 1});
-      }
-    }
-  return m;
-}
-
-// The players' tunnel under the far stand: a dark mouth with a canopy reaching onto the apron.
-MeshData TunnelFrame() {
-  MeshData m;
-  m.Box({-3.4f, 0, 40.2f}, {-3.0f, 2.8f, 43.6f}, 0);
-  m.Box({3.0f, 0, 40.2f}, {3.4f, 2.8f, 43.6f}, 0);
-  m.Box({-3.4f, 2.8f, 40.2f}, {3.4f, 3.2f, 43.6f}, 0);
-  return m;
-}
-
-MeshData TunnelMouth() {
-  MeshData m;
-  m.Quad({3.0f, 0, 41.5f}, {-3.0f, 0, 41.5f}, {-3.0f, 2.8f, 41.5f}, {3.0f, 2.8f, 41.5f});
-  if (m.normals.back().z > 0) {
-    m = {};
-    m.Quad({-3.0f, 0, 41.5f}, {3.0f, 0, 41.5f}, {3.0f, 2.8f, 41.5f}, {-3.0f, 2.8f, 41.5f});
-  }
-  return m;
-}
-
-MeshData Apron() {
-  MeshData m;
-  const float gx = kGroundLength / 2, gz = kGroundWidth / 2, ox = 95, oz = 80;
-  auto quad = [&](float x0, float z0, float x1, float z1) { m.Quad({x0, -0.01f, z1}, {x1, -0.01f, z1}, {x1, -0.01f, z0}, {x0, -0.01f, z0}); };
-  quad(-ox, gz, ox, oz);
-  quad(-ox, -oz, ox, -gz);
-  quad(-ox, -gz, -gx, gz);
-  quad(gx, -gz, ox, gz);
-  return m;
-}
-
-MeshData BoardSegment() {
-  MeshData face, back;
-  float hl = kBoardLength / 2, t = kBoardThickness;
-  // Front faces -z (the pitch side in the segment's own axes).
-  face.Quad({hl, 0, 0}, {-hl, 0, 0}, {-hl, kBoardHeight, 0}, {hl, kBoardHeight, 0}, {1, 0}, {0, 0}, {0, 1}, {1, 1});
-  if (face.normals.back().z > 0) {
-    face = {};
-    face.Quad({-hl, 0, 0}, {hl, 0, 0}, {hl, kBoardHeight, 0}, {-hl, kBoardHeight, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
-  }
-  back.Box({-hl, 0, 0.005f}, {hl, kBoardHeight, t}, 0);
-  face.Append(back);
-  return face;
-}
-
-bool WriteStadium(const std::string& path, const TextureFolder& tex) {
-  GltfFile f;
-  int crowd = f.AddMaterial({"crowd", {1, 1, 1, 1}, tex.file("crowd.png"), tex.name("crowd.png")});
-  int navy = f.AddMaterial({"structure", {0.1f, 0.13f, 0.24f, 1}, "", ""});
-  int roof = f.AddMaterial({"roof", {0.2f, 0.23f, 0.3f, 1}, "", ""});
-  int steel = f.AddMaterial({"steel", {0.62f, 0.65f, 0.7f, 1}, "", ""});
-  int lamp = f.AddMaterial({"lamps", {1, 1, 1, 1}, tex.file("floodlight.png"), tex.name("floodlight.png")});
-  int dark = f.AddMaterial({"tunnel", {0.03f, 0.03f, 0.05f, 1}, "", ""});
-  int apron = f.AddMaterial({"apron", {0.2f, 0.45f, 0.2f, 1}, "", ""});
-  // Long stands behind the touchlines, shorter ones behind the goals.
-  const Stand sides{-64, 64, 42, 24, 14.5f}, ends{-41, 41, 64, 18, 11};
-  MeshData seats, structure, roofs;
-  for (float angle : {0.0f, 180.0f, 90.0f, -90.0f}) {
-    const Stand& s = (angle == 0 || angle == 180) ? sides : ends;
-    // The main camera's gantry stands over the near stand (at -z), which has no roof.
-    MeshData a = Seats(s), b = Structure(s), c = angle == 180 ? MeshData() : Roof(s);
-    TurnMesh(a, angle);
-    TurnMesh(b, angle);
-    TurnMesh(c, angle);
-    seats.Append(a);
-    structure.Append(b);
-    roofs.Append(c);
-  }
-  MeshData lamps, masts = FloodlightMasts(lamps);
-  f.AddNode({"stands", {}, {1, 0, 0, 0}, {{seats, crowd}, {structure, navy}}, {}});
-  f.AddNode({"roof", {}, {1, 0, 0, 0}, {{roofs, roof}}, {}});
-  f.AddNode({"floodlights", {}, {1, 0, 0, 0}, {{masts, steel}, {lamps, lamp}}, {}});
-  f.AddNode({"tunnel", {}, {1, 0, 0, 0}, {{TunnelFrame(), steel}, {TunnelMouth(), dark}}, {}});
-  f.AddNode({"apron", {}, {1, 0, 0, 0}, {{Apron(), apron}}, {}});
-  return f.Write(path);
-}
-
-// The advertising boards, one segment each, placed one by one in the stadium scene.
-bool WriteBoards(const std::string& path, const TextureFolder& tex) {
-  GltfFile f;
-  int boardBack = f.AddMaterial({"boardBack", {0.08f, 0.1f, 0.18f, 1}, "", ""});
-  for (const char* name : {"signages001", "signages002", "signages003"}) {
-    int m = f.AddMaterial({name, {1, 1, 1, 1}, tex.file(std::string(name) + ".png"), tex.name(std::string(name) + ".png")});
-    MeshData seg = BoardSegment();
-    // The front quad takes the board's picture, the box behind it a plain back.
-    MeshData front, rest;
-    front.positions.assign(seg.positions.begin(), seg.positions.begin() + 4);
-    front.normals.assign(seg.normals.begin(), seg.normals.begin() + 4);
-    front.uvs.assign(seg.uvs.begin(), seg.uvs.begin() + 4);
-    front.indices.assign(seg.indices.begin(), seg.indices.begin() + 6);
-    rest.positions.assign(seg.positions.begin() + 4, seg.positions.end());
-    rest.normals.assign(seg.normals.begin() + 4, seg.normals.end());
-    rest.uvs.assign(seg.uvs.begin() + 4, seg.uvs.end());
-    for (size_t i = 6; i < seg.indices.size(); ++i) rest.indices.push_back(seg.indices[i] - 4);
-    f.AddNode({name, {}, {1, 0, 0, 0}, {{front, m}, {rest, boardBack}}, {}});
-  }
-  return f.Write(path);
-}
 }  // namespace
+
+// ---- the pitch markers ----
+
+// Flat on the ground, one metre across (the scene scales them): the disc around a restart's
+// spot, the aim marker, and the line in front of a free-kick wall, one metre long along x.
+bool WriteMarkers(const std::string& path, const TextureFolder& tex) {
+  GltfFile f;
+  int spot = f.AddMaterial({"spotArea", {1, 1, 1, 1}, tex.file("spot_area.png"), tex.name("spot_area.png")});
+  int target = f.AddMaterial({"shotTarget", {1, 1, 1, 1}, tex.file("shot_target.png"), tex.name("shot_target.png")});
+  int line = f.AddMaterial({"wallLine", {1, 1, 1, 1}, tex.file("wall_line.png"), tex.name("wall_line.png")});
+  MeshData disc;
+  disc.Quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f});
+  MeshData strip;
+  strip.Quad({-0.5f, 0.02f, 0.06f}, {0.5f, 0.02f, 0.06f}, {0.5f, 0.02f, -0.06f}, {-0.5f, 0.02f, -0.06f});
+  f.AddNode({"spotArea", {}, {1, 0, 0, 0}, {{disc, spot}}, {}});
+  f.AddNode({"shotTarget", {}, {1, 0, 0, 0}, {{disc, target}}, {}});
+  f.AddNode({"wallLine", {}, {1, 0, 0, 0}, {{strip, line}}, {}});
+  return f.Write(path);
+}
 
 bool WriteModels(const std::string& folder, const TextureFolder& tex, ModelsInfo& info) {
   platform::Files::CreateDirectories(folder);
@@ -394,8 +242,12 @@ bool WriteModels(const std::string& folder, const TextureFolder& tex, ModelsInfo
   bool ok = WritePitch(folder + "/pitch.glb", tex);
   ok &= WriteGoal(folder + "/goal.glb", tex, info);
   ok &= WriteBall(folder + "/ball.glb", tex);
+  ok &= WriteMarkers(folder + "/markers.glb", tex);
   ok &= WriteStadium(folder + "/stadium.glb", tex);
   ok &= WriteBoards(folder + "/boards.glb", tex);
+  ok &= WriteCrowd(folder + "/crowd.glb", tex);
+  ok &= WriteProps(folder + "/robocam.glb", folder + "/details.glb");
+  ok &= WriteWeather(folder + "/weather.glb");
   return ok;
 }
 

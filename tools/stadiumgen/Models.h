@@ -15,9 +15,6 @@ constexpr float roofDepth = 1.0f, roofBackHeight = 2.2f, depth = 2.0f;
 constexpr int netColumns = 16, roofRows = 2, backRows = 6;
 }  // namespace GoalSize
 
-// An advertising board segment.
-constexpr float kBoardLength = 10, kBoardHeight = 0.9f, kBoardThickness = 0.12f;
-
 struct ModelsInfo {
   // Vertex indices of the goal net's cloth that hang on the frame.
   std::vector<int> netPinned;
@@ -30,7 +27,8 @@ struct TextureFolder {
   std::string name(const std::string& name) const { return content + "/" + name; }
 };
 
-// Writes pitch.glb, goal.glb, ball.glb and stadium.glb into folder.
+// Writes the pitch, goal, ball and pitch-marker models and those of the stadium (its stands, boards, crowd,
+// robot camera, pitch-side details and weather) into folder.
 bool WriteModels(const std::string& folder, const TextureFolder& textures, ModelsInfo& info);
 
 }  // namespace stadiumgen

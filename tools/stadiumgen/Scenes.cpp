@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Layout.h"
 #include "Models.h"
+#include "WeatherModels.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 
@@ -12,6 +14,7 @@ namespace stadiumgen {
 
 namespace {
 using platform::Json;
+using platform::Vector3;
 
 const std::string kModels = "models/stadium/";
 const std::string kTextures = "textures/stadium/";
@@ -49,10 +52,12 @@ Json Material(float friction, float bounciness, const char* bounceCombine = "Ave
 }
 
 // The ball and the predictor's ghost must fly alike: one body and one collider set for both.
+// No air drag: a kick flies its closed-form plan (launch, apex, landing) as the game works it
+// out. A rolling ball spins, so its angular drag slows it on the ground as the air drag did.
 Json BallBody() {
   return Component("Rigidbody", {{"mass", 0.43f},
-                                 {"drag", 0.12f},
-                                 {"angularDrag", 1.2f},
+                                 {"drag", 0.0f},
+                                 {"angularDrag", 1.6f},
                                  {"interpolation", "Interpolate"},
                                  {"collisionDetection", "Continuous"}});
 }
@@ -139,6 +144,21 @@ Json AreasObject() {
 
 // ---- the match scene ----
 
+// Pitch-side details, kept only at the higher object detail.
+const char* const kStadiumObjects[] = {"cornerFlags", "benches", "photographers"};
+
+Json StadiumObjectPaths() {
+  Json paths = Json::array();
+  for (const char* name : kStadiumObjects) paths.push_back(std::string("/") + name);
+  return paths;
+}
+
+Json StadiumObjects() {
+  Json out = Json::array();
+  for (const char* name : kStadiumObjects) out.push_back(Object(name, ModelParts("details.glb", name)));
+  return out;
+}
+
 Json PitchObject() {
   Json textures1 = {kTextures + "grass_a1.png", kTextures + "grass_a2.png"};
   Json textures2 = {kTextures + "grass_b1.png", kTextures + "grass_b2.png"};
@@ -156,7 +176,11 @@ Json PitchObject() {
                                    {"lines2", "lines2"},
                                    {"linesMat", "lines"},
                                    {"whiteLineTexture", kTextures + "lines_white.png"},
-                                   {"blackLineTexture", kTextures + "lines_black.png"}});
+                                   {"blackLineTexture", kTextures + "lines_black.png"},
+                                   {"footprintPref", "footprint"},
+                                   {"rainPref", "rain"},
+                                   {"snowPref", "snow"},
+                                   {"stadiumObjects", StadiumObjectPaths()}});
   Json ground = Object("ground", Json::array({Component("BoxCollider", {{"size", Vec(300, 1, 300)},
                                                                          {"center", Vec(0, -0.5f, 0)},
                                                                          {"material", GroundMaterial()}})}));
@@ -201,7 +225,9 @@ Json GoalObject(int side, const ModelsInfo& info) {
                                  {"gameArea", areas + "/gameArea"},
                                  {"ballArea", areas + "/ballArea"},
                                  {"collisionInArea", areas + "/collisionInArea"},
-                                 {"collisionOutArea", areas + "/collisionOutArea"}});
+                                 {"collisionOutArea", areas + "/collisionOutArea"},
+                                 {"confettiPref", "confetti"},
+                                 {"confettiPoints", {"confetti1", "confetti2"}}});
   Json audio = Component("AudioSource", {{"playOnAwake", false}, {"spatialBlend", 1}, {"minDistance", 10}});
   float postX = halfWidth + postRadius, top = barHeight + postRadius;
   auto part = [&](const char* name, platform::Vector3 p, Json extra) {
@@ -242,6 +268,14 @@ Json GoalObject(int side, const ModelsInfo& info) {
   for (float x : {-1.0f, 1.0f})
     children.push_back(NetWall(x < 0 ? "netSideL" : "netSideR", {x * (halfWidth + 0.2f), barHeight / 2, -depth / 2}, {0, 0, 0},
                                {0.3f, barHeight, depth}));
+  // The confetti cannons behind the goal line, on either side of the net, aimed up and a little
+  // over the pitch.
+  for (float x : {-1.0f, 1.0f}) {
+    Json point = Object(x < 0 ? "confetti1" : "confetti2");
+    point["position"] = Vec(x * 8, 0.4f, -3.5f);
+    point["rotation"] = Vec(20, 0, 0);
+    children.push_back(point);
+  }
   Json o = Object("Goal" + std::to_string(side), Json::array({goal, audio}), children);
   o["position"] = Vec(s * 52.5f, 0, 0);
   o["rotation"] = Vec(0, -s * 90, 0);
@@ -322,7 +356,9 @@ Json CameraBoxes() {
   for (const Box& b : boxes) {
     Json o = Object(b.name, Json::array({Component("MeshRenderer", {{"mesh", "Cube"}, {"enabled", false}})}));
     o["position"] = Vec(b.position.x, b.position.y, b.position.z);
-    o["scale"] = b.name[7] == 'X' ? Vec(1, 2, 40) : Vec(60, 2, 1);
+    // A box beyond an end of the pitch stands across it, one beyond a touchline along it.
+    bool acrossX = std::string(b.name).rfind("camBoxX", 0) == 0;
+    o["scale"] = acrossX ? Vec(1, 2, 40) : Vec(60, 2, 1);
     out.push_back(o);
   }
   return out;
@@ -349,19 +385,39 @@ Json CrowdObject() {
   return Object("Crowd", Json::array({crowd, flat}), Json::array({Object("soundObj", Json::array({flat}))}));
 }
 
+// The match flow's markers, authored hidden: the restart's disc, the aim marker and the wall
+// line.
+Json MarkersObject() {
+  Json target = Object("shotTarget", ModelParts("markers.glb", "shotTarget", 1, false, false));
+  target["position"] = Vec(0, 0.04f, 0);
+  target["scale"] = Vec(2.4f, 1, 2.4f);
+  Json children = Json::array({Object("spotArea", ModelParts("markers.glb", "spotArea", 1, false, false)), target,
+                               Object("wallLine", ModelParts("markers.glb", "wallLine", 1, false, false))});
+  for (Json& c : children) c["layer"] = kIgnoreLayer;
+  return Object("Markers", Json::array(), children);
+}
+
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
+  objects.push_back(Object("MatchStarter", Json::array({Component("MatchStarter")})));
   objects.push_back(AreasObject());
   objects.push_back(LightObject());
   objects.push_back(PitchObject());
+  for (Json& o : StadiumObjects()) objects.push_back(o);
   objects.push_back(GoalObject(1, info));
   objects.push_back(GoalObject(2, info));
   objects.push_back(SideManagerObject());
-  objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}})})));
-  objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}})})));
+  Json positioning = Component("PositionManager", {{"areaCount", 6}, {"wingSize", 20}});
+  objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}}), positioning})));
+  objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}}), positioning})));
   Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
                    kSounds + "whistle_fulltime.wav"};
-  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"}, {"team2", "/Team2"},
+  objects.push_back(MarkersObject());
+  objects.push_back(Object("GameSystem", Json::array({Component("GameSystem", {{"team1", "/Team1"},
+                                                                               {"team2", "/Team2"},
+                                                                               {"spotArea", "/Markers/spotArea"},
+                                                                               {"shotTarget", "/Markers/shotTarget"},
+                                                                               {"wallLine", "/Markers/wallLine"},
                                                                                {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
@@ -376,37 +432,113 @@ Json MatchScene(const ModelsInfo& info) {
 
 // ---- the stadium scene ----
 
-Json Board(int index, platform::Vector3 position, float rotation) {
-  Json o{{"template", "Board00" + std::to_string(index)}};
+Json At(Json o, Vector3 position, float turn = 0) {
   o["position"] = Vec(position.x, position.y, position.z);
-  o["rotation"] = Vec(0, rotation, 0);
+  if (turn != 0) o["rotation"] = Vec(0, turn, 0);
   return o;
 }
 
-Json BoardTemplate(int index) {
-  std::string name = "signages00" + std::to_string(index);
-  Json comps = ModelParts("boards.glb", name, 2, true, true);
-  comps.push_back(Component("BoxCollider", {{"size", Vec(kBoardLength, kBoardHeight, kBoardThickness)},
-                                            {"center", Vec(0, kBoardHeight / 2, kBoardThickness / 2)},
-                                            {"material", Material(0.4f, 0.45f)}}));
-  return Object(name, comps);
+Json Stadium() {
+  Json parts = Json::array();
+  for (const StandShape& s : Stands()) parts.push_back(Object(s.name, ModelParts("stadium.glb", s.name)));
+  parts.push_back(Object("apron", ModelParts("stadium.glb", "apron", 1, false, true)));
+  return Object("stadium_1", Json::array(), parts);
+}
+
+// Each row of boards is one mesh; its colliders, one per board as children, carry the name the
+// ball knows boards by (a single long thin box loses its contacts).
+Json Boards() {
+  Json rows = Json::array();
+  for (const BoardRow& row : BoardRows()) {
+    Json colliders = Json::array();
+    for (int k = 0; k < row.segments; ++k) {
+      Json box = Component("BoxCollider", {{"size", Vec(kBoardLength, kBoardHeight, kBoardThickness)},
+                                           {"center", Vec(0, kBoardHeight / 2, kBoardThickness / 2)},
+                                           {"material", Material(0.4f, 0.45f)}});
+      colliders.push_back(At(Object(row.collider, Json::array({box})), {BoardOffset(row, k), 0, 0}));
+    }
+    rows.push_back(At(Object(row.name, ModelParts("boards.glb", row.name), colliders), row.centre, row.angle));
+  }
+  return Object("boards", Json::array(), rows);
+}
+
+// The crowd: a flip-book per tier, registered for culling so that a tier out of view neither
+// draws nor steps. The cards take no shadows (no shadow taps for the most pixels of a stand), and
+// they come before the stands, so that the seats under them fail the depth test unshaded.
+Json Crowds() {
+  Json frames = Json::array();
+  for (int i = 0; i < kCrowdFrames; ++i) frames.push_back(kTextures + CrowdFrameFile(i));
+  Json sections = Json::array();
+  for (const CrowdSection& c : CrowdSections()) {
+    Json comps = ModelParts("crowd.glb", c.name, 1, false, false);
+    comps.push_back(Component("SpriteAnimator", {{"layer", c.layer}, {"frameRate", c.frameRate}, {"frames", frames}}));
+    comps.push_back(Component("RendererCulling", {{"isStatic", true}}));
+    sections.push_back(Object(c.name, comps));
+  }
+  return Object("crowds", Json::array(), sections);
+}
+
+Json Point(const char* name, Vector3 at) { return At(Object(name), at); }
+
+// The camera robot: the turret swings between its two points, the arm (on the turret) between
+// its own, and the camera at the arm's end follows the match camera.
+Json RoboCamObject() {
+  Json cam = At(Object("cam", ModelParts("robocam.glb", "cam", 1, false, true)), Robot::cam);
+  Json arm = At(Object("arm", ModelParts("robocam.glb", "arm", 1, false, true), Json::array({cam})), Robot::arm);
+  Json turret = At(Object("turret", ModelParts("robocam.glb", "turret", 1, false, true),
+                          Json::array({arm, Point("p1", Robot::armAim1), Point("p2", Robot::armAim2)})),
+                   Robot::turret);
+  Json base = Object("base", ModelParts("robocam.glb", "base", 1, false, true));
+  Json robot = Component("RoboCam", {{"cam", "turret/arm/cam"},
+                                     {"bones", {"turret", "turret/arm"}},
+                                     {"rotationSpeeds", {Robot::turretSpeed, Robot::armSpeed}}});
+  Json culling = Component("RendererCulling", {{"isStatic", false}, {"applyChilds", true}});
+  return At(Object("RoboCam", Json::array({robot, culling}),
+                   Json::array({base, turret, Point("p1", Robot::turretAim1), Point("p2", Robot::turretAim2)})),
+            Robot::position, Robot::rotation);
+}
+
+// Boxes about each side of the stadium that show or hide its stand and boards together.
+Json CullingBoxes() {
+  Json out = Json::array();
+  for (const CullVolume& v : CullVolumes()) {
+    Json groups = {std::string("/stadium_1/") + Stands()[v.stand].name, std::string("/boards/") + BoardRows()[v.boards].name};
+    Json box = Object(v.name, Json::array({Component("MeshRenderer", {{"mesh", "Cube"}, {"enabled", false}}),
+                                           Component("CullingBox", {{"objects", groups}})}));
+    Vector3 centre = (v.min + v.max) * 0.5f, size = v.max - v.min;
+    box["position"] = Vec(centre.x, centre.y, centre.z);
+    box["scale"] = Vec(size.x, size.y, size.z);
+    out.push_back(box);
+  }
+  return out;
 }
 
 Json StadiumScene() {
   Json objects = Json::array();
-  Json stadium = Object("Stadium", Json::array({Component("ModelInstance", {{"model", kModels + "stadium.glb"}})}));
-  objects.push_back(stadium);
-  Json boards = Json::array();
-  int k = 0;
-  // Along both touchlines, 5 m outside them, facing the pitch; then behind both goal lines.
-  for (float z : {39.0f, -39.0f})
-    for (int i = 0; i < 11; ++i)
-      boards.push_back(Board(1 + (k++ % 3), {-50.0f + kBoardLength * i, 0, z}, z > 0 ? 0 : 180));
-  for (float x : {58.0f, -58.0f})
-    for (int i = 0; i < 6; ++i)
-      boards.push_back(Board(1 + (k++ % 3), {x, 0, -25.0f + kBoardLength * i}, x > 0 ? 90 : -90));
-  objects.push_back(Object("Boards", Json::array(), boards));
+  objects.push_back(Object("CullingManager", Json::array({Component("CullingManager")})));
+  objects.push_back(Crowds());
+  objects.push_back(Stadium());
+  objects.push_back(Boards());
+  objects.push_back(RoboCamObject());
+  for (Json& o : CullingBoxes()) objects.push_back(o);
   return {{"objects", objects}};
+}
+
+// ---- weather and confetti templates ----
+
+// A template whose clip of the weather model plays from its start, moving the named parts.
+Json Effect(const std::string& name, const std::string& clip, const std::vector<std::string>& parts) {
+  Json children = Json::array();
+  for (const std::string& p : parts) children.push_back(Object(p, ModelParts("weather.glb", p, 1, false, false)));
+  return Object(name, Json::array({Component("ClipPlayer", {{"clips", {kModels + "weather.glb#" + clip}},
+                                                            {"playAutomatically", true}})}),
+                children);
+}
+
+std::vector<std::string> ConfettiParts() {
+  std::vector<std::string> parts;
+  for (int i = 0; i < Confetti::layers; ++i) parts.push_back(ConfettiLayer(i));
+  return parts;
 }
 
 bool WriteJson(const std::string& path, const Json& j) {
@@ -421,7 +553,9 @@ bool WriteScenes(const std::string& contentRoot, const ModelsInfo& info) {
   platform::Files::CreateDirectories(contentRoot + "/templates");
   bool ok = WriteJson(contentRoot + "/scenes/_game.json", MatchScene(info));
   ok &= WriteJson(contentRoot + "/scenes/_stadium1.json", StadiumScene());
-  for (int i = 1; i <= 3; ++i) ok &= WriteJson(contentRoot + "/templates/Board00" + std::to_string(i) + ".json", BoardTemplate(i));
+  ok &= WriteJson(contentRoot + "/templates/rain.json", Effect("rain", "rainFall", {"rainDrops"}));
+  ok &= WriteJson(contentRoot + "/templates/snow.json", Effect("snow", "snowFall", {"snowA", "snowB"}));
+  ok &= WriteJson(contentRoot + "/templates/confetti.json", Effect("confetti", "confettiBurst", ConfettiParts()));
   return ok;
 }
 

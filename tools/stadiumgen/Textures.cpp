@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Layout.h"
 #include "platform/Files.h"
 #include "platform/Math.h"
 
 namespace stadiumgen {
 
 namespace {
+constexpr int kSeatWidth = 8;  // texels of one seat across the crowd pictures
+
 struct GrassStyle {
   Rgba light, dark;
   int bands;          // stripes across the 105 m of the pitch
@@ -140,39 +143,147 @@ Canvas Pointer() {
   return c;
 }
 
-// Rows of spectators in their colours, seen from the pitch, over dark seats.
-Canvas Crowd(std::uint32_t seed) {
-  const int w = 2048, h = 512, rows = 16, rowH = h / rows;
-  Canvas c(w, h, Hex(0x141C33));
+// The disc around a restart's spot: a faint fill inside a clear rim.
+Canvas SpotArea() {
+  Canvas c(256, 256);
+  c.FillCircle(128, 128, 124, Hex(0xFFFFFF, 0.14f));
+  c.Ring(128, 128, 118, 126, Hex(0xFFFFFF, 0.75f));
+  return c;
+}
+
+// The aim marker of a user's set piece: a ring with a dot and four ticks.
+Canvas ShotTarget() {
+  Canvas c(128, 128);
+  Rgba yellow = Hex(0xE6F53C);
+  c.Ring(64, 64, 44, 54, yellow);
+  c.FillCircle(64, 64, 8, yellow);
+  c.FillRect(60, 2, 8, 22, yellow);
+  c.FillRect(60, 104, 8, 22, yellow);
+  c.FillRect(2, 60, 22, 8, yellow);
+  c.FillRect(104, 60, 22, 8, yellow);
+  return c;
+}
+
+// ---- the crowd ----
+
+// One spectator of the crowd pictures and how he moves through the frames.
+struct Spectator {
+  enum class Move { Still, Nod, Bob, Arms, Scarf };
+  int row = 0, seat = 0;
+  bool empty = false;
+  Rgba shirt, skin, hair, scarf;
+  bool cap = false;
+  Move move = Move::Still;
+  int phase = 0;
+};
+
+// Shirts lean to the two sides' colours, as a full stand does.
+std::vector<Spectator> Spectators(std::uint32_t seed) {
+  const Rgba shirts[] = {Hex(0xD8243A), Hex(0xD8243A), Hex(0xC81E2E), Hex(0x2F6FD8), Hex(0x2F6FD8), Hex(0x3C8CE6),
+                         Hex(0xF2C230), Hex(0xF5D547), Hex(0xF2F2F2), Hex(0xE8E8E8), Hex(0x1B2A55), Hex(0x20B060),
+                         Hex(0xF08A1C), Hex(0x2A2A30)};
+  const Rgba skins[] = {Hex(0xF1C7A5), Hex(0xE6B893), Hex(0xD9A57C), Hex(0xA86F48), Hex(0x6E4429)};
+  const Rgba hairs[] = {Hex(0x2A1A10), Hex(0x4A3020), Hex(0x121212), Hex(0x8A6A3A), Hex(0xBDB6A8)};
+  std::vector<Spectator> out;
   Rng rng(seed);
-  const Rgba shirts[] = {Hex(0xD8243A), Hex(0x2F6FD8), Hex(0xF2C230), Hex(0xF2F2F2), Hex(0x1B2A55),
-                         Hex(0xE8E8E8), Hex(0xC81E2E), Hex(0x3C8CE6), Hex(0xF5D547), Hex(0x20B060)};
-  const Rgba skins[] = {Hex(0xF1C7A5), Hex(0xD9A57C), Hex(0xA86F48), Hex(0x6E4429), Hex(0xE6B893)};
-  for (int r = 0; r < rows; ++r) {
-    int top = r * rowH;
-    c.FillRect(0, top + rowH - 4, w, 4, Hex(0x0D1326));
-    for (int x = 0; x < w; x += 8) {
-      if (rng.Unit() < 0.03f) continue;  // an empty seat
-      int body = rng.Int(15, 20), by = top + rowH - 4 - body;
-      Rgba shirt = shirts[rng.Int(0, 10)];
-      c.FillRect(x + 1, by, 7, body, shirt);
-      c.FillRect(x + 1, by + body - 3, 7, 3, Scale(shirt, 0.72f));
-      c.FillRect(x + 2, by - 6, 5, 6, skins[rng.Int(0, 5)]);
-      if (rng.Unit() < 0.2f) c.FillRect(x + 2, by - 7, 5, 2, Hex(0x2A1A10));
-      if (rng.Unit() < 0.1f) c.FillRect(x + (rng.Unit() < 0.5f ? 0 : 7), by - 9, 1, 10, shirt);  // a raised arm
+  const int seats = kCrowdTextureWidth / kSeatWidth;
+  for (int row = 0; row < kCrowdRowsInTexture; ++row)
+    for (int seat = 0; seat < seats; ++seat) {
+      Spectator s;
+      s.row = row;
+      s.seat = seat;
+      s.empty = rng.Unit() < 0.035f;
+      s.shirt = shirts[rng.Int(0, 14)];
+      s.skin = skins[rng.Int(0, 5)];
+      s.hair = hairs[rng.Int(0, 5)];
+      s.scarf = shirts[rng.Int(0, 8)];
+      s.cap = rng.Unit() < 0.12f;
+      float m = rng.Unit();
+      s.move = m < 0.5f    ? Spectator::Move::Still
+               : m < 0.64f ? Spectator::Move::Nod
+               : m < 0.8f  ? Spectator::Move::Bob
+               : m < 0.92f ? Spectator::Move::Arms
+                           : Spectator::Move::Scarf;
+      s.phase = rng.Int(0, kCrowdFrames);
+      out.push_back(s);
     }
+  return out;
+}
+
+// A seated spectator in his seat's cell (8 texels wide, a row high: the picture lies along the
+// slope, which the match cameras see foreshortened, so figures are drawn tall): head, shoulders
+// and, for some, arms or a scarf held up. The rows in front cover his legs.
+void DrawSpectator(Canvas& c, const Spectator& s, int frame) {
+  if (s.empty) return;
+  const int rowH = kCrowdTextureHeight / kCrowdRowsInTexture;
+  int step = (frame + s.phase) % kCrowdFrames;
+  int x = s.seat * kSeatWidth, bottom = kCrowdTextureHeight - rowH * s.row;
+  int dy = 0, dx = 0;
+  bool armsUp = false;
+  switch (s.move) {
+    case Spectator::Move::Still: break;
+    case Spectator::Move::Nod: dx = step == 1 ? 1 : (step == 3 ? -1 : 0); break;
+    case Spectator::Move::Bob: dy = step == 1 || step == 3 ? -1 : (step == 2 ? -2 : 0); break;
+    case Spectator::Move::Arms: armsUp = step >= 2; dy = step == 2 ? -1 : 0; break;
+    case Spectator::Move::Scarf: dy = step == 2 ? -1 : 0; break;
   }
+  int torsoTop = bottom - 11 + dy, headTop = torsoTop - 6;
+  c.FillRect(x + 1, torsoTop, 6, 9, s.shirt);
+  c.FillRect(x + 1, torsoTop + 6, 6, 3, Scale(s.shirt, 0.75f));
+  c.Set(x + 1, torsoTop, Scale(s.shirt, 0.85f));
+  c.Set(x + 6, torsoTop, Scale(s.shirt, 0.85f));
+  c.FillRect(x + 2 + dx, headTop, 4, 6, s.skin);
+  c.FillRect(x + 2 + dx, headTop, 4, 1, s.cap ? s.scarf : s.hair);
+  if (s.cap) c.FillRect(x + 2 + dx, headTop + 1, 4, 1, Scale(s.scarf, 0.7f));
+  if (armsUp) {
+    c.FillRect(x, headTop - 3, 1, 9, s.shirt);
+    c.FillRect(x + 7, headTop - 3, 1, 9, s.shirt);
+    c.Set(x, headTop - 4, s.skin);
+    c.Set(x + 7, headTop - 4, s.skin);
+  }
+  if (s.move == Spectator::Move::Scarf) {
+    int sway = step == 1 ? -2 : (step == 3 ? 2 : 0);
+    for (int i = 0; i < 10; ++i) c.Set(x - 1 + i + sway, headTop - 3 + (i + step) % 2, i % 4 < 2 ? s.scarf : Hex(0xF2F2F2));
+    c.FillRect(x + 1 + sway / 2, headTop - 2, 1, 3, s.skin);
+    c.FillRect(x + 6 + sway / 2, headTop - 2, 1, 3, s.skin);
+  }
+}
+
+// Frame i of the crowd: seat rows (the front row at the bottom) with every spectator as he is
+// at that step; drawn from the back rows forward.
+Canvas CrowdPicture(const std::vector<Spectator>& crowd, int frame) {
+  const int rowH = kCrowdTextureHeight / kCrowdRowsInTexture;
+  Canvas c(kCrowdTextureWidth, kCrowdTextureHeight, Hex(0x1D2748));
+  for (int row = 0; row < kCrowdRowsInTexture; ++row) {
+    int bottom = kCrowdTextureHeight - rowH * row;
+    c.FillRect(0, bottom - 2, kCrowdTextureWidth, 2, Hex(0x121A33));
+  }
+  for (int row = kCrowdRowsInTexture - 1; row >= 0; --row)
+    for (const Spectator& s : crowd)
+      if (s.row == row) DrawSpectator(c, s, frame);
   return c;
 }
 
 Canvas Signage(Rgba ground, Rgba text, Rgba stripe) {
-  const int w = 512, h = 48;
+  const int w = 512, h = 64;
   Canvas c(w, h, ground);
-  c.FillRect(0, 0, w, 3, stripe);
-  c.FillRect(0, h - 3, w, 3, stripe);
+  c.FillRect(0, 0, w, 4, stripe);
+  c.FillRect(0, h - 4, w, 4, stripe);
   const std::string word = "TOUCHLINE";
-  int scale = 4, tw = Canvas::TextWidth(word, scale);
+  int scale = 5, tw = Canvas::TextWidth(word, scale);
   c.Text((w - tw) / 2, (h - 7 * scale) / 2, word, scale, text, true);
+  return c;
+}
+
+// The three board designs and the boards' plain back in four bands, top to bottom.
+Canvas BoardsAtlas() {
+  const Canvas designs[] = {Signage(Hex(0x0E1A3C), Hex(0xE6F53C), Hex(0x0E1A3C)),
+                            Signage(Hex(0xD8F03A), Hex(0x0E1A3C), Hex(0xD8F03A)),
+                            Signage(Hex(0xD21F3C), Hex(0xFFFFFF), Hex(0xD21F3C))};
+  Canvas c(512, 256, Hex(0x141A2E));
+  for (int k = 0; k < 3; ++k)
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 512; ++x) c.Set(x, k * 64 + y, designs[k].Get(x, y));
   return c;
 }
 
@@ -186,9 +297,14 @@ Canvas Floodlight() {
   return c;
 }
 
-Canvas Concrete(Rgba base, std::uint32_t seed) {
-  Canvas c(128, 128, base);
-  c.Grain(0.08f, seed);
+// The stadium atlas: white on the left for the painted surfaces, the floodlights' lamps at the
+// top right.
+Canvas StadiumAtlas() {
+  Canvas c(128, 64, Hex(0xFFFFFF));
+  Canvas lamps = Floodlight();
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) c.Set(64 + x, y, lamps.Get(x, y));
+  c.FillRect(64, 32, 64, 32, Hex(0x20242C));
   return c;
 }
 }  // namespace
@@ -218,12 +334,13 @@ bool WriteTextures(const std::string& folder) {
   save(Ball(Hex(0xF08A1C), Hex(0x1B2233), Hex(0xF7F7F7)), "ball_winter.png");
   save(BlobShadow(), "ball_shadow.png");
   save(Pointer(), "ball_pointer.png");
-  save(Crowd(201), "crowd.png");
-  save(Signage(Hex(0x0E1A3C), Hex(0xE6F53C), Hex(0x0E1A3C)), "signages001.png");
-  save(Signage(Hex(0xD8F03A), Hex(0x0E1A3C), Hex(0xD8F03A)), "signages002.png");
-  save(Signage(Hex(0xD21F3C), Hex(0xFFFFFF), Hex(0xD21F3C)), "signages003.png");
-  save(Floodlight(), "floodlight.png");
-  save(Concrete(Hex(0x8E949E), 301), "concrete.png");
+  save(SpotArea(), "spot_area.png");
+  save(ShotTarget(), "shot_target.png");
+  save(Flat(Hex(0xFFFFFF)), "wall_line.png");
+  std::vector<Spectator> crowd = Spectators(201);
+  for (int i = 0; i < kCrowdFrames; ++i) ok &= CrowdPicture(crowd, i).Save(folder + "/" + CrowdFrameFile(i));
+  save(BoardsAtlas(), "boards.png");
+  save(StadiumAtlas(), "stadium.png");
   return ok;
 }
 

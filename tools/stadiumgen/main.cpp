@@ -3,10 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "Models.h"
-#include "Scenes.h"
-#include "Sounds.h"
-#include "Textures.h"
+#include "Generator.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -14,12 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string root = argv[1];
-  stadiumgen::ModelsInfo info;
-  bool ok = stadiumgen::WriteTextures(root + "/textures/stadium");
-  ok = ok && stadiumgen::WriteModels(root + "/models/stadium", {root + "/textures/stadium", "textures/stadium"}, info);
-  ok = ok && stadiumgen::WriteSounds(root + "/sounds");
-  ok = ok && stadiumgen::WriteScenes(root, info);
-  if (!ok) {
+  if (!stadiumgen::Generate(root)) {
     std::cerr << "stadiumgen: writing failed\n";
     return 1;
   }

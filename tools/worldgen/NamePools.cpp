@@ -20,6 +20,13 @@ std::vector<std::string> Words(std::string_view text, char separator = ' ') {
   return out;
 }
 
+std::vector<TownPiece> Pieces(std::string_view text) {
+  std::vector<TownPiece> out;
+  for (const std::string& w : Utf8::Split(text, ' '))
+    if (std::string t = Utf8::Trim(w); !t.empty()) out.push_back(TownPiece::Parse(t));
+  return out;
+}
+
 std::string Plus(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
 struct Looks {
@@ -91,7 +98,7 @@ std::map<std::string, NamePool, std::less<>> Build() {
   std::map<std::string, NamePool, std::less<>> pools;
   auto add = [&](std::string id, std::string_view first, std::string_view sur, std::string_view heads,
                  std::string_view tails, std::string_view forms, int doubles, const Looks& looks) {
-    NamePool p{id,      Words(first), Words(sur), Words(heads), Words(tails), Words(forms, '|'),
+    NamePool p{id,      Words(first), Words(sur), Pieces(heads), Pieces(tails), Words(forms, '|'),
                doubles, looks.skin,   looks.hair};
     pools.emplace(id, std::move(p));
   };
@@ -159,8 +166,10 @@ std::map<std::string, NamePool, std::less<>> Build() {
       " Esteban Ferrer Fuentes Gallardo Garrido Gil Guerrero Ibáñez Lozano Maldonado Márquez "
       " Montero Mora Navarro Nieto Ortega Pastor Peña Prieto Quintana Rojas Rubio Salas Sanz Serrano "
       " Toledo Vega Zamora Aranda Bravo Cuesta Lorente Marín Olmedo Palacios Segura",
-      "Torre Villa Val Mon Casa Alba Sierra Río Peña Fuente Campo Ribera Cuevas Mira Roble Olmos Álamo Aldea Vega",
-      "verde nueva mar lobos blanca llano seca rosa alta sol cielo luna rey flores _del_Monte _de_la_Sierra",
+      "Torre=f Villa=f Val=m Mon=m Casa=f Alba=f Sierra=f Río=m Peña=f Fuente=f Campo=m Ribera=f Cueva=f Mira=v "
+      "Roble=m Olmo=m Álamo=m Aldea=f Vega=f",
+      "verde nuevo/nueva mar=m lobos=m blanco/blanca llano=m seco/seca rosa=f alto/alta sol=m cielo=m luna=f rey=m "
+      "flores=f _del_Monte _de_la_Sierra",
       "CD {T}|{T} CF|Real {T}|Atlético {T}|UD {T}|SD {T}|Racing {T}|Deportivo {T}|CF {T}|Sporting {T}", 25, kSouthern);
   add("latin", kLatinFirst,
       "Acosta Aguilar Ayala Bustos Cáceres Cardozo Castillo Cuéllar Duarte Espinoza Figueroa Franco "
@@ -173,8 +182,10 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Galván Garay Godoy Lamas Lucero Maciel Molinari Moyano Olmedo Palacios "
       " Peralta Quiroga Rinaldi Rojas Salvatierra Toledo Urquiza Vera Villalba Zárate Bianchi Ferraro "
       "Gallo Pereyra Ponce Rivero Sarmiento Vallejos",
-      "Villa San_ Puerto_ Colonia_ Santa_ Cañada_ Río_ Monte_ Laguna_ Sierra_ Paso_",
-      "Alegre Carmen Dorado Esperanza Grande Hermosa Larga Nueva Quemado Rosario Sauce Tala Viejo Verde ",
+      "Villa_=f San_=sm Puerto_=m Colonia_=f Santa_=sf Cañada_=f Río_=m Monte_=m Laguna_=f Sierra_=f Paso_=m",
+      "Alegre _del_Carmen Dorado/Dorada Esperanza=f Grande Hermoso/Hermosa Largo/Larga Nuevo/Nueva Quemado/Quemada "
+      "_del_Rosario _del_Sauce Viejo/Vieja Verde Claro/Clara Justo=sm Cristóbal=sm Jerónimo=sm Vicente=sm "
+      "Agustín=sm Ramón=sm Lucía=sf Rosa=sf Inés=sf Teresa=sf Catalina=sf Elena=sf",
       "Club Atlético {T}|CA {T}|Deportivo {T}|{T} Juniors|Sportivo {T}|Unión {T}|Atlético {T}|Club {T}", 10, kLatin);
   add("mexican", Plus(kLatinFirst, " Jesús Alejandro Érick Uriel"),
       "Aguilera Alvarado Ávila Barragán Cervantes Contreras Durán Esquivel Estrada Fierro Gallegos Huerta "
@@ -188,16 +199,22 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Cruz Esteves Faria Figueiredo Freitas Gaspar Gouveia Lobo Loureiro Machado "
       "Magalhães Marques Matos Medeiros Moreira Nogueira Pacheco Paiva Pinheiro Rebelo Seixas Simões Sobral "
       "Tavelo Brisano Teixeira Valente Vieira Xavier Serrão Cabral",
-      "Vila_ Monte Rio Santa_ Ponte_ Torre Alva Castro Vale Serra Freixo Alto Porto_",
-      "mar verde nova branca longa seca alta Cova Bela Sol Pedra Ribeira Velha Mourão _do_Sal _da_Serra",
+      "Vila_=f Monte=m Rio=m Santa_=sf São_=sm Ponte_=f Torre=f Castro=m Vale=m Serra=f Freixo=m Porto_=m",
+      "mar=m verde novo/nova branco/branca longo/longa seco/seca alto/alta Cova=f Belo/Bela Sol=m Pedra=f "
+      "Ribeira=f Velho/Velha Mourão=m _do_Sal _da_Serra Pedro=sm Vicente=sm Mamede=sm Romão=sm Martinho=sm "
+      "Brás=sm Luzia=sf Marta=sf Comba=sf Eulália=sf Cristina=sf Bárbara=sf Iria=sf",
       "SC {T}|FC {T}|CD {T}|Sporting {T}|GD {T}|Académico {T}|União {T}|Desportivo {T}", 30, kSouthern);
   add("brazilian", kBrazilFirst,
       "Aguiar Albuquerque Andrade Araújo Assis Bastos Bezerra Cavalcanti Damasceno Farias Fagundes "
       " Guimarães Lacerda Leite Lima Louzada Macedo Maia Meireles Monteiro Nascimento "
       "Oliveira Prado Rezende Sampaio Santana Tavares Toledo Vasconcelos Xavier "
       "Bragança Dutra Frota Honorato Moraes Paixão Peixoto",
-      "Santa_ Rio_ Campo_ Vila_ Serra_ Nova_ Boa_ Pedra_ Lagoa_ Ponte_ Vale_ Monte_",
-      "Verde Alegria Branca Bonita Azul _do_Sul Nova Dourada Esperança Formosa Linda Clara Serena Velha",
+      "Santa_=sf São_=sm Rio_=m Campo_=m Vila_=f Serra_=f Nova_=af Boa_=af Pedra_=f Lagoa_=f Ponte_=f Vale_=m "
+      "Monte_=m",
+      "Verde Alegria=f Branco/Branca Bonito/Bonita Azul _do_Sul Novo/Nova Dourado/Dourada Esperança=f "
+      "Formoso/Formosa Lindo/Linda Claro/Clara Sereno/Serena Velho/Velha Vista=f Aurora=f Jerônimo=sm "
+      "Sebastião=sm Gabriel=sm Tomé=sm Lucas=sm Vicente=sm Luzia=sf Helena=sf Cecília=sf Isabel=sf Inês=sf "
+      "Mônica=sf Teresa=sf",
       "{T} EC|{T} FC|EC {T}|Atlético {T}|{T} Esporte Clube|Sport Club {T}|Clube {T}|{T} AC", 25, kBrazil);
   add("capeverdean", kPortugueseFirst,
       "Andrade Barbosa Brito Delgado Duarte Évora Fortes Lopes Monteiro "
@@ -216,8 +233,10 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "D'Angelo Fabbri Farina Ferrara Fiore Fontana Giordano Grasso Greco Leone Lombardi "
       "Longo Mancuso Mariani Martinelli Messina Monti Morelli Negri Orlando Palumbo Parisi "
       "Piras Rinaldi Riva Ruggiero Sala Santoro Serra Testa Valentini Vitale Guerra Caruso",
-      "Castel Monte Borgo Villa Porto Val Ponte Pietra Fonte Colle Torre Campo Rocca Poggio Serra",
-      "fiore nero verde lungo santo franco mare rosso alto bello lago _d'Oro fino vecchio chiaro forte",
+      "Castel=m Monte=m Borgo=m Villa=f Porto=m Val=f Ponte=m Pietra=f Fonte=f Colle=m Torre=f Campo=m Rocca=f "
+      "Poggio=m Serra=f",
+      "fiore=m nero/nera verde lungo/lunga santo/santa franco/franca mare=m rosso/rossa alto/alta bello/bella lago=m "
+      "_d'Oro fino/fina vecchio/vecchia chiaro/chiara forte",
       "AC {T}|{T} Calcio|US {T}|AS {T}|Sporting {T}|FC {T}|Virtus {T}|{T} 1912|Polisportiva {T}|SS {T}", 0, kSouthern);
   constexpr std::string_view germanFirst =
       "Alexander Andreas Benedikt Bastian Christian Daniel David Dennis Dominik Elias Erik Fabian Felix Florian Jakob "
@@ -236,10 +255,6 @@ std::map<std::string, NamePool, std::less<>> Build() {
       germanTowns, germanTails,
       "FC {T}|{T} SV|VfB {T}|SC {T}|TSV {T}|SpVgg {T}|Eintracht {T}|1. FC {T}|Fortuna {T}|VfL {T}|SG {T}|Germania {T}",
       0, kWestern);
-  add("austrian", germanFirst,
-      "Aigner Brunner Eder Egger Gruber Haider Hofer Huber Kofler Lackner Leitner Mayr Moser Pichler Reiter "
-      "Riegler Schober Steiner Strasser Unterberger Wallner Wimmer Winkler Zauner Auer Ebner",
-      germanTowns, germanTails, "SK {T}|SV {T}|FC {T}|Austria {T}|ASK {T}|Admira {T}", 0, kWestern);
   add("swiss", Plus(germanFirst, " Luca Loris Gian Remo Silvan Urs"),
       "Bachmann Bühler Egli Frei Gerber Graf Hess Huber Kälin Keller Meier Moser Ott Räber Rüegg Schmid Steiner Suter "
       " Wyss Zbinden Zürcher Amstutz Blaser Fankhauser",
@@ -249,13 +264,16 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Fabre Faure Fleury Fontaine Fournier Gaillard Garnier Gauthier Giraud Guérin Joly Lacroix Lambert Leclerc "
       "Lefèvre Lemaire Leroux Marchand Martel Masson Mercier Morel Moulin Noël Picard Renaud Rey Rolland "
       "Roussel Roux Vasseur Dumas Gilbert Hamon Legrand",
-      "Saint- Mont Beau Ville Roche Belle Clair Font Val Château Pont Bois Fleur Haut Mar Grand Noir Pré Mer",
-      "fort mont ville lieu val bourg court mare pierre champ neuve fontaine rive bois -sur-Mer -les-Bains",
+      "Saint-=sm Sainte-=sf Mont=m Beau=am Ville=f Roche=f Belle=af Clair=am Claire=af Font=f Val=m Château=m "
+      "Pont=m Bois=m Fleur=f Haut=am Haute=af Grand=am Pré=m Mer=f",
+      "fort=m mont=m ville=f lieu=m val=m bourg=m court=f mare=f pierre=f champ=m neuf/neuve fontaine=f rive=f "
+      "bois=m -sur-Mer -les-Bains Martin=sm Aubin=sm Rémy=sm Florent=sm Gilles=sm Amand=sm Cyr=sm Privat=sm "
+      "Marie=sf Colombe=sf Foy=sf Hélène=sf Anne=sf Geneviève=sf Luce=sf",
       "FC {T}|AS {T}|Olympique {T}|Stade {T}|SC {T}|US {T}|Racing Club {T}|En Avant {T}|AJ {T}|{T} FC", 0, kMixed);
   add("belgian", Plus(kFrenchFirst, " Bram Jens Pieter Wout Sander Arne Senne"),
       "Claes Desmet De_Backer De_Clercq Dubois Dupont Goossens Hermans Jacobs Janssens Lambrecht Leclercq Maes "
       "Martens Michiels Peeters Renard Segers Simons Vandamme Van_Acker Verbeke Verhoeven Wouters Willems",
-      "Sint- Oost Zand Beau Mont Hoog Rode Ter Lom Neer", "gem hout lare sart mont beek bergen dael kerke velde",
+      "Oost Zand Beau=am Mont Hoog Rode Ter Lom Neer", "gem hout lare sart=m mont=m beek bergen dael kerke velde",
       "KV {T}|Sporting {T}|Royal {T}|RFC {T}|KSV {T}|{T} SK|Union {T}", 0, kWestern);
   add("haitian", Plus(kFrenchFirst, " Wilde Duckens Mechack"),
       "Alexandre Augustin Bazile Bellegarde Cadet Célestin Désir Dorsainvil Étienne Fils-Aimé Jean-Baptiste Joseph "
@@ -335,14 +353,6 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Abdullah Ahmad Aziz Hamid Hassan Ismail Jamil Kamal Mahmud Nasir Rahman Rashid Salleh Yusof Zainal Latif "
       "Mokhtar Osman Sulaiman",
       "", "", "", 0, kSouthAsian);
-  add("chinese",
-      "Jianhua Zhiwei Haoran Yuxuan Zihao Junjie Haoyu Mingze Tianyi Zhenyu Ruibin Jiahao Shengli Wenbo Yichen "
-      "Xinyu Zeyu Kaiwen Chenxi Boyang Haoming Jiale Zhihao Weijie Junhao Songlin Tianhao Guangyu Xiaodong Ruiqi",
-      "Wang Li Zhang Liu Chen Yang Zhao Huang Zhou Wu Xu Sun Ma Zhu Hu Guo He Gao Lin Luo Zheng Liang Xie Song Tang "
-      "Han Feng Deng Cao Peng Zeng Xiao Tian Dong Pan Yuan Cai Jiang Yu Du",
-      "Jin Shan Hai Long Qing Bai Dong Xi He Yun Feng Ping Lu Song Mei",
-      "zhou yang ning an shan jiang cheng men ping chuan ling", "{T} FC|{T} City|{T} United|{T} Dragons|{T} Lions", 0,
-      kEastAsian);
   add("thai",
       "Anan Arthit Chakrit Ekachai Kritsada Nattapong Pansa Peerapat Sarach Supachai Thanawat "
       " Weerathep Wichan Yotsakorn Korrakot Narubadin Suphanat Thitipan Worachit",
@@ -374,12 +384,6 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Abdullaev Alimov Ergashev Hamrobekov Ismoilov Karimov Mirzaev Nasriddinov Rakhimov Saidov Sharipov "
       "Tursunov Usmonov Yusupov Zakirov Nematov",
       "", "", "", 0, kEastern);
-  add("indian",
-      "Aakash Arjun Ashique Brandon Dheeraj Lalengmawia Nikhil Pritam "
-      "Rohit Sahal Sandesh Suresh Vikram Vinit Akash Harmanjot",
-      " Das Gill Mandal Nair Naorem Pandita Rao Roy "
-      "Yadav Colaco ",
-      "", "", "", 0, kSouthAsian);
   add("maghreb", kMaghrebFirst,
       " Belkacem Benali Bennani Bouazza Chafik Dahmani El-Amrani El-Idrissi "
       " Hadjadj Khalfi Lahlou Mansouri Mekki Ouahbi Rahmouni Saïdi "
@@ -470,7 +474,9 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Andersson Berg Berglund Björk Dahlberg Ekström Gustafsson Hedlund Holmberg Isaksson Johansson "
       " Lindberg Lindqvist Lundgren Magnusson Nordin Nyström Olsson Persson Sandberg Sjöberg Strand "
       " Wallin Åberg",
-      "", "", "", 0, kNorthern);
+      "Sjö Berg Lund Ny Ek Björk Strand Hög Vall Äng Bro Fors Hed Lind Sand Skog Sten",
+      "by köping stad holm vik berg näs dal hamn sund torp", "{T} IF|IFK {T}|{T} BK|IK {T}|{T} FF|GIF {T}|{T} SK", 0,
+      kNorthern);
   add("norwegian", Plus(nordicFirst, " Sander Sindre Håkon Even Ola"),
       "Aas Bakke Dahl Eide Fjeld Haugen Hauge Holm Johnsen Kristiansen Moen Nygaard Pettersen Rønning "
       "Solberg Strand Sæther Thorsen Tveit Vik Wold Østby",
@@ -547,6 +553,13 @@ std::map<std::string, NamePool, std::less<>> Build() {
       "Spas Stanislav Stefan Svetoslav Todor Valentin Vasil Yordan Zdravko",
       "Angelov Bozhinov Dimitrov Georgiev Hristov Ivanov Kolev Marinov Nedelchev Nikolov "
       "Petkov Stoyanov Vasilev Yankov Zhelev",
+      "", "", "", 0, kEastern);
+  add("georgian",
+      "Giorgi Levan Otar Zurab Davit Nika Luka Saba Irakli Lasha Giga Guram Tornike Vakhtang Beka Sandro Lado Gela "
+      "Temur Mamuka Nodar Revaz Shota Archil Zaza",
+      "Beridze Kapanadze Gelashvili Maisuradze Giorgadze Lomidze Tsiklauri Bolkvadze Nozadze Abashidze Mgeladze "
+      "Chikovani Javakhishvili Dolidze Khutsishvili Meladze Tabagari Shonia Gogua Japaridze Mchedlishvili Gabunia "
+      "Kharaishvili Bakradze Tsintsadze Natsvlishvili Abuladze",
       "", "", "", 0, kEastern);
   return pools;
 }

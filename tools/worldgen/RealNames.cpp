@@ -1,90 +1,137 @@
 #include "RealNames.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "Utf8.h"
 
 namespace {
-constexpr std::string_view kBlocked =
-    // Clubs and competitions.
-    "Real Madrid|Barcelona|Atlético Madrid|Atletico Madrid|Sevilla|Valencia CF|Villarreal|Real Sociedad|Real Betis|"
-    "Athletic Bilbao|Manchester United|Manchester City|Liverpool|Chelsea|Arsenal|Tottenham|Everton|Aston Villa|"
-    "Newcastle United|West Ham|Leeds United|Celtic|Rangers FC|Juventus|Inter Milan|AC Milan|Internazionale|"
-    "AS Roma|Lazio|Napoli|Fiorentina|Atalanta|Bayern|Borussia Dortmund|Dortmund|Schalke|Bayer Leverkusen|"
-    "Leverkusen|RB Leipzig|Werder Bremen|Hamburger SV|Eintracht Frankfurt|VfB Stuttgart|Paris Saint-Germain|"
-    "Olympique de Marseille|Olympique Lyonnais|AS Monaco|Stade Rennais|Lille OSC|Ajax|PSV Eindhoven|Feyenoord|"
-    "AZ Alkmaar|Benfica|FC Porto|Sporting CP|Sporting Lisbon|Braga|Galatasaray|Fenerbahçe|Beşiktaş|Trabzonspor|"
-    "Spartak Moscow|CSKA Moscow|Zenit Saint Petersburg|Dynamo Kyiv|Shakhtar|Flamengo|Corinthians|Palmeiras|"
-    "Santos FC|São Paulo FC|Fluminense|Grêmio|Internacional|Cruzeiro|Vasco da Gama|Botafogo|Boca Juniors|"
-    "River Plate|Racing Club de Avellaneda|Independiente|San Lorenzo|Estudiantes|Club América|Chivas|Cruz Azul|"
-    "Tigres|Monterrey|Pumas|LA Galaxy|Inter Miami|New York Red Bulls|Seattle Sounders|Kashima Antlers|"
-    "Urawa Red Diamonds|Kawasaki Frontale|Yokohama F. Marinos|Gamba Osaka|Jeonbuk|Ulsan Hyundai|Pohang Steelers|"
-    "FC Seoul|Persija|Persib|Arema|Al Hilal|Al Nassr|Al Ittihad|Al Ahli|Al Sadd|Al Duhail|Al Ain|Premier League|"
-    "La Liga|Serie A|Bundesliga|Ligue 1|Eredivisie|Süper Lig|Champions League|Europa League|Copa Libertadores|"
-    "Nations League|World Cup|Copa América|Olympiacos|Panathinaikos|Anderlecht|Club Brugge|Red Bull Salzburg|"
-    "Young Boys|Basel|Copenhagen|Brøndby|Malmö|Rosenborg|Legia|Dinamo Zagreb|Red Star Belgrade|Crvena zvezda|"
-    // Towns of well-known clubs that town pieces could otherwise make.
-    "Kawasaki|Kashima|Kashiwa|Yamagata|Niigata|Busan|Incheon|Bucheon|Ulsan|Gangwon|Suwon|Jeonju|Pohang|Anyang|"
-    "Gimpo|Cheonan|Cheongju|Gimcheon|Seongnam|Karabük|Göztepe|Krasnodar|Porto Alegre|Rio Branco|Campo Grande|"
-    "Shanghai|Jinan|Qingdao|Bradford|Brentford|Watford|Burnley|Ashford|Dundee|Inverness|Kilmarnock|Eindhoven|"
-    "Heerenveen|Lyngby|Aalborg|Viborg|Wolfsburg|Freiburg|Augsburg|Hoffenheim|Sandhausen|Heidenheim|Villanueva|"
-    "Montpellier|Bordeaux|Nantes|Sochaux|Guimarães|Famalicão|Vizela|Chaves|Arouca|Moreirense|Estoril|Portimonense|"
-    "Rotherham|Stockport|Oldham|Barnsley|Blackburn|Blackpool|Stanley|Holstein|Wehen|Kortrijk|Oostende|Mechelen|"
-    "Waregem|Lokeren|Lommel|Beveren|Zulte|Roeselare|Rostov|Tambov|Khimki|Tosu|Kofu|Mito|Iwaki|Machida|Hiroshima|"
-    "Okayama|Kanazawa|Nagasaki|Kumamoto|Fujieda|Numazu|Imabari|Akita|Toyama|Pachuca|Puebla|Toluca|Querétaro|"
-    "Tijuana|Necaxa|Atlas|Santos Laguna|Lanús|Banfield|Tigre|Arsenal de Sarandí|Huracán|Talleres|Belgrano|"
-    "Rosario Central|Newell's|Colón|Unión de Santa Fe|Godoy Cruz|Tucumán|Vélez|Chapecoense|Juventude|Criciúma|"
-    "Coritiba|Athletico Paranaense|Bahia|Vitória|Sport Recife|Ceará|Fortaleza|Goiás|Cuiabá|Bragantino|"
-    // Famous people.
-    "Messi|Cristiano Ronaldo|Ronaldinho|Neymar|Mbappé|Mbappe|Haaland|Lewandowski|Modrić|Modric|Salah|Benzema|"
-    "Zidane|Maradona|Pelé|Beckham|Rooney|Gerrard|Lampard|Drogba|Eto'o|Ibrahimović|Ibrahimovic|Buffon|Totti|Pirlo|"
-    "Maldini|Baggio|Cruyff|Van Basten|Bergkamp|Thierry Henry|Platini|Beckenbauer|Müller|Neuer|Kroos|Iniesta|Xavi|"
-    "Puyol|Casillas|Ramos|Piqué|Busquets|De Bruyne|Hazard|Courtois|Harry Kane|Son Heung-min|Heung-min|Park Ji-sung|"
-    "Keisuke "
-    "Honda|Kagawa|Nakata|Mitoma|Kubo|Griezmann|Pogba|Kanté|N'Golo|Vinícius|Rodrygo|Kaká|Romário|Ronaldo|Rivaldo|"
-    "Casemiro|Marcelo Vieira|Dani Alves|Di María|Agüero|Batistuta|Riquelme|Tevez|Higuaín|Lautaro|Dybala|"
-    "Hakimi|Ziyech|Mahrez|Mané|Koulibaly|Aubameyang|Osimhen|Okocha|Essien|Yaya Touré|Didier Drogba|Weah|Roger Milla|"
-    "Džeko|Suárez|Cavani|Forlán|Falcao|James Rodríguez|Valderrama|Chicharito|Hernández|Guardado|Ochoa|Pulisic|"
-    "Donovan|Dempsey|Akinfeev|Arshavin|Yashin|Shevchenko|Blokhin|Hagi|Stoichkov|Berbatov|Puskás|Nedvěd|Čech|"
-    "Hamšík|Šuker|Boban|Vidić|Ivanović|Ødegaard|Solskjær|Schmeichel|Laudrup|Eriksen|Larsson|Zlatan|Litmanen|"
-    "Hyypiä|Guðjohnsen|Bale|Giggs|Ian Rush|Dalglish|Roy Keane|Robbie Keane|Alex "
-    "Ferguson|Mourinho|Guardiola|Klopp|Ancelotti|Wenger|"
-    "Bellingham|Saka|Foden|Rashford|Sterling|Grealish|Vardy|Maguire|Pickford|Shearer|Lineker|Michael Owen|Gascoigne|"
-    "Cantona|Ribéry|Thuram|Deschamps|Giroud|Lloris|Varane|Dembélé|Camavinga|Tchouaméni|Pedri|Gavi|Yamal|Morata|"
-    "Fernando Torres|David Villa|Thiago Silva|David Silva|Fàbregas|Xabi Alonso|Zubizarreta|Raúl "
-    "González|Butragueño|Hierro|Chiellini|Bonucci|Cannavaro|"
-    "Nesta|Del Piero|Inzaghi|Vieri|Insigne|Immobile|Donnarumma|Barella|Verratti|Chiesa|Kimmich|Götze|Klose|"
-    "Ballack|Lahm|Schweinsteiger|Podolski|Özil|Gündoğan|Havertz|Musiala|Wirtz|Sané|Gnabry|Reus|Hummels|"
-    "Boateng|Rüdiger|Alaba|Arnautović|Xhaka|Shaqiri|Yann Sommer|Depay|Van Dijk|De Jong|Sneijder|Robben|Van Persie|"
-    "Kuyt|Seedorf|Davids|Gullit|Rijkaard|Koeman|Figo|Deco|Pepe|Bruno Fernandes|Bernardo Silva|Rúben Dias|"
-    "João Félix|Leão|Eusébio|Quaresma|Hakan Şükür|Arda Turan|Çalhanoğlu|Kerem Aktürkoğlu|Tadić|Vlahović|"
-    "Mitrović|Milinković|Kulusevski|Alexander Isak|Gyökeres|Sørloth|Højlund|Gvardiol|Perišić|Rakitić|Kovačić|Brozović|"
-    "Kramarić|Livaković|Szoboszlai|Dzsudzsák|Gulácsi|Kvaratskhelia|Taremi|Azmoun|Daei|Al-Dawsari|Afif|Almoez|"
-    "Chhetri|Wu Lei|Sun Jihai|Cahill|Kewell|Viduka|Mooy|Ryan Giggs|Alphonso Davies|Jonathan David|Kim Min-jae|"
-    "Hwang Hee-chan|Lee Kang-in|Usain Bolt|Federer|Nadal|Djokovic|Jordan Henderson|LeBron|Kobe|Tiger Woods|Obama|"
-    "Trump|Biden|Putin|Merkel|Macron|Einstein|Shakespeare|Mozart|Beethoven|Picasso|Napoleon|Elvis|Madonna|"
-    // Places no club may be named after.
-    "Birkenau|Auschwitz|Dachau|Buchenwald|Treblinka|Sobibor|Chernobyl|Srebrenica";
+constexpr const char* kListFile = TOUCHLINE_WORLDGEN_DATA "/avoided-names.txt";
+// Small words that join a town's name to a club's ("Racing Club de Avellaneda").
+const char* const kParticles[] = {"de", "del", "da", "do", "di", "la", "of", "the", "dos", "das", "des"};
+
+// The words of folded text, split at blanks and at the marks that end a word inside a name
+// (Saint-Étienne, Newell's, Yokohama F. Marinos).
+std::vector<std::string> Words(const std::string& folded) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : folded) {
+    if (c == ' ' || c == '-' || c == '.' || c == '\'') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t count) {
+  std::string out;
+  for (std::size_t i = from; i < from + count; ++i) out += (i > from ? " " : "") + words[i];
+  return out;
+}
+
+bool HasDigit(const std::string& word) {
+  for (char c : word)
+    if (c >= '0' && c <= '9') return true;
+  return false;
+}
+
+bool EndsWith(const std::string& word, const std::string& tail) {
+  return word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0;
+}
 }  // namespace
 
-const std::vector<std::string>& RealNames::Blocked() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const std::string& n : Utf8::Split(kBlocked, '|'))
-      if (!n.empty()) out.push_back(Utf8::Lower(n));
-    return out;
+const RealNames& RealNames::Avoided() {
+  static const RealNames list = [] {
+    std::ifstream in(kListFile, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("cannot read the list of names to avoid ") + kListFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
   }();
+  return list;
+}
+
+RealNames RealNames::Parse(std::string_view text) {
+  RealNames names;
+  std::string section;
+  std::vector<std::string> clubs;
+  for (const std::string& raw : Utf8::Split(text, '\n')) {
+    std::string line = Utf8::Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      section = line.substr(1, line.size() - 2);
+      if (section != "words" && section != "people" && section != "clubs" && section != "club words")
+        throw std::runtime_error("the list of names to avoid has an unknown section [" + section + "]");
+      continue;
+    }
+    std::string folded = Utf8::Fold(line);
+    if (section == "words") {
+      names.Avoid(folded);
+    } else if (section == "people") {
+      names.Avoid(folded);
+      std::vector<std::string> parts = Utf8::Split(folded, ' ');
+      if (parts.size() == 2) names.Avoid(parts[1] + " " + parts[0]);
+    } else if (section == "clubs") {
+      clubs.push_back(line);
+      names.Avoid(folded);
+    } else if (section == "club words") {
+      names._clubWords.push_back(folded);
+    } else {
+      throw std::runtime_error("the list of names to avoid names \"" + line + "\" before any section");
+    }
+  }
+  for (const std::string& club : clubs) names._clubs.push_back({club, names.TownOf(club)});
   return names;
 }
 
-std::string RealNames::FoundIn(std::string_view text) {
-  std::string lower = Utf8::Lower(text);
-  auto boundary = [&](std::size_t i) {
-    if (i >= lower.size()) return true;
-    char c = lower[i];
-    return c == ' ' || c == '-' || c == '.' || c == '\'';
-  };
-  for (const std::string& name : Blocked()) {
-    for (std::size_t at = lower.find(name); at != std::string::npos; at = lower.find(name, at + 1))
-      if ((at == 0 || boundary(at - 1)) && boundary(at + name.size())) return name;
+void RealNames::Avoid(const std::string& folded) {
+  std::vector<std::string> words = Words(folded);
+  if (words.empty()) return;
+  _avoided.emplace(Joined(words, 0, words.size()), folded);
+  _longest = std::max(_longest, words.size());
+}
+
+std::string RealNames::FoundIn(std::string_view text) const {
+  std::vector<std::string> words = Words(Utf8::Fold(text));
+  for (std::size_t from = 0; from < words.size(); ++from)
+    for (std::size_t count = 1; count <= _longest && from + count <= words.size(); ++count)
+      if (auto it = _avoided.find(Joined(words, from, count)); it != _avoided.end()) return it->second;
+  return {};
+}
+
+std::string RealNames::TownOf(std::string_view clubName) const {
+  std::vector<std::string> kept;
+  for (std::string word : Utf8::Split(Utf8::Fold(clubName), ' ')) {
+    if (word.empty() || HasDigit(word)) continue;
+    bool clubWord = false;
+    for (const std::string& w : _clubWords) clubWord = clubWord || w == word;
+    if (clubWord) continue;
+    for (const std::string& w : _clubWords)
+      if (w[0] == '-' && EndsWith(word, w.substr(1))) word.resize(word.size() - (w.size() - 1));
+    kept.push_back(word);
   }
+  auto particle = [](const std::string& w) {
+    for (const char* p : kParticles)
+      if (w == p) return true;
+    return false;
+  };
+  while (!kept.empty() && particle(kept.front())) kept.erase(kept.begin());
+  while (!kept.empty() && particle(kept.back())) kept.pop_back();
+  std::string town;
+  for (const std::string& w : kept) town += (town.empty() ? "" : " ") + w;
+  return town;
+}
+
+std::string RealNames::ClubWithTownOf(std::string_view clubName) const {
+  std::string town = TownOf(clubName);
+  if (town.empty()) return {};
+  for (const Club& club : _clubs)
+    if (club.town == town) return club.name;
   return {};
 }

@@ -47,3 +47,36 @@ std::string Utf8::Lower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
 }
+
+namespace {
+using namespace std::string_view_literals;
+// The plain letters of U+00C0 to U+017F, in order ('-' where there is none).
+constexpr std::string_view kLatin1 = "aaaaaaaceeeeiiiidnooooo-ouuuuyts"   // U+00C0 .. U+00DF
+                                     "aaaaaaaceeeeiiiidnooooo-ouuuuyty"sv;  // U+00E0 .. U+00FF
+constexpr std::string_view kExtendedA =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiiiiijjkkkllllllllllnnnnnnnnnoooooooorrrrrrssssssssttttttuuuuuu"
+    "uuuuuuwwyyyzzzzzzs"sv;
+static_assert(kLatin1.size() == 0x40 && kExtendedA.size() == 0x80);
+}  // namespace
+
+std::string Utf8::Fold(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t size = CharSize(lead);
+    if (size == 2 && i + 1 < text.size()) {
+      unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      char plain = code >= 0xC0 && code < 0x100   ? kLatin1[code - 0xC0]
+                   : code >= 0x100 && code < 0x180 ? kExtendedA[code - 0x100]
+                                                   : '-';
+      if (plain != '-') {
+        out += code == 0xDF ? std::string("ss") : std::string(1, plain);
+        i += 2;
+        continue;
+      }
+    }
+    out.append(text.substr(i, size));
+    i += size;
+  }
+  return Lower(out);
+}

@@ -17,6 +17,9 @@ class Utf8 {
   static std::vector<std::string> Split(std::string_view text, char separator);
   // ASCII letters lower-cased, everything else unchanged.
   static std::string Lower(std::string_view text);
+  // Lower case without accents, for comparing names as a reader does: the accented Latin
+  // letters become their plain letters (Erdoğan, Erdogan and ERDOGAN agree).
+  static std::string Fold(std::string_view text);
 
  private:
   static std::size_t CharSize(unsigned char lead);

@@ -26,8 +26,8 @@ const std::vector<std::pair<FieldPos, int>> kNationalSquad = {{F::GK, 3}, {F::CB
 
 // The clubs of other countries that fill the continental club leagues.
 const std::vector<std::pair<const char*, const char*>> kContinentalClubs = {
-    {"SC", "EUSL"}, {"BE", "EUSL"}, {"AT", "EUSL"}, {"CH", "EUSL"}, {"GR", "EUSL"},
-    {"DK", "EUML"}, {"SA", "ASSL"}, {"QA", "ASSL"}, {"AU", "ASSL"}, {"CN", "ASSL"},
+    {"SC", "EUSL"}, {"BE", "EUSL"}, {"SE", "EUSL"}, {"CH", "EUSL"}, {"GR", "EUSL"},
+    {"DK", "EUML"}, {"SA", "ASSL"}, {"QA", "ASSL"}, {"AU", "ASSL"}, {"AE", "ASSL"},
 };
 
 const char* kLevelNames[] = {"", "First Division", "Second Division", "Third Division"};
@@ -108,9 +108,10 @@ World WorldBuilder::Build() {
   _world.orgs = PlanOrgs();
   MakeClubs();
   MakeContinentalClubs();
+  AssignContinentalPlaces();
+  DistinctContinentalNames();
   MakeHiddenClubs();
   MakeNationalTeams();
-  AssignContinentalPlaces();
   MakeClubSquads();
   MakeNationalSquads();
   AssignCaptains();
@@ -156,7 +157,9 @@ void WorldBuilder::MakeClubsOf(const Country& country, int level, int count) {
   int hi[] = {0, static_cast<int>(600 + 350 * r), static_cast<int>(420 + 130 * r), static_cast<int>(280 + 120 * r)};
   for (int i = 0; i < count; ++i) {
     Ref<TeamData> t = NewTeam(TeamType::Club, &country);
-    t->name1 = t->name2 = _names.ClubName(*pool, random);
+    ShownNames& shown = _shownByCountry[country.code];
+    t->name1 = t->name2 = _names.ClubName(*pool, random, [&](const std::string& name) { return shown.Free(name); });
+    shown.Add(t->name2);
     t->org1_id = league.id;
     t->strength = DrawStrength(_clubStrengths, lo[level], hi[level], random);
     KitMaker::DressClub(*t, random);
@@ -174,6 +177,44 @@ void WorldBuilder::MakeContinentalClubs() {
     t->strength = DrawStrength(_clubStrengths, 500, 500 + 4 * country.rating, random);
     KitMaker::DressClub(*t, random);
     _clubs.push_back({t, 16});
+  }
+}
+
+bool WorldBuilder::ShownNames::Free(const std::string& club) const {
+  return !codes.count(NameMaker::TeamCode(club)) && !names.count(NameMaker::DisplayName(club));
+}
+
+void WorldBuilder::ShownNames::Add(const std::string& club) {
+  codes.insert(NameMaker::TeamCode(club));
+  names.insert(NameMaker::DisplayName(club));
+}
+
+void WorldBuilder::ShownNames::Remove(const std::string& club) {
+  codes.erase(NameMaker::TeamCode(club));
+  names.erase(NameMaker::DisplayName(club));
+}
+
+// A continental league's clubs come from several countries: a club whose code or display
+// name another member already shows takes a new name, free in the league and in its country.
+void WorldBuilder::DistinctContinentalNames() {
+  for (const auto& o : _world.orgs) {
+    if (o->type != OrgType::Tournament || o->teamType != TeamType::Club || Countries::IsClubCountry(o->country))
+      continue;
+    ShownNames league;
+    for (const ClubPlan& club : _clubs) {
+      TeamData& t = *club.team;
+      if (t.org1_id != o->id && t.org2_id != o->id) continue;
+      if (!league.Free(t.name2)) {
+        ShownNames& home = _shownByCountry[t.country];
+        home.Remove(t.name2);
+        WorldRandom random = Random("renamed club " + std::to_string(t.id));
+        t.name1 = t.name2 =
+            _names.ClubName(*NamePools::Find(Countries::Find(t.country)->pool), random,
+                            [&](const std::string& name) { return league.Free(name) && home.Free(name); });
+        home.Add(t.name2);
+      }
+      league.Add(t.name2);
+    }
   }
 }
 

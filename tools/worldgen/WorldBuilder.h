@@ -30,6 +30,15 @@ class WorldBuilder {
     Ref<TeamData> team;
     int squadSize;
   };
+  // What a scoreboard and a table show of the clubs of one competition or country: their
+  // three-letter codes and display-length names, none twice.
+  struct ShownNames {
+    std::set<std::string> codes;
+    std::set<std::string> names;
+    bool Free(const std::string& club) const;
+    void Add(const std::string& club);
+    void Remove(const std::string& club);
+  };
 
   void MakeClubs();
   void MakeClubsOf(const Country& country, int level, int count);
@@ -37,6 +46,7 @@ class WorldBuilder {
   void MakeHiddenClubs();
   void MakeNationalTeams();
   void AssignContinentalPlaces();
+  void DistinctContinentalNames();
   void MakeClubSquads();
   void MakeSquad(const ClubPlan& club);
   void MakeNationalSquads();
@@ -57,6 +67,7 @@ class WorldBuilder {
   PlayerMaker _players{_names};
   std::vector<ClubPlan> _clubs;
   std::set<int> _clubStrengths;
+  std::map<std::string, ShownNames> _shownByCountry;
   std::set<int> _nationalStrengths;
   std::map<int, List<Ref<PlayerData>>> _squads;     // club id -> its players
   std::map<int, List<Ref<PlayerData>>> _nationals;  // national team id -> its players

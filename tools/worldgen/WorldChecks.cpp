@@ -480,9 +480,10 @@ void CheckDeveloperKeys(const World& world, const Context&, Report& report) {
 }
 
 void CheckRealNames(const World& world, const Context&, Report& report) {
+  const RealNames& real = RealNames::Avoided();
   auto check = [&](const DataObj& r, const std::string& what) {
     for (const std::string* name : {&r.name1, &r.name2})
-      if (std::string found = RealNames::FoundIn(*name); !found.empty())
+      if (std::string found = real.FoundIn(*name); !found.empty())
         Add(report, what, "its name contains the real name " + Quote(found));
   };
   for (const auto& o : world.orgs) check(*o, Describe(*o));
@@ -491,14 +492,64 @@ void CheckRealNames(const World& world, const Context&, Report& report) {
   for (const auto& p : world.players) check(*p, Describe(*p));
 }
 
+// A town whose name a real club carries makes a club that looks like it.
+void CheckRealClubTowns(const World& world, const Context&, Report& report) {
+  const RealNames& real = RealNames::Avoided();
+  for (const auto& t : world.teams)
+    if (t->type == TeamType::Club)
+      if (std::string club = real.ClubWithTownOf(t->name2); !club.empty())
+        Add(report, Describe(*t), "has the town of the real club " + Quote(club));
+}
+
+// The game shows a player's short name from his full name once the names table is merged and
+// from name2 before; both keep 16 characters, and a cut word reads as a typing error.
 void CheckShortNames(const World& world, const Context&, Report& report) {
-  for (const auto& p : world.players)
+  for (const auto& p : world.players) {
     if (p->name2 != NameMaker::ShortForm(p->name1))
       Add(report, Describe(*p), "name2 " + Quote(p->name2) + " is not the short form of name1");
+    else if (!NameMaker::ShortFormFits(p->name1))
+      Add(report, Describe(*p), "the short form " + Quote(p->name2) + " cuts a word at 16 characters");
+  }
   for (const auto& t : world.teams)
     if (t->name2.empty()) Add(report, Describe(*t), "has no name");
   for (const auto& o : world.orgs)
     if (o->name2.empty()) Add(report, Describe(*o), "has no name");
+}
+
+// A scoreboard shows the two teams' three-letter codes: no two teams of one competition (as
+// careers draw its teams) may share one.
+void CheckTeamCodes(const World& world, const Context&, Report& report) {
+  Index index(world);
+  for (const auto& o : world.orgs) {
+    std::map<std::string, const TeamData*> seen;
+    for (const TeamData* t : index.Pool(*o)) {
+      auto [it, fresh] = seen.emplace(NameMaker::TeamCode(t->name2), t);
+      if (!fresh)
+        Add(report, Describe(*t),
+            "shows the code " + it->first + " as " + Describe(*it->second) + " does in " + Describe(*o));
+    }
+  }
+}
+
+// A table lists the teams by their display-length names: no two teams of one competition may
+// share one, and none may end inside a word.
+void CheckDisplayNames(const World& world, const Context&, Report& report) {
+  Index index(world);
+  for (const auto& o : world.orgs) {
+    std::map<std::string, const TeamData*> seen;
+    for (const TeamData* t : index.Pool(*o)) {
+      std::string shown = NameMaker::DisplayName(t->name2);
+      auto [it, fresh] = seen.emplace(shown, t);
+      if (!fresh)
+        Add(report, Describe(*t),
+            "shows the name " + Quote(shown) + " as " + Describe(*it->second) + " does in " + Describe(*o));
+    }
+  }
+  for (const auto& t : world.teams) {
+    std::string shown = NameMaker::DisplayName(t->name2);
+    if ((" " + t->name2 + " ").find(" " + shown + " ") == std::string::npos)
+      Add(report, Describe(*t), "its display name " + Quote(shown) + " cuts a word");
+  }
 }
 
 void CheckPlayerTeams(const World& world, const Context&, Report& report) {
@@ -553,6 +604,9 @@ const std::vector<WorldChecks::Rule>& WorldChecks::Rules() {
       {"hidden-pools", CheckHiddenPools},
       {"developer-keys", CheckDeveloperKeys},
       {"real-names", CheckRealNames},
+      {"real-club-towns", CheckRealClubTowns},
+      {"team-codes", CheckTeamCodes},
+      {"display-names", CheckDisplayNames},
       {"short-names", CheckShortNames},
       {"player-teams", CheckPlayerTeams},
   };

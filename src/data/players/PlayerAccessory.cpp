@@ -1,6 +1,6 @@
 #include "data/players/PlayerAccessory.h"
 
-#include "footballers/PlayerLoader.h"
+#include "data/KitSource.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +37,8 @@ PlayerAccessory::PlayerAccessory(AccessoryType type, bool active, platform::Colo
 platform::Color PlayerAccessory::GetDefaultColor(AccessoryType type) {
   switch (type) {
     case AccessoryType::Boots: {
-      ColorX c = PlayerLoader::current ? PlayerLoader::current->GetRandomBootsColor() : ColorX::white;
+      const KitSource* loader = KitSource::Find();
+      ColorX c = loader ? loader->GetRandomBootsColor() : ColorX::white;
       return {c.r, c.g, c.b, c.a};
     }
     case AccessoryType::Sleeves: return Hex("EFEFEF");

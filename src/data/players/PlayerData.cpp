@@ -9,9 +9,13 @@
 #include "foundation/RecordCodec.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 
 List<Ref<PlayerData>> PlayerData::_players;
+PlayerData::PhotoMaker PlayerData::_photoMaker = nullptr;
 
 namespace {
 template <class T>
@@ -85,6 +89,14 @@ std::int32_t StatsCount(const PlayerStats& s, StatsType type) {
     case StatsType::RedCard: return s.rcards;
   }
   return 0;
+}
+
+constexpr platform::Color kGoalkeeperShirt{0, 1, 0, 1};
+
+template <class T>
+T* FindPart(const platform::Transform& parent, const std::string& path) {
+  platform::Transform* child = parent.Find(path);
+  return child ? child->object().GetComponent<T>() : nullptr;
 }
 
 void SortBy(List<Ref<PlayerData>>& players, int (PlayerData::*compare)(const PlayerData&) const) {
@@ -299,6 +311,36 @@ platform::Color PlayerData::GetItemColor(AccessoryType type, std::int32_t kitId)
 const Ref<PlayerAccessory>& PlayerData::boots() {
   if (!_boots) _boots = GetItem(AccessoryType::Boots, 0);
   return _boots;
+}
+
+Photo PlayerData::photo() {
+  if (_photo) return *_photo;
+  if (!_photoMaker) {
+    platform::Log::Warning("portrait of player " + std::to_string(id) + ": nothing makes portraits");
+    return {};
+  }
+  _photo = _photoMaker(*this);
+  return *_photo;
+}
+
+void PlayerData::ApplyPhoto(platform::Image* img, platform::Color bodyColor) {
+  if (!img) return;
+  Photo parts = photo();
+  img->sprite = parts.head;
+  if (auto* hair = FindPart<platform::Image>(img->transform(), "hair")) {
+    // An empty sprite leaves the child's own, so that a missing image never shows as a plain block.
+    if (parts.hair) hair->sprite = parts.hair;
+    hair->color = parts.hairColor;
+  }
+  if (auto* body = FindPart<platform::Graphic>(img->transform(), "body")) body->color = bodyColor;
+}
+
+void PlayerData::ApplyPhoto(const platform::Component& row, platform::Color bodyColor) {
+  ApplyPhoto(FindPart<platform::Image>(row.transform(), "photo"), bodyColor);
+}
+
+void PlayerData::ApplyPhoto(const platform::Component& row) {
+  ApplyPhoto(row, isGoalkeeper() ? kGoalkeeperShirt : platform::Color::White());
 }
 
 void PlayerData::SetAccessories(List<Ref<PlayerAccessory>> items) {

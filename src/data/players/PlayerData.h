@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/DataObj.h"
@@ -7,6 +8,7 @@
 #include "data/players/FieldPos.h"
 #include "data/players/Foot.h"
 #include "data/players/MainPos.h"
+#include "data/players/Photo.h"
 #include "data/players/PlayerAccessory.h"
 #include "data/players/PlayerAttributes.h"
 #include "data/players/PlayerStats.h"
@@ -18,6 +20,11 @@ template <class T>
 class RecordSchema;
 class OrgData;
 class TeamData;
+
+namespace platform {
+class Component;
+class Image;
+}  // namespace platform
 
 // A footballer: the shipped database's entry, or a team's own copy of it.
 class PlayerData : public DataObj {
@@ -46,15 +53,21 @@ class PlayerData : public DataObj {
   List<Ref<PlayerStats>> stats;
   List<Ref<PlayerAccessory>> accessories;
 
-  // Not saved: caches of the age and of the boots (the accessory of kit 0).
+  // Not saved: caches of the age, of the boots (the accessory of kit 0) and of the portrait.
   std::int32_t _age = 0;
   Ref<PlayerAccessory> _boots;
+  std::optional<Photo> _photo;
 
   static void Describe(RecordSchema<PlayerData>& schema);
 
   // The shipped player list, loaded once at start-up.
   static List<Ref<PlayerData>> _players;
   static void Initialize();
+  // Start-up state again: no players loaded, no photo maker.
+  static void Reset() {
+    _players = {};
+    _photoMaker = nullptr;
+  }
 
   // Squads. The shipped list itself (shared, not copies).
   static const List<Ref<PlayerData>>& GetPlayers() { return _players; }
@@ -116,9 +129,24 @@ class PlayerData : public DataObj {
   // The item's colour; opaque white when he has none.
   platform::Color GetItemColor(AccessoryType type, std::int32_t kitId) const;
   const Ref<PlayerAccessory>& boots();
+  // The portrait parts of his looks, made on first use by the registered maker and kept.
+  using PhotoMaker = Photo (*)(const PlayerData& data);
+  // The player-model loader registers its own maker when it is created.
+  static void SetPhotoMaker(PhotoMaker maker) { _photoMaker = maker; }
+  Photo photo();
+  // img shows his face, its child "hair" his hair in its colour and its child "body" the shirt
+  // in bodyColor. The row forms draw into the row's child image "photo"; without a colour the
+  // shirt is green for a goalkeeper, white otherwise.
+  void ApplyPhoto(platform::Image* img, platform::Color bodyColor);
+  void ApplyPhoto(const platform::Component& row, platform::Color bodyColor);
+  void ApplyPhoto(const platform::Component& row);
+
   // Replaces the accessories, dropping the cached boots.
   void SetAccessories(List<Ref<PlayerAccessory>> items);
   // Brings accessories read from a file into range, dropping those that cannot be worn; the
   // number of items changed or dropped.
   int MakeAccessoriesValid();
+
+ private:
+  static PhotoMaker _photoMaker;
 };

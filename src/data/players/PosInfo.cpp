@@ -6,7 +6,7 @@
 
 #include "data/players/PlayerData.h"
 #include "data/players/PlayerPos.h"
-#include "menus/TacticalPoint.h"
+#include "data/players/TacticalPoint.h"
 
 List<Ref<PosInfo>> PosInfo::positions;
 

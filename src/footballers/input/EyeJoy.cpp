@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/App.h"
 #include "footballers/input/InputManager.h"
-#include "foundation/App.h"
 #include "foundation/color/ColorX.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"

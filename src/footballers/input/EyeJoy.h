@@ -17,6 +17,8 @@ class Transform;
 class EyeJoy : public UIComponent, public platform::PointerHandler {
  public:
   static EyeJoy* current() { return _current.get(); }
+  // Start-up state again: none.
+  static void Reset() { _current = nullptr; }
 
   // Authored: how fast the camera follows (per second), the drag sensitivity on a phone and the
   // camera pitch range in degrees (lower and upper bound).

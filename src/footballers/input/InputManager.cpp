@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "footballers/input/KeyBindings.h"
 #include "footballers/input/VirtualButton.h"
-#include "foundation/App.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -35,6 +35,12 @@ void InputManager::Initialize() {
   shotKeys = {Key::Pass, Key::Through, Key::Shoot};
   _nullTouch = Touch{};
   _nullTouch.fingerId = -1;
+}
+
+void InputManager::Reset() {
+  _keys.clear();
+  shotKeys.clear();
+  _current = nullptr;
 }
 
 void InputManager::RegisterKey(Key key, float sensitivity) { _keys[key] = std::make_shared<VirtualKey>(key, sensitivity); }

@@ -36,6 +36,8 @@ class InputManager : public platform::Component {
   platform::Weak<platform::Canvas> ButtonsOff;
 
   static InputManager* current() { return _current.get(); }
+  // Start-up state again: no keys, no manager.
+  static void Reset();
 
   // A new key table: one key of sensitivity 1 for every Key but None.
   static void Initialize();
@@ -50,6 +52,9 @@ class InputManager : public platform::Component {
   static bool GetKeyPress(Key key) { return Status(key) == KeyStatus::Press; }
   static bool GetKeyDown(Key key) { return Status(key) == KeyStatus::Down; }
   static bool GetKeyUp(Key key) { return Status(key) == KeyStatus::Up; }
+  // Held: it went down this frame or is pressed.
+  static bool GetKeyHeld(Key key) { return GetKeyDown(key) || GetKeyPress(key); }
+  // The key's free flag, which the match code does not set.
   static bool GetKeyActive(Key key);
   // The steering direction on the ground (Horizontal, 0, Vertical), of length 1 or 0.
   static platform::Vector3 GetDirection();

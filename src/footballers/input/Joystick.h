@@ -21,6 +21,8 @@ class GameSettings;
 class Joystick : public platform::Component, public platform::PointerHandler {
  public:
   static Joystick* current() { return _current.get(); }
+  // Start-up state again: none.
+  static void Reset() { _current = nullptr; }
 
   // Authored: the stick's canvas, its pad and knob, and the markers of the dead-zone radius and
   // of the knob's travel, measured from the pad's centre.

@@ -1,7 +1,7 @@
 #include "footballers/input/VirtualButton.h"
 
+#include "app/App.h"
 #include "footballers/input/InputManager.h"
-#include "foundation/App.h"
 #include "platform/ContentReader.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/App.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/Line.h"
 #include "foundation/geometry/PointControl.h"
@@ -11,6 +10,8 @@
 #include "platform/Log.h"
 
 using platform::Vector3;
+
+PolygonControl::MobileCheck PolygonControl::_mobileCheck = nullptr;
 
 std::vector<PointControl*> PolygonControl::GetControls() const {
   std::vector<PointControl*> controls;
@@ -72,7 +73,7 @@ void PolygonControl::Read(const platform::ContentReader& r) {
 
 void PolygonControl::OnStart() {
   UpdateChildPositions(true);
-  if (App::isMobile()) destroy = true;
+  if (_mobileCheck && _mobileCheck()) destroy = true;
   _removeAfterFrame = destroy;
 }
 

@@ -38,7 +38,13 @@ class PolygonControl : public platform::Component {
   void OnFrame() override;
   void OnAfterAnimation() override;
 
+  // Whether the game runs as on a phone, where the authoring object always goes: the game
+  // registers its check at start-up (not a phone without one).
+  using MobileCheck = bool (*)();
+  static void SetMobileCheck(MobileCheck check) { _mobileCheck = check; }
+
  private:
+  static MobileCheck _mobileCheck;
   unsigned _seenVersion = ~0u;
   bool _removeAfterFrame = false;
 };

@@ -19,6 +19,13 @@ void Drawing::Initialize() {
   if (!aaLineTex) aaLineTex = platform::Texture::FromPixels(1, 3, {255, 255, 255, 0, 255, 255, 255, 255, 255, 255, 255, 0});
 }
 
+void Drawing::Reset() {
+  aaLineTex = nullptr;
+  lineTex = nullptr;
+  lineRect = {0, 0, 1, 1};
+  matrix = Matrix4{1};
+}
+
 void Drawing::SetMatrix(const platform::Transform& t) {
   matrix = t.localToWorldMatrix();
   matrix[3][1] = static_cast<float>(platform::Screen::height()) - matrix[3][1];

@@ -41,4 +41,6 @@ class Drawing {
                          int segmentsPerQuarter);
   // Makes the two line textures when missing.
   static void Initialize();
+  // Start-up state again: no textures, the whole texture, the identity matrix.
+  static void Reset();
 };

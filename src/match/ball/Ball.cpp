@@ -1,7 +1,7 @@
 #include "match/ball/Ball.h"
 
+#include "app/App.h"
 #include "footballers/player/KickData.h"
-#include "foundation/App.h"
 #include "match/Game.h"
 #include "ui/UIRadar.h"
 

@@ -12,6 +12,8 @@ class Ball;
 class GhostBall : public BallBehaviour {
  public:
   static GhostBall* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   float radius = 0.11f;
   bool drawGizmos = false;

@@ -13,6 +13,8 @@ class GhostBall;
 class Projection : public platform::Component {
  public:
   static Projection* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
   static constexpr const char* sceneName = "Simulation";
 
   platform::BoxCollider* collider = nullptr;

@@ -95,6 +95,9 @@ class CameraController : public platform::Component {
   platform::Vector3 _targetPosition{0};
 
   platform::Camera* FindCamera(const char* name) const;
+  // The ball camera's field of view and place for a height, the rig left where it is; false
+  // for a height it cannot take.
+  bool PlaceBallCam(float height);
   void UpdatePlayers();
   platform::Vector3 FollowPoint() const;
   platform::Vector3 AdjustFollowPoint(platform::Vector3 t) const;

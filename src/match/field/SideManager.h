@@ -12,6 +12,8 @@ class Team;
 class SideManager : public platform::Component {
  public:
   static SideManager* current;
+  // Start-up state again: none.
+  static void Reset() { current = nullptr; }
 
   std::array<Goal*, 2> goals{};
   std::array<AreaData, 2> areas;

@@ -15,6 +15,8 @@ class RefereeCreator : public platform::Component {
   static const std::vector<RefereeCreator*>& creators() { return _creators; }
   // Before the match scene loads: the marker list is emptied.
   static void Initialize();
+  // Start-up state again: no creators.
+  static void Reset() { _creators.clear(); }
 
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;

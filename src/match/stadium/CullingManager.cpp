@@ -1,6 +1,5 @@
 #include "match/stadium/CullingManager.h"
 
-#include "devscenes/Benchmark.h"
 #include "match/Game.h"
 #include "match/camera/CameraController.h"
 #include "match/stadium/SpriteAnimator.h"
@@ -11,6 +10,7 @@
 #include "platform/SkinnedMeshRenderer.h"
 
 std::vector<CullObject> CullingManager::_objects;
+CullingManager::CameraOverrideSource CullingManager::_cameraOverride = nullptr;
 
 platform::Component* CullingManager::FindRenderer(platform::SceneObject& obj) {
   if (auto* m = obj.GetComponent<platform::MeshRenderer>()) return m;
@@ -47,19 +47,13 @@ void CullingManager::AddObject(bool isStatic, platform::SceneObject& obj) {
 }
 
 platform::Camera* CullingManager::CullingCamera() {
-  if (Benchmark::isActive) {
-    Benchmark* b = Benchmark::current.get();
-    return b ? b->cam : nullptr;
-  }
+  if (CameraOverride o = Override(); o.active) return o.camera;
   CameraController* rig = Game::cam.get();
   return rig ? rig->activeCam() : nullptr;
 }
 
 std::optional<platform::Frustum> CullingManager::CullingFrustum() {
-  if (Benchmark::isActive) {
-    Benchmark* b = Benchmark::current.get();
-    if (b && !b->isCullingOn()) return std::nullopt;
-  }
+  if (CameraOverride o = Override(); o.active && !o.cullingOn) return std::nullopt;
   platform::Camera* cam = CullingCamera();
   // With no camera to test against nothing can be judged hidden.
   if (!cam) return std::nullopt;

@@ -15,9 +15,22 @@ class Frustum;
 class CullingManager : public platform::Component {
  public:
   static std::vector<CullObject> _objects;
+  // Start-up state again: nothing to cull.
+  static void Reset() { _objects.clear(); }
 
   // Registers obj's renderer (mesh or skinned) with its animators; nothing without a renderer.
   static void AddObject(bool isStatic, platform::SceneObject& obj);
+
+  // A developer scene filming the stadium with a camera of its own (the rendering benchmark)
+  // takes the match camera's place while it runs, and may switch culling off. The game
+  // registers where it is found at start-up.
+  struct CameraOverride {
+    bool active = false;
+    platform::Camera* camera = nullptr;
+    bool cullingOn = true;
+  };
+  using CameraOverrideSource = CameraOverride (*)();
+  static void SetCameraOverride(CameraOverrideSource source) { _cameraOverride = source; }
 
   // The camera culling tests against: the benchmark's while it runs, else the match camera.
   static platform::Camera* CullingCamera();
@@ -31,4 +44,8 @@ class CullingManager : public platform::Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnFrame() override;
+
+ private:
+  static CameraOverride Override() { return _cameraOverride ? _cameraOverride() : CameraOverride{}; }
+  static CameraOverrideSource _cameraOverride;
 };

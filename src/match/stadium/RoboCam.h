@@ -13,7 +13,7 @@ class RoboCam : public platform::Component {
   platform::Transform* cam = nullptr;
   std::vector<BoneInfo> bones;
 
-  // Authored: "cam" the lens object, "bones" a list of {"transform": path, "rotationSpeed"}.
+  // Authored: "cam" the lens object, "bones" the joints' paths, "rotationSpeeds" theirs in order.
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
   void OnFrame() override;

@@ -1,10 +1,10 @@
 #include "match/team/MatchStarter.h"
 
 #include "competitions/Competition.h"
+#include "data/User.h"
 #include "data/players/PlayerData.h"
 #include "footballers/PlayerLoader.h"
 #include "match/Game.h"
-#include "match/GameSystem.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -28,6 +28,9 @@ void MatchStarter::OnCreate() {
   }
   _game = Competition::CreateFriendlyGame(sides[0], sides[1], true);
   if (!_game || _game->matches.empty()) return;
+  // As a quick match makes it: the home side is the user's, so its footballers read the keys.
+  User::LoadQuickGame(sides[0]);
+  _userTeam = sides[0];
   Game::Initialize(_game->matches[0]);
   if (!PlayerLoader::current && platform::Engine::current) platform::Engine::current->Instantiate("PlayerLoader");
 }
@@ -35,10 +38,14 @@ void MatchStarter::OnCreate() {
 void MatchStarter::OnStart() {
   if (!_game) return;
   Game::Start(GameMode::Match);
-  if (GameSystem* s = Game::system.get()) s->ContinueGame();
 }
 
-// The record names its competition by a plain pointer; it must not outlive it.
+// The record names its competition by a plain pointer; it must not outlive it. The quick game
+// made here ends with the scene.
 void MatchStarter::OnDestroy() {
   if (_game && !_game->matches.empty() && Game::match == _game->matches[0]) Game::match = nullptr;
+  if (_userTeam && User::team == _userTeam) {
+    User::team = nullptr;
+    User::isQuickGame = false;
+  }
 }

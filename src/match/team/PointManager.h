@@ -13,4 +13,9 @@ class PointManager : public platform::Component {
 
   // Before the match scene loads: both lists new and empty.
   static void Initialize();
+  // Start-up state again: no points.
+  static void Reset() {
+    ballPoints.clear();
+    playerPoints.clear();
+  }
 };

@@ -27,6 +27,11 @@ Team* Team::userTeam = nullptr;
 Team* Team::computerTeam = nullptr;
 std::vector<Team*> Team::teams;
 
+void Team::Reset() {
+  homeTeam = awayTeam = userTeam = computerTeam = nullptr;
+  teams.clear();
+}
+
 namespace {
 constexpr float kScanMargin = 0.5f;
 

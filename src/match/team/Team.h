@@ -40,6 +40,8 @@ class Team : public platform::Component {
   static Team* userTeam;
   static Team* computerTeam;
   static std::vector<Team*> teams;
+  // Start-up state again: no teams.
+  static void Reset();
 
   int id = 0;
   Team* rivalTeam = nullptr;

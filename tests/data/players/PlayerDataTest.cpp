@@ -3,6 +3,10 @@
 #include "data/CareerFixture.h"
 #include "data/players/Injury.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Sprite.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -273,6 +277,127 @@ TEST_F(PlayerDataTest, InjuriesFollowTheFoul) {
   EXPECT_EQ(Injury::GetName(5), "Torn calf muscle");
   EXPECT_EQ(Injury::GetName(6), "");
   EXPECT_EQ(Injury::GetName(-1), "");
+}
+
+// Portraits from a maker of the test's own: faces by skin, hair styles by head, colours by hair.
+class PlayerPhotoTest : public ::testing::Test {
+ protected:
+  using Color = platform::Color;
+  using Sprite = platform::Sprite;
+
+  PlayerPhotoTest() {
+    faces.clear();
+    hairs.clear();
+    for (int i = 0; i < 3; ++i) {
+      faces.push_back(Sprite::Create(platform::Texture::White(), {0, 0, 1, 1}));
+      hairs.push_back(Sprite::Create(platform::Texture::White(), {0, 0, 1, 1}));
+    }
+    PlayerData::SetPhotoMaker(&Make);
+  }
+
+  static Photo Make(const PlayerData& d) {
+    ++made;
+    Photo p;
+    p.head = faces[static_cast<size_t>(d.skin)];
+    p.hair = d.head == 0 ? nullptr : hairs[static_cast<size_t>(d.head)];
+    p.hairColor = kHairColors[d.hair];
+    return p;
+  }
+  static Ref<PlayerData> Player(int skin, int head, int hair, MainPos pos = MainPos::MF) {
+    auto p = std::make_shared<PlayerData>();
+    p->skin = skin;
+    p->head = head;
+    p->hair = hair;
+    p->mainPos = pos;
+    return p;
+  }
+  platform::Image& Part(const std::string& name, platform::Transform* parent) {
+    return engine->CreateObject(name, parent).AddComponent<platform::Image>();
+  }
+  static void ExpectColor(Color actual, Color expected) {
+    EXPECT_FLOAT_EQ(actual.r, expected.r);
+    EXPECT_FLOAT_EQ(actual.g, expected.g);
+    EXPECT_FLOAT_EQ(actual.b, expected.b);
+    EXPECT_FLOAT_EQ(actual.a, expected.a);
+  }
+
+  static inline std::vector<std::shared_ptr<Sprite>> faces, hairs;
+  static inline int made = 0;
+  static constexpr Color kHairColors[] = {{0.1f, 0.1f, 0.1f, 1}, {0.8f, 0.6f, 0.2f, 1}};
+  TestEngine engine;
+};
+
+TEST_F(PlayerPhotoTest, ThePortraitIsMadeOnceAndTravelsWithACopy) {
+  made = 0;
+  auto p = Player(2, 1, 1);
+  Photo first = p->photo();
+  EXPECT_EQ(first.head, faces[2]);
+  EXPECT_EQ(first.hair, hairs[1]);
+  ExpectColor(first.hairColor, kHairColors[1]);
+  EXPECT_EQ(p->photo().head, faces[2]);
+  Ref<PlayerData> copy = p->Clone();
+  EXPECT_EQ(copy->photo().hair, hairs[1]);
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(PlayerPhotoTest, WithoutAMakerThereIsNoPortraitUntilOneComes) {
+  PlayerData::SetPhotoMaker(nullptr);
+  auto p = Player(1, 2, 0);
+  testing::internal::CaptureStderr();
+  Photo none = p->photo();
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(none.head, nullptr);
+  EXPECT_NE(log.find("portrait"), std::string::npos) << log;
+  PlayerData::SetPhotoMaker(&Make);
+  EXPECT_EQ(p->photo().head, faces[1]);
+}
+
+TEST_F(PlayerPhotoTest, ApplyPhotoDrawsTheFaceTheHairAndTheShirt) {
+  enum class Form { Image, RowAndColor, Row };
+  struct Case {
+    const char* name;
+    Form form;
+    MainPos pos;
+    Color shirt;
+  };
+  const Color red{0.8f, 0.1f, 0.1f, 1};
+  const Case cases[] = {{"image", Form::Image, MainPos::FW, red},
+                        {"row with a colour", Form::RowAndColor, MainPos::GK, red},
+                        {"goalkeeper's row", Form::Row, MainPos::GK, {0, 1, 0, 1}},
+                        {"outfield row", Form::Row, MainPos::DF, Color::White()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& row = engine->CreateObject("row").AddComponent<platform::RectTransform>();
+    platform::Image& photo = Part("photo", &row.transform());
+    platform::Image& hair = Part("hair", &photo.transform());
+    platform::Image& body = Part("body", &photo.transform());
+    auto p = Player(0, 2, 1, c.pos);
+    if (c.form == Form::Image) p->ApplyPhoto(&photo, c.shirt);
+    if (c.form == Form::RowAndColor) p->ApplyPhoto(row, c.shirt);
+    if (c.form == Form::Row) p->ApplyPhoto(row);
+    EXPECT_EQ(photo.sprite, faces[0]);
+    EXPECT_EQ(hair.sprite, hairs[2]);
+    ExpectColor(hair.color, kHairColors[1]);
+    ExpectColor(body.color, c.shirt);
+    engine->DestroyImmediate(row.object());
+  }
+}
+
+TEST_F(PlayerPhotoTest, ApplyPhotoFillsWhatItFinds) {
+  platform::Image& bare = Part("bare", nullptr);
+  Player(1, 1, 0)->ApplyPhoto(&bare, Color::White());
+  EXPECT_EQ(bare.sprite, faces[1]);
+  Player(1, 1, 0)->ApplyPhoto(nullptr, Color::White());
+  Player(2, 1, 0)->ApplyPhoto(bare);  // no child "photo": nothing changes
+  EXPECT_EQ(bare.sprite, faces[1]);
+
+  // A portrait without hair leaves the hair image's own sprite rather than a plain block.
+  platform::Image& photo = Part("photo", nullptr);
+  platform::Image& hair = Part("hair", &photo.transform());
+  hair.sprite = hairs[0];
+  Player(0, 0, 0)->ApplyPhoto(&photo, Color::White());
+  EXPECT_EQ(hair.sprite, hairs[0]);
+  ExpectColor(hair.color, kHairColors[0]);
 }
 
 }  // namespace

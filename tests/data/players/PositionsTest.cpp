@@ -6,7 +6,7 @@
 #include "data/players/PlayerData.h"
 #include "data/players/PlayerPos.h"
 #include "data/players/PosInfo.h"
-#include "menus/TacticalPoint.h"
+#include "data/players/TacticalPoint.h"
 #include "platform/Random.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/ShotInfo.h"
 #include "match/field/Pitch.h"
+#include "platform/Animator.h"
 #include "platform/RootMotionReceiver.h"
 
 using platform::Transform;
@@ -223,6 +224,44 @@ TEST_F(BallControllerTest, DribblingOverARunNeverLosesTheBall) {
     EXPECT_LT(farthest, 2.5f) << c.rate;
     EXPECT_FALSE(behind) << c.rate;
     EXPECT_GT(p.position().z, -30 + 4) << c.rate << ": he ran";
+    p.object().SetActive(false);
+  }
+}
+
+// Running on after a sharp turn, his touches keep the ball at his feet for a second instead of
+// pushing it ahead: the turn his locomotion recorded counts.
+TEST_F(BallControllerTest, ATouchRightAfterASharpTurnIsNoPush) {
+  const struct {
+    const char* name;
+    bool turned, pushes;
+  } cases[] = {{"straight on", false, true}, {"right after a sharp turn", true, false}};
+  for (const auto& c : cases) {
+    Player& p = Runner({0, 0, -30});
+    GiveBall(p);
+    Seconds(0.2f);
+    if (c.turned) {
+      // The dribbling layer plays a turn while he is asked to go the other way.
+      p.animator->Play("TurnRight", 1);
+      Frames(1);
+      instead = [&] { p.DoLocomotion({0, 0, -1}, 0.75f, true); };
+      Frames(1);
+      instead = [] {};
+      p.animator->Play("Forward", 1);
+    }
+    // Now he runs fast the other way with the ball at his feet.
+    p.SetDirection({0, 0, -1});
+    p.motor->sc.direction = {0, 0, -1};
+    p.motor->sc.SetSpeed(5);
+    GiveBall(p);
+    bool pushed = false;
+    instead = [&] {
+      FollowPush(p, {0, 0, -1}, 0.75f);
+      pushed = pushed || p.bc->ballMotionActive;
+    };
+    Seconds(0.6f);
+    instead = [] {};
+    EXPECT_EQ(pushed, c.pushes) << c.name;
+    EXPECT_TRUE(ball().IsOwner(&p)) << c.name;
     p.object().SetActive(false);
   }
 }

@@ -9,10 +9,6 @@ namespace {
 
 class FootprintTest : public BodyFixture {
  protected:
-  void TearDown() override {
-    Game::SetWeather(Weather::Clear);
-    BodyFixture::TearDown();
-  }
   static int Enabled(const Player& p) {
     int n = 0;
     for (MeshRenderer* r : p.footprints) n += r->enabled();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
+#include "app/AppType.h"
 #include "footballers/input/InputManager.h"
-#include "foundation/App.h"
-#include "foundation/AppType.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -23,9 +23,11 @@ class KeyProbe : public platform::Component {
  public:
   Key key = Key::Shoot;
   std::vector<KeyStatus> seen;
+  std::vector<bool> held;
   void OnFrame() override {
     auto k = InputManager::GetKey(key);
     seen.push_back(k ? k->status() : KeyStatus::None);
+    held.push_back(InputManager::GetKeyHeld(key));
   }
 };
 
@@ -35,7 +37,6 @@ class ControlsFixture : public ::testing::Test {
  protected:
   // With gameContent the templates and fonts are the game's own.
   explicit ControlsFixture(bool mobile = true, bool gameContent = false) : engine(0.1, gameContent) {
-    platform::Input::Reset();
     App::Initialize(AppType::KVZ, false, mobile);
     InputManager::Initialize();
     engine->AddService(std::make_unique<platform::WindowService>(*engine));
@@ -43,10 +44,6 @@ class ControlsFixture : public ::testing::Test {
     platform::Screen::Set(1280, 720, 96);
     canvas = &engine->CreateObject("Canvas").AddComponent<platform::Canvas>();
     canvas->scaleMode = platform::Canvas::ScaleMode::ConstantPixelSize;
-  }
-  ~ControlsFixture() override {
-    platform::Input::Reset();
-    App::Initialize(AppType::KVZ, false, false);
   }
 
   // A rectangle placed by its centre, relative to the parent's lower-left corner.

@@ -105,7 +105,6 @@ TEST(InputManagerTableTest, VirtualKeyClampsAndRampsItsAxis) {
 
 TEST(InputManagerTableTest, TouchThatIsNotOnTheScreenIsTheNullTouch) {
   TestEngine engine;
-  Input::Reset();
   InputManager::Initialize();
   Input::TouchEvent(3, {10, 20}, true, false);
   Input::BeginFrame(0.1f);
@@ -117,7 +116,6 @@ TEST(InputManagerTableTest, TouchThatIsNotOnTheScreenIsTheNullTouch) {
   EXPECT_FALSE(InputManager::GetTouch(7, t));
   EXPECT_EQ(t.fingerId, -1);
   EXPECT_EQ(t.position, Vector2(0));
-  Input::Reset();
 }
 
 TEST_F(DesktopKeysTest, HeldButtonWalksThroughEveryStatusOneFrameLate) {
@@ -129,6 +127,7 @@ TEST_F(DesktopKeysTest, HeldButtonWalksThroughEveryStatusOneFrameLate) {
   Frame(KeyCode::L, false);  // up
   engine.Frames(2);
   EXPECT_EQ(probe.seen, (Statuses{N, N, D, P, P, U, N}));
+  EXPECT_EQ(probe.held, (std::vector<bool>{false, false, true, true, true, false, false})) << "held: down or pressed";
 }
 
 TEST_F(DesktopKeysTest, HeldButtonRampsItsAxisAndEachKeyHasItsOwnName) {

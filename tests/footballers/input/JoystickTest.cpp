@@ -14,7 +14,6 @@ class JoystickTest : public ControlsFixture {
  protected:
   JoystickTest() {
     GameSettings::Create();
-    saved = GameSettings::data;
     SetMode(JoystickMode::Fixed);
     Image& region = ImageBox("joystick", {200, 180}, {400, 360});
     region.object().SetActive(false);
@@ -31,7 +30,6 @@ class JoystickTest : public ControlsFixture {
     region.object().SetActive(true);
     engine.Frames(1);
   }
-  ~JoystickTest() override { GameSettings::data = saved; }
   void SetMode(JoystickMode mode) { GameSettings::data->joystickMode = mode; }
   Vector2 Axes() const {
     return {InputManager::GetKeyAxis(Key::Horizontal), InputManager::GetKeyAxis(Key::Vertical)};
@@ -39,7 +37,6 @@ class JoystickTest : public ControlsFixture {
   Vector2 Knob() const { return Vector2(stick->btn->transform().position()); }
   Vector2 Pad() const { return Vector2(stick->area->transform().position()); }
 
-  Ref<GameSettings> saved;
   Joystick* stick = nullptr;
 };
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "ComponentTypes.h"
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
-#include "foundation/App.h"
 #include "platform/Camera.h"
 #include "platform/ContentLoader.h"
 #include "platform/Engine.h"
@@ -46,19 +46,13 @@ class TouchControlsRenderTest : public ::testing::Test {
     auto objects = loader.BuildObjects(Json::parse(R"([{ "template": "TouchControls" }, { "template": "MatchInput" }])"));
     for (auto& obj : objects) scene.AttachRoot(std::move(obj)).PropagateActivation(true);
     engine->Frame();
-    saved = GameSettings::data;
     GameSettings::Create();
     GameSettings::data->joystickMode = JoystickMode::Fixed;
     InputManager::ApplyGameSettings(*GameSettings::data);
     Joystick::current()->ApplyGameSettings(*GameSettings::data);
     InputManager::ShowButtons(true);
   }
-  ~TouchControlsRenderTest() override {
-    engine.reset();
-    GameSettings::data = saved;
-    App::Initialize(AppType::KVZ, false, false);
-    Screen::Set(1280, 720, 96);
-  }
+  ~TouchControlsRenderTest() override { engine.reset(); }
   std::shared_ptr<Texture> Frame() {
     engine->Frame();
     return render->CaptureFrame();
@@ -66,7 +60,6 @@ class TouchControlsRenderTest : public ::testing::Test {
 
   std::unique_ptr<Engine> engine;
   RenderService* render = nullptr;
-  Ref<GameSettings> saved;
 };
 
 TEST_F(TouchControlsRenderTest, ButtonsAreDarkDiscsInALightRingAndTheKnobIsWhite) {

@@ -31,7 +31,6 @@ class TouchControlsTest : public ControlsFixture {
     for (SceneObject* o : tops) o->PropagateActivation(true);
     engine.Frames(1);
     log = testing::internal::GetCapturedStderr();
-    saved = GameSettings::data;
     GameSettings::Create();
     GameSettings::data->joystickMode = JoystickMode::Fixed;
     GameSettings::data->controlMode = ControlMode::ManualTouch;
@@ -40,7 +39,6 @@ class TouchControlsTest : public ControlsFixture {
     InputManager::ShowButtons(true);
     engine.Frames(1);
   }
-  ~TouchControlsTest() override { GameSettings::data = saved; }
 
   static Vector2 Centre(Key key) { return Vector2(InputManager::GetKeyButton(key)->transform().position()); }
   static std::string Caption(Key key) { return InputManager::GetKeyButton(key)->text->text; }
@@ -53,7 +51,6 @@ class TouchControlsTest : public ControlsFixture {
   }
 
   std::string log;
-  Ref<GameSettings> saved;
 };
 
 TEST_F(TouchControlsTest, EveryControlIsBuiltBoundAndPlacedByTheDefaults) {

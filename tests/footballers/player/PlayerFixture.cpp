@@ -9,6 +9,9 @@
 #include "platform/Animator.h"
 #include "platform/AnimatorController.h"
 #include "platform/Json.h"
+#include "platform/WindowService.h"
+#include "data/GameData.h"
+#include "data/TeamData.h"
 
 using namespace platform;
 
@@ -27,6 +30,7 @@ std::shared_ptr<AnimatorController> Layers() {
       { "name": "Speed", "type": "Float" }, { "name": "Direction", "type": "Float" },
       { "name": "DirectionA", "type": "Float" }, { "name": "AngularSpeed", "type": "Float" },
       { "name": "Skill", "type": "Trigger" }, { "name": "Skill_Id", "type": "Int" },
+      { "name": "Input", "type": "Bool" }, { "name": "TurnDir", "type": "Int" },
       { "name": "Stumble", "type": "Trigger" }, { "name": "Fall", "type": "Trigger" } ],
     "layers": [ )" + layer("Base", locomotion) + "," + layer("Dribbling", locomotion) + "," + layer("Layer2", "") +
                      "," + layer("Layer3", "") + "," + layer("UpBody", "") + "," + layer("BallControl", "") + "," +
@@ -100,4 +104,37 @@ void PlayerFixture::GiveBall(Player& p) {
   p.OnTakeBall(BallState::Dribbling);
 }
 
-void PlayerFixture::StopPlay() { system().StopGame(); }
+// A stoppage of its own, so that the kick-off's timing does not reach it.
+void PlayerFixture::StopPlay() {
+  system().lastEvent = std::make_shared<GameEvent>();
+  system().StopGame();
+}
+
+Ref<MatchData> UserPlayerFixture::MakeMatch() {
+  Ref<MatchData> m = Match();
+  _game = std::make_shared<GameData>();
+  for (std::int32_t id : {901, 902}) {
+    auto team = std::make_shared<TeamData>();
+    team->id = id;
+    _game->teams.push_back(team);
+  }
+  m->game = _game.get();
+  m->team1Id = 901;
+  m->team2Id = 902;
+  User::LoadQuickGame(_game->teams[0]);
+  GameSettings::data->controlMode = ControlMode::Manual;
+  return m;
+}
+
+void UserPlayerFixture::SetUp() {
+  Input::Reset();
+  PlayerFixture::SetUp();
+  (*engine)->AddService(std::make_unique<WindowService>(**engine));
+}
+
+void UserPlayerFixture::TearDown() {
+  PlayerFixture::TearDown();
+  Input::Reset();
+  User::team = nullptr;
+  _game = nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/PlayerFixture.h"
@@ -149,9 +150,35 @@ TEST_F(PlayerFrameTest, TheTakerStartsPlayWithTheBallAtHisFeet) {
   system().lastEvent->usePlayer = &taker;
   system().lastEvent->ballPoint = {0, 0, 0};
   ball().ResetPosition({0, 0.11f, 0});
+  system().StartTime();  // the restart's wait is over
   ASSERT_TRUE(RunUntil([&] { return system().isGameContinue(); }, 10));
   EXPECT_TRUE(ball().IsOwner(&taker));
+  ASSERT_TRUE(taker.bc);
+  EXPECT_FALSE(taker.bc->isStatic) << "the ball goes with him, not left on its spot";
   EXPECT_LT(VectorXZ::Distance(taker.position(), {0, 0, 0}), 0.5f);
+}
+
+// He takes his place and the ball, but plays on only once the restart's wait is over, and at
+// the end of a half not at all.
+TEST_F(PlayerFrameTest, TheTakerWaitsForTheWhistleAndNeverRestartsAtTheEndOfAHalf) {
+  struct Case {
+    GameAction action;
+    bool waitOver;
+    bool restarts;
+  } cases[] = {{GameAction::ThrowIn, false, false}, {GameAction::ThrowIn, true, true}, {GameAction::Exit, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.action));
+    Player& taker = Spawn(away(), {5, 0, 5});
+    StopPlay();
+    system().lastEvent->action = c.action;
+    system().lastEvent->state = c.action == GameAction::Exit ? GameState::Halftime : GameState::None;
+    system().lastEvent->usePlayer = &taker;
+    system().lastEvent->ballPoint = {0, 0, 0};
+    system().isTimeStarted = c.waitOver;
+    ball().ResetPosition({0, 0.11f, 0});
+    EXPECT_EQ(RunUntil([&] { return system().isGameContinue(); }, 6), c.restarts);
+    taker.object().SetActive(false);
+  }
 }
 
 TEST_F(PlayerFrameTest, ADefenderWhoLosesHisPressRoleKeepsPressingForHisPressTime) {

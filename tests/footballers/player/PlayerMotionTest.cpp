@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "footballers/CharacterLocomotion.h"
@@ -44,6 +45,44 @@ TEST_F(PlayerMotionTest, RunsToHisTargetFacingTheWayTheLookPointAsks) {
     Seconds(6);
     EXPECT_LT(VectorXZ::Distance(p.position(), {3.5f, 0, -20}), 0.3f) << c.name;
     EXPECT_LT(Angle(p.direction(), c.ball - p.position()), 15) << c.name;
+  }
+}
+
+// The hurry of a positioning run comes from the run he starts: 10 / his target's distance to the
+// ball within [0.4, 0.8], at least 0.6 when the target lies more than 8 m away, whatever the
+// motor was last sent to. His speed never passes the asked share of his top speed by more than
+// one frame's acceleration.
+TEST_F(PlayerMotionTest, APositioningRunIsHurriedByHowFarItsOwnTargetLies) {
+  const Vector3 from{-3.5f, 0, -20};
+  struct Case {
+    const char* name;
+    bool resend;  // the motor was last sent to `before`; otherwise it was never sent anywhere
+    Vector3 before, target, ball;
+    float rate;
+  } cases[] = {
+      {"near, never sent", false, {}, {3.5f, 0, -20}, {-30, 0.11f, -20}, 0.4f},
+      {"near, last sent far", true, {40, 0, 20}, {3.5f, 0, -20}, {-30, 0.11f, -20}, 0.4f},
+      {"near, ball close to it", true, {40, 0, 20}, {3.5f, 0, -20}, {3.5f, 0.11f, -6}, 10 / 14.0f},
+      {"far, last sent to his feet", true, from, {13.5f, 0, -20}, {-30, 0.11f, -20}, 0.6f},
+      {"far, ball close to it", true, from, {13.5f, 0, -20}, {13.5f, 0.11f, -8}, 0.8f},
+  };
+  for (const Case& c : cases) {
+    for (Player* other : spawned) other->object().SetActive(false);
+    ball().ResetPosition(c.ball);
+    Player& p = Spawn(home(), from);
+    p.action.positioningPoint = c.target;
+    if (c.resend) p.motor->SetDestination(c.before);
+    float top = 0, first = -1;
+    for (int i = 0; i < static_cast<int>(1.5f / kStep); ++i) {
+      Frames(1);
+      top = std::max(top, p.motor->sc.speed());
+      if (first < 0 && p.motor->destination() == c.target) first = p.motor->speedRate();
+    }
+    EXPECT_NEAR(first, c.rate, 1e-4f) << c.name << ": his first run";
+    EXPECT_NEAR(p.motor->speedRate(), c.rate, 1e-4f) << c.name;
+    float step = p.motor->sc.acceleration * kStep;
+    EXPECT_LE(top, p.motor->sc.GetSpeed(c.rate) + step + 1e-4f) << c.name;
+    EXPECT_GT(top, p.motor->sc.GetSpeed(c.rate) - step) << c.name << ": he gets up to it";
   }
 }
 
@@ -137,6 +176,40 @@ TEST_F(PlayerMotionTest, ATurnDriftsTheBodyByTheSignOfItsAngle) {
     EXPECT_LT(Angle(shift, c.direction), 1) << c.direction.x;
     p.object().SetActive(false);
   }
+}
+
+// A wanted direction beyond his turn threshold (90 degrees with the ball) while the locomotion
+// plays a turn is recorded as a body turn: for a second he is turning by any angle below the
+// one the turn had to cover.
+TEST_F(PlayerMotionTest, ASharpTurnOfHisLocomotionCountsAsTurningForASecond) {
+  const struct {
+    const char* name;
+    Vector3 wanted;
+    const char* state;
+    float below, notBelow;  // angles asked about: turning below the turn's angle, not at or above
+  } cases[] = {{"about", {0, 0, -1}, "TurnRight", 90, 180.5f},
+               {"sharp", {1, 0, -0.2f}, "TurnRight", 90, 110},
+               {"gentle", {1, 0, 1}, "TurnRight", 0, 0},
+               {"no turn playing", {0, 0, -1}, "Forward", 0, 0}};
+  for (const auto& c : cases) {
+    for (Player* other : spawned) other->object().SetActive(false);
+    Player& p = Spawn(home(), {0, 0, -20});
+    GiveBall(p);
+    instead = [] {};
+    Seconds(0.2f);
+    p.animator->Play(c.state, 1);
+    Frames(1);
+    instead = [&] { p.DoLocomotion(VectorXZ::Normalize(c.wanted), 0.75f, true); };
+    Frames(1);
+    instead = [] {};
+    bool recorded = c.below > 0;
+    EXPECT_EQ(p.IsTurning(1, c.below), recorded) << c.name;
+    EXPECT_FALSE(p.IsTurning(1, c.notBelow)) << c.name;
+    Seconds(1.1f);
+    EXPECT_FALSE(p.IsTurning(1, c.below)) << c.name << ": a second later";
+    EXPECT_EQ(p.IsTurning(2, c.below), recorded) << c.name;
+  }
+  instead = nullptr;
 }
 
 TEST_F(PlayerMotionTest, ADribblerPastHisLongestSprintIsHeldToTheRunRate) {

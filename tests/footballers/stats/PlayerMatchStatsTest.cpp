@@ -7,11 +7,11 @@
 
 #include "data/players/PlayerAttributes.h"
 #include "data/players/PlayerData.h"
+#include "data/players/TacticalPoint.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/PlayerTactics.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/PlayerFixture.h"
-#include "menus/TacticalPoint.h"
 
 using platform::Vector3;
 

@@ -8,6 +8,7 @@
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/ShotInfo.h"
+#include "match/replay/Recorder.h"
 
 using platform::Vector3;
 
@@ -15,38 +16,43 @@ namespace {
 
 // A home footballer kicks at the away goal; what the ball meets on the way is written into his
 // tracer the way the ball's contact code writes it, and the trace is completed as his frame
-// completes it.
-class ShotTracerTest : public PlayerFixture {
+// completes it. On Base the home side is the computer's or the user's.
+template <class Base>
+class TracerFixture : public Base {
  protected:
   void SetUp() override {
-    PlayerFixture::SetUp();
-    instead = [] {};
-    Goal& g = *home().rivalGoal();
+    Base::SetUp();
+    this->instead = [] {};
+    Goal& g = *this->home().rivalGoal();
     centre = g.position;
     out = VectorXZ::Normalize(g.penaltyPoint - g.position);
-    shooter = &Spawn(home(), GoalPoint(0, 0) + out * 20.0f, PlayerAction::Dribbling, -out);
-    Frames(1);
+    shooter = &this->Spawn(this->home(), GoalPoint(0, 0) + out * 20.0f, PlayerAction::Dribbling, -out);
+    this->Frames(1);
   }
 
   // A point on the away goal's line: across (z) and up from its centre.
   Vector3 GoalPoint(float across, float up) const { return {centre.x, up, centre.z + across}; }
 
-  void Shoot(Vector3 target) {
-    GiveBall(*shooter);
-    auto kick = KickData::CreateShotData(shooter, false, ShotType::Goal, target);
-    ball().StartShot(*kick, 25, 3, Limb::Foot);
-    shooter->tracer.Start(*kick);
+  void Shoot(Vector3 target) { Shoot(*shooter, target); }
+  void Shoot(Player& kicker, Vector3 target) {
+    this->GiveBall(kicker);
+    auto kick = KickData::CreateShotData(&kicker, false, ShotType::Goal, target);
+    this->ball().StartShot(*kick, 25, 3, Limb::Foot);
+    kicker.tracer.Start(*kick);
   }
 
   void BallAt(Vector3 p) {
-    ball().ResetPosition(p);
-    ball().SetHeight(p.y);
+    this->ball().ResetPosition(p);
+    this->ball().SetHeight(p.y);
   }
 
   Player* shooter = nullptr;
   Vector3 centre{0};
   Vector3 out{0};
 };
+
+using ShotTracerTest = TracerFixture<PlayerFixture>;
+using UserShotTracerTest = TracerFixture<UserPlayerFixture>;
 
 TEST_F(ShotTracerTest, AShotIsOnGoalWithinFourMetresOfTheCentre) {
   struct Case {
@@ -202,6 +208,71 @@ TEST_F(ShotTracerTest, AStoppedTraceBooksNothingAndANewKickRestartsIt) {
   EXPECT_FALSE(shooter->tracer.isActive);
   EXPECT_EQ(shooter->stats.shots, 0);
   EXPECT_TRUE(shooter->stats.shootouts.empty());
+}
+
+// A shot of the user's side on target that is not a goal earns him a shot's points; a shot in
+// a match that is neither scored nor blocked and passes within 6 m of the goal's centre leaves
+// a replay bookmark, whoever took it.
+TEST_F(UserShotTracerTest, AShotEarnsItsPointsAndLeavesItsBookmark) {
+  GameSettings::data->difficulty = Difficulty::Professional;  // a shot is worth 10 points
+  // The rival shoots at the home goal.
+  Goal& own = *home().goal;
+  Vector3 ownOut = VectorXZ::Normalize(own.penaltyPoint - own.position);
+  Player& rival = Spawn(away(), own.position + ownOut * 20.0f, PlayerAction::Dribbling, -ownOut);
+  auto target = [&](bool user, float across, float up) {
+    return user ? GoalPoint(across, up) : Vector3(own.position.x, up, own.position.z + across);
+  };
+  Player& keeper = Spawn(away(), GoalPoint(0, 0) + out * 1.0f);
+  keeper.tactics.mainPos = MainPos::GK;
+  const struct {
+    const char* name;
+    bool user;
+    float aim;
+    const char* outcome;  // "saved", "goal", "wide", "blocked"
+    GameMode mode;
+    int points;
+    bool bookmark;
+  } cases[] = {{"the user's shot saved", true, 1, "saved", GameMode::Match, 10, true},
+               {"the user's goal", true, 1, "goal", GameMode::Match, 0, false},
+               {"the rival's shot saved", false, 1, "saved", GameMode::Match, 0, true},
+               {"the user's shot wide of the post", true, 5, "wide", GameMode::Match, 0, true},
+               {"the user's shot far wide", true, 7, "wide", GameMode::Match, 0, false},
+               {"the user's shot blocked", true, 1, "blocked", GameMode::Match, 0, false},
+               {"the user's shot saved when attacking", true, 1, "saved", GameMode::AttackAndDefend, 10, true},
+               {"the user's shot saved in a shootout game", true, 1, "saved", GameMode::Penalties, 10, false}};
+  Recorder& recorder = *Game::recorder.get();
+  for (const auto& c : cases) {
+    Game::SetMode(c.mode);
+    recorder.playbackList.clear();
+    int before = Game::xp.value();
+    Player& kicker = c.user ? *shooter : rival;
+    Shoot(kicker, target(c.user, c.aim, 0));
+    ShotTracer& t = kicker.tracer;
+    std::string outcome = c.outcome;
+    if (outcome == "saved" || outcome == "goal") {
+      t.isSuccess = true;
+      t.isGoal = outcome == "goal";
+      t.endPoint = target(c.user, c.aim, 1);
+    } else if (outcome == "blocked") {
+      t.collidedPlayer = &keeper;
+      t.collidedPoint = GoalPoint(c.aim, 0.5f) + out * 8.0f;
+      t.isCollided = true;
+    } else {
+      BallAt(target(c.user, c.aim, 1));
+    }
+    t.CompleteShotTrace();
+    EXPECT_EQ(Game::xp.value() - before, c.points) << c.name;
+    ASSERT_EQ(recorder.playbackList.size(), c.bookmark ? 1u : 0u) << c.name;
+    if (c.bookmark) {
+      const PlaybackInfo& clip = recorder.playbackList[0];
+      EXPECT_EQ(clip.actionPlayer, &kicker) << c.name;
+      EXPECT_EQ(clip.assistPlayer, nullptr) << c.name;
+      EXPECT_EQ(clip.result, PlaybackResult::None) << c.name;
+      EXPECT_EQ(clip.action, PlaybackAction::Attempt) << c.name;
+      EXPECT_EQ(clip.actionMinute, ball().shot->minute) << c.name;
+    }
+  }
+  Game::SetMode(GameMode::Match);
 }
 
 }  // namespace

@@ -147,6 +147,4 @@ TEST(DrawingRenderTest, LinesReachTheScreenOverTheFrame) {
   EXPECT_GT(on.r, 0.9f);
   EXPECT_LT(on.g, 0.1f);
   EXPECT_LT(off.r, 0.1f);
-  engine.reset();
-  platform::Screen::Set(1280, 720, 96);
 }

@@ -30,6 +30,9 @@ class TrajectoryTest : public MatchFixture {
 };
 
 TEST_F(TrajectoryTest, TheGhostFliesTheRealBallsPath) {
+  // A 41 m flight from the near touchline, landing well short of the boards: the prediction
+  // scene has the ground only.
+  ball().ResetPosition({0, 0.11f, -30});
   Kick(22, 28, {0, 0, 30});
   std::vector<TrajectoryPoint> predicted = ghost().points;
   ASSERT_EQ(ghost().segments.size(), 1u);

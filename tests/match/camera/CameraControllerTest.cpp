@@ -32,7 +32,6 @@ class CameraControllerTest : public ::testing::Test {
     cam = &rig.AddComponent<CameraController>();
     cam->SetCamHeight(24);
   }
-  void TearDown() override { GameSettings::data = nullptr; }
 
   platform::MeshRenderer& Box(Vector3 position, Vector3 scale) {
     platform::SceneObject& o = t->CreateObject("box");

@@ -2,6 +2,7 @@
 
 #include "foundation/geometry/VectorXZ.h"
 #include "match/MatchFixture.h"
+#include "platform/BoxCollider.h"
 #include "platform/Cloth.h"
 
 using platform::Vector3;
@@ -82,5 +83,48 @@ TEST_F(GoalTest, TheNetRunsInBurstsWhileTheBallIsNear) {
   EXPECT_TRUE(g.isClothActive());  // the burst lasts 2.5 s
   Frames(static_cast<int>(0.7f / kStep));
   EXPECT_FALSE(g.isClothActive());
+}
+// The goal at x = 52.5 on a slow phone: every frame runs several physics steps.
+class GoalNetTest : public MatchFixture {
+ protected:
+  GoalNetTest() { frameTime = 1.0 / 12; }
+  // How far the ball's surface is in front of the inner face of the back net's wall.
+  float InFrontOfBackNet() {
+    platform::Transform& wall = *goal(2).transform().Find("netBack");
+    auto* box = wall.object().GetComponent<platform::BoxCollider>();
+    Vector3 n = wall.forward();
+    if (glm::dot(n, goal(2).position - wall.position()) < 0) n = -n;
+    Vector3 face = wall.position() + n * (box->size().z / 2);
+    return glm::dot(ball().position() - face, n) - ball().radius;
+  }
+};
+
+TEST_F(GoalNetTest, AHardShotStaysInFrontOfTheBackNet) {
+  constexpr float kContactSlop = 0.05f;
+  StartPlay();
+  struct Case {
+    const char* what;
+    Vector3 from;
+    float angle;
+  } cases[] = {
+      {"from the penalty spot, low", {41.5f, 0.11f, 0}, 6},
+      {"from the penalty spot, rising", {41.5f, 0.11f, 0}, 11},
+      {"from the goal line at head height", {52.5f, 1.5f, 0}, 0},
+      {"half a metre from the net, low", {53.7f, 0.6f, 1}, 0},
+      {"half a metre from the net, high", {53.6f, 1.2f, -2}, 0},
+  };
+  for (const Case& c : cases) {
+    ball().ResetPosition(c.from);
+    ball().SetHeight(c.from.y);
+    Frames(1);
+    ball().StartHit(nullptr, 26, c.angle, c.from + Vector3(10, 0, 0));
+    float deepest = 1;
+    for (int i = 0; i < 24; ++i) {
+      Frames(1);
+      deepest = std::min(deepest, InFrontOfBackNet());
+    }
+    EXPECT_GT(deepest, -kContactSlop) << c.what;
+    EXPECT_GT(InFrontOfBackNet(), 0) << c.what << ": it must not stay in the net's wall";
+  }
 }
 }  // namespace

@@ -41,7 +41,6 @@ TEST_F(PitchTest, StadiumLevelFollowsTheCareersLeague) {
   EXPECT_EQ(Pitch::GetStadiumLevel(), 3);
   game->org->type = OrgType::Tournament;
   EXPECT_EQ(Pitch::GetStadiumLevel(), 1);
-  User::games = {};
 }
 
 TEST_F(PitchTest, ALevelWithoutAStadiumOfItsOwnGetsTheFirstOne) {
@@ -60,7 +59,6 @@ TEST_F(PitchTest, ALevelWithoutAStadiumOfItsOwnGetsTheFirstOne) {
   GameSettings::data->weather = Weather::Clear;
   Game::Start(GameMode::Match);
   EXPECT_EQ(GrassName().rfind("textures/stadium/grass_b", 0), 0u);  // the grass of the higher levels
-  User::games = {};
 }
 
 TEST_F(PitchTest, SnowDarkensTheLinesAndDressesTheNets) {

@@ -7,13 +7,11 @@ namespace {
 class InputManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Input::Reset();
     platform::InputAxisSetup shoot;
     shoot.positive = platform::KeyCode::Space;
     platform::Input::DefineAxis("Shoot", shoot);
     InputManager::Initialize();
   }
-  void TearDown() override { platform::Input::Reset(); }
   // One frame: the device state, then the keys as they change after animation.
   KeyStatus Frame(bool held) {
     platform::Input::PressKey(platform::KeyCode::Space, held);

@@ -26,10 +26,6 @@ class RecorderTest : public ::testing::Test {
     recorder = &engine->CreateObject("Recorder").AddComponent<Recorder>();
     recorder->frameRate = 4;
   }
-  ~RecorderTest() override {
-    GameSettings::data = nullptr;
-    platform::Time::SetTimeScale(1);
-  }
   // Starts and records the given seconds, one frame per update.
   void Record(float seconds) {
     recorder->StartRecorder();

@@ -59,7 +59,6 @@ class CrowdSystemTest : public ::testing::Test {
     }
     o.SetActive(true);
   }
-  void TearDown() override { Game::SetIsPaused(false); }
 
   TestEngine engine;
   CrowdSystem* crowd = nullptr;
@@ -199,7 +198,7 @@ TEST_F(CrowdSystemTest, GoalCheerIsSubduedInMinorMatchesAndForAwayGoalsOfATwoLeg
     EXPECT_EQ(audio2->clip(), c.expected) << c.what;
     EXPECT_TRUE(audio2->isPlaying()) << c.what;
   }
-  Game::match = nullptr;
+  Game::match = nullptr;  // it points into the last case's game
 }
 
 TEST(CrowdSoundPick, RandomSoundAvoidsTheExemptClipAndCopesWithSmallLists) {

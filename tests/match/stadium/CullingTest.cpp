@@ -30,10 +30,6 @@ class CullingTest : public ::testing::Test {
     b.cam = &camObj.AddComponent<platform::Camera>();
     benchObj.SetActive(true);
   }
-  void TearDown() override {
-    Benchmark::isActive = false;
-    Benchmark::current = nullptr;
-  }
 
   MeshRenderer& Cube(const std::string& name, Vector3 position, Vector3 scale = Vector3(1),
                      platform::Transform* parent = nullptr) {

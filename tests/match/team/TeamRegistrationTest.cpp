@@ -36,12 +36,7 @@ class TeamRegistration : public ::testing::Test {
     match->stats1 = std::make_shared<TeamMatchStats>();
     match->stats2 = std::make_shared<TeamMatchStats>();
   }
-  void TearDown() override {
-    engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    GameSettings::data = nullptr;
-  }
+  void TearDown() override { engine.reset(); }
 
   // Creates the two scene teams, the away one first so that creation order is not id order.
   void Register(const Ref<TeamData>& user) {

@@ -93,11 +93,16 @@ TEST(TeamKits, SlotPointsStandInTheOwnHalfInLineOrder) {
 // The shipped database and the game's match scene with its footballer template.
 class TeamSides : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { PlayerData::Initialize(); }
+  // The shipped players are read once for every test here: the list is large.
+  static void SetUpTestSuite() {
+    PlayerData::Initialize();
+    _shipped = PlayerData::_players;
+  }
+  static void TearDownTestSuite() { _shipped = {}; }
 
   void SetUp() override {
+    PlayerData::_players = _shipped;
     platform::Random::SeedForTests(11);
-    platform::Physics::ResetSettings();
     GameSettings::Create();
     engine = std::make_unique<TestEngine>(0.02, true);
     RegisterComponentTypes((*engine)->registry());
@@ -106,13 +111,7 @@ class TeamSides : public ::testing::Test {
     (*engine)->AddService(std::make_unique<platform::PhysicsService>());
     platform::Time::SetFixedDeltaTime(0.02f);
   }
-  void TearDown() override {
-    engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
-    GameSettings::data = nullptr;
-  }
+  void TearDown() override { engine.reset(); }
 
   void Load() {
     if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
@@ -132,7 +131,10 @@ class TeamSides : public ::testing::Test {
       EXPECT_EQ(p->team, &team);
       EXPECT_NE(std::find(team.data->players.begin(), team.data->players.end(), p->data()), team.data->players.end())
           << "every footballer is one of the record's players";
-      EXPECT_LT(Distance(p->position(), p->tactics.point), 0.5f) << "placed at his slot";
+      if (p == Game::system->lastEvent->usePlayer)
+        EXPECT_LT(Distance(p->position(), {0, 0, 0}), 2) << "the kick-off taker stands at the ball";
+      else
+        EXPECT_LT(Distance(p->position(), p->tactics.point), 0.5f) << "placed at his slot";
       EXPECT_LT(team.goal->DistanceX(p->position()), 52.5f) << "in the own half";
     }
     EXPECT_EQ(records.size(), 11u) << "nobody plays twice";
@@ -162,6 +164,9 @@ class TeamSides : public ::testing::Test {
 
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
+
+ private:
+  static inline List<Ref<PlayerData>> _shipped;
 };
 
 TEST_F(TeamSides, BuiltFromTheCurrentMatchRecord) {
@@ -183,16 +188,29 @@ TEST_F(TeamSides, BuiltFromTheCurrentMatchRecord) {
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
 }
 
+// As a quick match makes it, the home side is the user's: his footballers read the keys. The
+// match kicks off on its own. The quick game ends with the scene.
 TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   Load();
   ASSERT_TRUE(Game::match);
   ASSERT_TRUE(Game::system.get());
   EXPECT_TRUE(Game::system->isActive);
-  EXPECT_TRUE(Game::system->isGameContinue());
+  ASSERT_TRUE(Game::system->IsState(GameState::Kickoff));
   ASSERT_TRUE(Team::homeTeam && Team::awayTeam);
   ExpectSide(*Team::homeTeam);
   ExpectSide(*Team::awayTeam);
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
+  for (int i = 0; i < 400 && Game::system->isGameStop(); ++i) engine->Frames(1);
+  EXPECT_TRUE(Game::system->isGameContinue()) << "the taker kicks off within 8 s";
+  EXPECT_EQ(Team::userTeam, Team::homeTeam);
+  EXPECT_EQ(Team::computerTeam, Team::awayTeam);
+  EXPECT_TRUE(Team::homeTeam->isUserControl());
+  EXPECT_TRUE(User::isQuickGame);
+  ASSERT_TRUE(User::team);
+  EXPECT_EQ(User::team->id, Team::homeTeam->data->id);
+  engine.reset();
+  EXPECT_EQ(User::team, nullptr);
+  EXPECT_FALSE(User::isQuickGame);
 }
 
 // A substitution taken off the ball owner and the restart's taker: his substitute takes both.
@@ -256,7 +274,7 @@ TEST_F(TeamSides, RecordWithoutPlayersGivesEmptySides) {
   ASSERT_TRUE(Team::homeTeam);
   EXPECT_TRUE(Team::homeTeam->players.empty());
   EXPECT_EQ(Team::homeTeam->goalkeeper, nullptr);
-  Game::match = nullptr;
+  Game::match = nullptr;  // it points into this test's own game
 }
 
 }  // namespace

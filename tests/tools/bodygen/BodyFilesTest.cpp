@@ -6,10 +6,12 @@
 #include <set>
 
 #include "GltfFile.h"
+#include "platform/Math.h"
 
 namespace bodygen_test {
 
 namespace {
+using platform::Vector3;
 const std::string kContent = std::string(TOUCHLINE_TEST_DATA) + "/../../content/";
 
 const std::vector<std::string> kBones{
@@ -190,6 +192,46 @@ TEST_F(BodyFiles, RootMotionOfAClipMovesTheRootAsFarAsTheManifestSays) {
   for (const auto& c : Clips()["clips"])
     if (c["name"] == "Loco_Walk")
       EXPECT_NEAR(c["rootTravel"][2].get<float>() / c["length"].get<float>(), 1.5f, 0.05f) << "walking at 1.5 m/s";
+}
+
+// Each locomotion clip carries the root the way its name says, at its speed, and the manifest
+// says the same: the sideways clips to his right (+x) and to his left (-x), the back clips
+// behind him (-z).
+TEST_F(BodyFiles, LocomotionClipsTravelTheWayTheirNamesSay) {
+  const struct {
+    const char* file;
+    const char* clip;
+    Vector3 direction;
+    float speed;
+  } cases[] = {{"clips_locomotion.glb", "Loco_Walk", {0, 0, 1}, 1.5f},
+               {"clips_locomotion.glb", "Loco_WalkBack", {0, 0, -1}, 1.4f},
+               {"clips_locomotion.glb", "Loco_JogBack", {0, 0, -1}, 2.8f},
+               {"clips_locomotion.glb", "Loco_WalkRight", {1, 0, 0}, 1.3f},
+               {"clips_locomotion.glb", "Loco_WalkLeft", {-1, 0, 0}, 1.3f},
+               {"clips_locomotion.glb", "Loco_JogRight", {1, 0, 0}, 2.8f},
+               {"clips_locomotion.glb", "Loco_JogLeft", {-1, 0, 0}, 2.8f},
+               {"clips_officials.glb", "Ref_SideRight", {1, 0, 0}, 2.8f},
+               {"clips_officials.glb", "Ref_SideLeft", {-1, 0, 0}, 2.8f}};
+  for (const auto& c : cases) {
+    const GltfFile& f = File(c.file);
+    const auto* a = f.Animation(c.clip);
+    ASSERT_NE(a, nullptr) << c.clip;
+    Vector3 travel(0);
+    float length = 0;
+    for (const auto& ch : a->channels) {
+      if (f.NodeName(ch.target_node) != "Root" || ch.target_path != "translation") continue;
+      auto v = f.Floats(a->samplers[ch.sampler].output);
+      size_t last = v.size() - 3;
+      travel = Vector3(v[last], v[last + 1], v[last + 2]) - Vector3(v[0], v[1], v[2]);
+      length = f.Floats(a->samplers[ch.sampler].input).back();
+    }
+    ASSERT_GT(length, 0) << c.clip << " moves its root";
+    EXPECT_GT(glm::dot(glm::normalize(travel), c.direction), 0.99f) << c.clip;
+    EXPECT_NEAR(glm::length(travel) / length, c.speed, 0.05f) << c.clip;
+    for (const auto& m : Clips()["clips"])
+      if (m["name"] == c.clip)
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(m["rootTravel"][k].get<float>(), travel[k], 1e-4f) << c.clip;
+  }
 }
 
 }  // namespace

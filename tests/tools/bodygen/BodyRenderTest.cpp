@@ -35,7 +35,7 @@ struct Look {
 // masks, skin, boots and a head with its hair, standing in the idle pose.
 class BodyRender : public ::testing::Test {
  protected:
-  BodyRender() : _oldRoot(Content::root()) {
+  BodyRender() {
     Content::SetRoot(kContent);
     engine = std::make_unique<Engine>(RenderOptions(640, 480, 1.0 / 30));
     engine->AddService(std::make_unique<AnimationService>());
@@ -51,11 +51,7 @@ class BodyRender : public ::testing::Test {
     Light& sun = engine->CreateObject("sun").AddComponent<Light>();
     sun.transform().SetForward({-0.3f, -0.8f, -0.5f});
   }
-  ~BodyRender() override {
-    engine.reset();
-    Screen::Set(1280, 720, 96);
-    Content::SetRoot(_oldRoot);
-  }
+  ~BodyRender() override { engine.reset(); }
 
   static std::shared_ptr<Material> Plain(const std::string& texture, Color c) {
     auto m = std::make_shared<Material>(Shader::Find("Lit"));
@@ -111,7 +107,6 @@ class BodyRender : public ::testing::Test {
   Camera* camera = nullptr;
 
  private:
-  std::string _oldRoot;
   std::vector<std::shared_ptr<Model>> _clips;
 };
 

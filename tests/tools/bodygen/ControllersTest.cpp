@@ -119,6 +119,24 @@ TEST_F(Controllers, AKickTriggerPlaysTheClipOfTheKickingFootAndReturnsToIdle) {
   EXPECT_FALSE(a.IsInTransition(6));
 }
 
+// A dribbler standing with the ball shields it in "StableTurn" while TurnDir is 1, and goes back
+// to his dribbling when it is 0 again.
+TEST_F(Controllers, ADribblerShieldsTheBallWhileTurnDirIsSet) {
+  Animator& a = Spawn("player.glb", "footballer.json");
+  a.SetBool("Dribbling", true);
+  a.SetBool("Motion", true);
+  Run(a, 0.5f);
+  ASSERT_EQ(a.GetCurrentStateName(1), "Forward");
+  a.SetInteger("TurnDir", 1);
+  Run(a, 0.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "StableTurn");
+  Run(a, 1.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "StableTurn") << "held while he shields";
+  a.SetInteger("TurnDir", 0);
+  Run(a, 0.5f);
+  EXPECT_EQ(a.GetCurrentStateName(1), "Forward");
+}
+
 TEST_F(Controllers, AGoodKeeperTurnsUpAfterALongDive) {
   Animator& a = Spawn("player.glb", "footballer.json");
   a.SetBool("TurnUp", true);
@@ -130,16 +148,32 @@ TEST_F(Controllers, AGoodKeeperTurnsUpAfterALongDive) {
   EXPECT_EQ(a.GetCurrentStateName(8), "Idle");
 }
 
+// The locomotion blend carries the body the way Direction asks (positive to his right, +x) at
+// the clips' speed: ahead, to either side, backwards.
 TEST_F(Controllers, RunningOnRootMotionCarriesTheBodyAtTheClipsSpeed) {
-  Animator& a = Spawn("player.glb", "footballer.json");
-  a.SetBool("Motion", true);
-  a.SetFloat("Speed", 5.6f);
-  Run(a, 0.5f);
-  EXPECT_EQ(a.GetCurrentStateName(0), "Forward");
-  float start = a.transform().position().z;
-  Run(a, 1.0f);
-  EXPECT_NEAR(a.transform().position().z - start, 5.6f, 0.3f);
-  EXPECT_NEAR(a.transform().position().x, 0.0f, 0.1f);
+  const struct {
+    const char* move;
+    float direction, speed;
+    Vector3 travel;  // over one second
+  } cases[] = {{"Motion", 0, 5.6f, {0, 0, 5.6f}},
+               {"Moving", 90, 2.8f, {2.8f, 0, 0}},
+               {"Moving", -90, 2.8f, {-2.8f, 0, 0}},
+               {"Moving", -90, 1.3f, {-1.3f, 0, 0}},
+               {"Moving", 180, 2.8f, {0, 0, -2.8f}}};
+  for (const auto& c : cases) {
+    Animator& a = Spawn("player.glb", "footballer.json");
+    a.SetBool(c.move, true);
+    a.SetFloat("Direction", c.direction);
+    a.SetFloat("Speed", c.speed);
+    Run(a, 0.5f);
+    EXPECT_EQ(a.GetCurrentStateName(0), "Forward") << c.direction;
+    Vector3 start = a.transform().position();
+    Run(a, 1.0f);
+    Vector3 moved = a.transform().position() - start;
+    EXPECT_NEAR(moved.x, c.travel.x, 0.3f) << c.direction << " at " << c.speed;
+    EXPECT_NEAR(moved.z, c.travel.z, 0.3f) << c.direction << " at " << c.speed;
+    a.object().SetActive(false);
+  }
 }
 
 TEST_F(Controllers, OfficialsSignalByTheirIntegersAndTheMenuModelPlaysItsPoses) {

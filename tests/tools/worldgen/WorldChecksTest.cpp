@@ -6,6 +6,7 @@
 #include <set>
 
 #include "../../../tools/worldgen/Countries.h"
+#include "../../../tools/worldgen/NameMaker.h"
 #include "../../../tools/worldgen/WorldBuilder.h"
 #include "../../../tools/worldgen/WorldChecks.h"
 #include "MiniWorld.h"
@@ -80,6 +81,15 @@ MiniWorld Club() {
 MiniWorld Hidden() {
   MiniWorld m = Club();
   m.Club(8, "NN", 0, 640)->ref_id = 7;
+  return m;
+}
+
+// An African nations league whose teams show four different codes.
+MiniWorld NamedNations() {
+  MiniWorld m;
+  auto league = m.Org("AFNL", OrgType::League, TeamType::National, Region::Africa, "NN", 4);
+  const char* names[] = {"Ghana", "Kenya", "Mali", "Benin"};
+  for (int i = 0; i < 4; ++i) m.Team(600 + i, TeamType::National, "NN", Region::Africa, league->id, 500 + i)->name2 = names[i];
   return m;
 }
 
@@ -174,7 +184,34 @@ const std::vector<Case>& Cases() {
        "teams 75 and 165"},
       {"real-names", Club, [](MiniWorld& m, Context&) { m.world.players[4]->name1 = "Lionel Messi"; }, "player 5"},
       {"real-names", Club, [](MiniWorld& m, Context&) { m.FindTeam(7)->name2 = "Real Madrid"; }, "team 7"},
+      {"real-names", Club, [](MiniWorld& m, Context&) { m.world.players[4]->name1 = "Alejandro Toledo Vega"; },
+       "player 5"},
+      {"real-names", Club, [](MiniWorld& m, Context&) { m.world.players[4]->name1 = "Jae-in Moon"; }, "player 5"},
+      {"real-club-towns", Club, [](MiniWorld& m, Context&) { m.FindTeam(7)->name2 = "TSV Rosenheim"; }, "team 7"},
+      {"real-club-towns", Club, [](MiniWorld& m, Context&) { m.FindTeam(7)->name2 = "Rio Claro AC"; }, "team 7"},
+      {"team-codes", League,
+       [](MiniWorld& m, Context&) {
+         m.FindTeam(1)->name2 = "TSV Rosenfeld";
+         m.FindTeam(2)->name2 = "TSV Rosenau";
+       },
+       "team 2"},
+      {"team-codes", NamedNations, [](MiniWorld& m, Context&) { m.FindTeam(603)->name2 = "Malawi"; }, "team 603"},
+      {"display-names", League,
+       [](MiniWorld& m, Context&) {
+         m.FindTeam(1)->name2 = "Sporting Villarosa";
+         m.FindTeam(2)->name2 = "Sporting Olmorosa";
+       },
+       "team 2"},
+      {"display-names", Club, [](MiniWorld& m, Context&) { m.FindTeam(7)->name2 = "Kirchheimbolandenstadt FC"; },
+       "team 7"},
       {"short-names", Club, [](MiniWorld& m, Context&) { m.world.players[4]->name2 = "Sam Holtby"; }, "player 5"},
+      {"short-names", Club,
+       [](MiniWorld& m, Context&) {
+         auto& p = *m.world.players[4];
+         p.name1 = "Carlos Quintana Ibáñez";
+         p.name2 = NameMaker::ShortForm(p.name1);
+       },
+       "player 5"},
       {"player-teams", Club, [](MiniWorld& m, Context&) { m.world.players[4]->ct_id = 99; }, "player 5"},
       {"player-teams", Club, [](MiniWorld& m, Context&) { m.world.players[4]->id = 1; }, "player 1"},
   };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../../../tools/worldgen/WorldBuilder.h"
+#include "../../../tools/worldgen/WorldChecks.h"
 #include "../../../tools/worldgen/WorldgenApp.h"
 #include "data/DBConverter.h"
 #include "data/NameDB.h"
@@ -17,10 +18,12 @@
 #include "data/TeamData.h"
 #include "foundation/FileManager.h"
 #include "foundation/FilePath.h"
+#include "foundation/JsonConverter.h"
 #include "foundation/RecordTestSupport.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/Content.h"
 #include "platform/Json.h"
+#include "support/RunLength.h"
 #include "support/TestStorage.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +67,18 @@ TEST(WorldOutputTest, AFreshRunReproducesTheCommittedFilesByteForByte) {
       EXPECT_TRUE(it->second == bytes) << name << " differs from the committed file";
     }
   }
+}
+
+// The lists as committed, read back: the rules hold for what ships, not only for what the
+// generator holds in memory.
+TEST(WorldOutputTest, TheCommittedListsKeepEveryRule) {
+  World world;
+  auto orgs = JsonConverter::ConvertDataList<OrgData>(Committed("database/orgs.json"));
+  auto teams = JsonConverter::ConvertDataList<TeamData>(Committed("database/teams.json"));
+  auto players = JsonConverter::ConvertDataList<PlayerData>(Committed("database/players.json"));
+  ASSERT_TRUE(orgs && teams && players);
+  world.orgs = *orgs, world.teams = *teams, world.players = *players;
+  for (const auto& violation : WorldChecks::Run(world)) ADD_FAILURE() << violation.Message();
 }
 
 TEST(WorldOutputTest, TheCommittedOrganisationIdsAreKeptAndBadArgumentsAreRefused) {
@@ -134,10 +149,13 @@ TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedOrganisationsAndNames) 
   EXPECT_EQ(platform::Json::parse(ndb.output)["dataVersion"], "1.7");
 }
 
+// The reader is a program of its own, the same in every build: the shortened form leaves the
+// large player list to the release build.
 TEST(WorldOutputTest, TheIndependentReaderReadsTheShippedTeamsAndPlayers) {
   std::string data = platform::Content::root() + "/resources/Data/";
-  for (const auto& [file, count] :
-       std::vector<std::pair<std::string, int>>{{"teams.bytes", 625}, {"players.bytes", 11620}}) {
+  std::vector<std::pair<std::string, int>> lists{{"teams.bytes", 625}};
+  if (!ShortRuns()) lists.emplace_back("players.bytes", 11620);
+  for (const auto& [file, count] : lists) {
     auto run = records_test::RunChecker(data + file, false);
     ASSERT_EQ(run.status, 0) << file;
     EXPECT_NE(run.output.find("\"_size\": " + std::to_string(count)), std::string::npos) << file;
@@ -160,7 +178,8 @@ TEST(WorldOutputTest, NoFamousRealNameIsShipped) {
   const char* famous[] = {
       "Lionel Messi",      "Cristiano Ronaldo", "Neymar",      "Mbapp",           "Haaland",       "Real Madrid",
       "Manchester United", "Juventus",          "Bayern",      "Boca Juniors",    "Flamengo",      "Ajax",
-      "Harry Kane",        "Son Heung-min",     "Galatasaray", "Zinedine Zidane", "Diego Maradona"};
+      "Harry Kane",        "Son Heung-min",     "Galatasaray", "Zinedine Zidane", "Diego Maradona",
+      "Alejandro Toledo",  "Rosenheim",         "Oberhausen",  "Vicente Fox",     "Rio Claro"};
   for (const char* file : {"database/orgs.json", "database/teams.json", "database/players.json"}) {
     std::string text = Committed(file);
     ASSERT_FALSE(text.empty()) << file;

@@ -1,0 +1,140 @@
+#include "StaticState.h"
+
+#include "app/App.h"
+#include "app/GameHooks.h"
+#include "app/GameIdentity.h"
+#include "data/GameSettings.h"
+#include "data/NameDB.h"
+#include "data/RegionInfo.h"
+#include "data/SavedGames.h"
+#include "data/TeamProfile.h"
+#include "data/TeamTactics.h"
+#include "data/User.h"
+#include "data/players/PlayerData.h"
+#include "data/players/PosInfo.h"
+#include "devscenes/Benchmark.h"
+#include "footballers/PlayerLoader.h"
+#include "footballers/TouchControl.h"
+#include "footballers/input/EyeJoy.h"
+#include "footballers/input/InputManager.h"
+#include "footballers/input/Joystick.h"
+#include "foundation/FilePath.h"
+#include "foundation/util/Drawing.h"
+#include "match/Game.h"
+#include "match/ball/GhostBall.h"
+#include "match/ball/Projection.h"
+#include "match/field/SideManager.h"
+#include "match/officials/RefereeCreator.h"
+#include "match/stadium/CullingManager.h"
+#include "match/team/PointManager.h"
+#include "match/team/Team.h"
+#include "menus/SettingsPanel.h"
+#include "data/players/TacticalPoint.h"
+#include "platform/Animator.h"
+#include "platform/Assert.h"
+#include "platform/AudioListener.h"
+#include "platform/Camera.h"
+#include "platform/ClipPlayer.h"
+#include "platform/Content.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/ImmediateDraw.h"
+#include "platform/Input.h"
+#include "platform/Light.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Physics.h"
+#include "platform/Preferences.h"
+#include "platform/QualitySettings.h"
+#include "platform/Random.h"
+#include "platform/RenderSettings.h"
+#include "platform/Screen.h"
+#include "platform/ShadowMap.h"
+#include "platform/SkinnedMeshRenderer.h"
+#include "platform/Time.h"
+#include "ui/BlackScreen.h"
+#include "ui/DialogBox.h"
+#include "ui/DraggableObj.h"
+#include "ui/Icon.h"
+#include "ui/Navbar.h"
+#include "ui/QuickMenu.h"
+#include "ui/LoadingScreen.h"
+#include "ui/UI.h"
+#include "ui/UIRadar.h"
+
+// Left out on purpose: the caches of loaded content (textures, models, fonts, shaders,
+// controllers), whose entries are the files themselves and live only while someone holds them,
+// the graphics context, which its window owns, and the counter of sound ids, which must never
+// hand out an id twice.
+void ResetStaticState() {
+  DEBUG_ASSERT(!platform::Engine::current, "static state is reset only while no engine runs");
+
+  // The game: match, footballers, interface, menus, developer scenes.
+  Benchmark::Reset();
+  Game::Reset();
+  Team::Reset();
+  PointManager::Reset();
+  SideManager::Reset();
+  GhostBall::Reset();
+  Projection::Reset();
+  CullingManager::Reset();
+  RefereeCreator::Reset();
+  PlayerLoader::Reset();
+  TouchControl::Reset();
+  InputManager::Reset();
+  Joystick::Reset();
+  EyeJoy::Reset();
+  SettingsPanel::Reset();
+  TacticalPoint::ResetData();
+  UI::Reset();
+  UIRadar::Reset();
+  BlackScreen::Reset();
+  LoadingScreen::Reset();
+  DialogBox::Reset();
+  Navbar::Reset();
+  QuickMenu::Reset();
+  Icon::Reset();
+  DraggableObj::Reset();
+
+  // The records.
+  User::Reset();
+  SavedGames::Reset();
+  GameSettings::Reset();
+  TeamProfile::Reset();
+  TeamTactics::Reset();
+  NameDB::Reset();
+  PlayerData::Reset();
+  PosInfo::ResetData();
+  RegionInfo::Reset();
+
+  // Storage and application state.
+  App::Reset();
+  FilePath::Reset();
+  Drawing::Reset();
+
+  // The engine layer.
+  platform::Time::Reset();
+  platform::Input::Reset();
+  platform::Random::Reset();
+  platform::Physics::ResetSettings();
+  platform::AudioListener::Reset();
+  platform::QualitySettings::Reset();
+  platform::RenderSettings::Reset();
+  platform::Screen::Reset();
+  platform::ShadowMap::Reset();
+  platform::ImmediateDraw::Reset();
+  platform::Camera::Reset();
+  platform::Light::Reset();
+  platform::MeshRenderer::Reset();
+  platform::SkinnedMeshRenderer::Reset();
+  platform::Animator::Reset();
+  platform::ClipPlayer::Reset();
+  platform::Content::Reset();
+  platform::Preferences::Reset();
+  platform::Device::Reset();
+  platform::Log::Reset();
+
+  // The start-up state includes the game introduced to the engine and its hooks handed over.
+  GameIdentity::Register();
+  GameHooks::Register();
+}

@@ -1,0 +1,3 @@
+#include "data/KitSource.h"
+
+KitSource::Finder KitSource::_finder = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+#include "data/Side.h"
+#include "data/players/FieldPos.h"
+#include "data/players/MainPos.h"
+#include "data/players/PointType.h"
+#include "foundation/Ref.h"
+#include "platform/Math.h"
+
+class PosInfo;
+
+// A slot of the tactics board: its id, kind, place within its position area, the position of
+// that area, where it stands on the board, and its positional-rating entry.
+class TacticalPoint {
+ public:
+  std::int32_t id = 0;
+  PointType type = PointType::Tactical;
+  Side side = Side::Center;
+  MainPos mainPos = MainPos::None;
+  FieldPos fieldPos = FieldPos::None;
+  platform::Vector2 position{0, 0};  // anchored position on the board, in interface units
+  Ref<PosInfo> info;
+
+  bool isSubs() const { return type == PointType::Subs; }
+  bool isTactical() const { return type == PointType::Tactical; }
+  // By field position, in FieldPos order: -1, 0 or 1.
+  int CompareTo(const TacticalPoint& other) const;
+
+  // Every registered slot, the bench slots and the pitch slots, in registration order.
+  static List<Ref<TacticalPoint>> points;
+  static List<Ref<TacticalPoint>> subsPoints;
+  static List<Ref<TacticalPoint>> tacticalPoints;
+
+  static void ResetData();
+  static void AddPoint(const Ref<TacticalPoint>& point);
+  // The first pitch slot with that id, or null.
+  static Ref<TacticalPoint> FindTacticalPoint(std::int32_t id);
+};

@@ -1,0 +1,3 @@
+#include "foundation/util/ScreenValues.h"
+
+ScreenValues::Setter ScreenValues::_setter = nullptr;

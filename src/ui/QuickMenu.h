@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Weak.h"
+#include "ui/UIMenu.h"
+
+class TabMenu;
+
+// The side menu of the career hub and of the match: one authored panel of buttons for each,
+// sliding in from the left when shown, to go home or open the settings or the tactics.
+class QuickMenu : public UIMenu {
+ public:
+  static QuickMenu* current;
+  static void Reset() { current = nullptr; }
+
+  // Canvas sorting order over the hub and over the match.
+  static constexpr int kHubSortingOrder = 1;
+  static constexpr int kMatchSortingOrder = 10;
+  // The slide: from this x, at this speed in layout units per second.
+  static constexpr float kSlideStartX = -100;
+  static constexpr float kSlideSpeed = 220;
+  // Screens wider than this many pixels, held landscape-left, keep the panel clear of the
+  // notch: at most this far in.
+  static constexpr int kWideScreen = 1600;
+  static constexpr float kMaxSafeInset = 64;
+  // The delay before going home, in real seconds.
+  static constexpr float kHomeDelay = 1;
+
+  platform::SceneObject* panel1 = nullptr;
+  platform::SceneObject* panel2 = nullptr;
+  TabMenu* menuTactics = nullptr;
+
+  platform::SceneObject* activePanel() const { return _activePanel.get(); }
+
+  void Home_Click();
+  void Settings_Click();
+  void Tactics_Click();
+
+  void OnShow() override;
+  void OnClose() override;
+  void Read(const platform::ContentReader& r) override;
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  platform::Weak<platform::SceneObject> _activePanel;
+};

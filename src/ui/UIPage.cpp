@@ -1,0 +1,6 @@
+#include "ui/UIPage.h"
+
+void UIPage::OnCreate() {
+  Initialize();
+  Hide();
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ComponentTypes.h"
+#include "data/GameSettings.h"
+#include "data/User.h"
+#include "data/players/PlayerData.h"
+#include "footballers/PlayerLoader.h"
+#include "footballers/player/Player.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/team/Team.h"
+#include "platform/AnimationService.h"
+#include "platform/AudioSystem.h"
+#include "platform/Physics.h"
+#include "platform/PhysicsService.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "support/TestEngine.h"
+#include "support/TestStorage.h"
+
+using platform::Vector3;
+
+namespace {
+
+// The match scene opened on its own, as the game opens it: a friendly of two shipped teams with
+// their footballers, both sides playing by themselves, at the shortest match length.
+class MatchPlayTest : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 0.02f;
+
+  static void SetUpTestSuite() { PlayerData::Initialize(); }
+
+  void SetUp() override {
+    platform::Random::SeedForTests(5);
+    platform::Physics::ResetSettings();
+    GameSettings::Create();
+    GameSettings::data->matchTime = 0;
+    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
+    Game::match = nullptr;
+    engine = std::make_unique<TestEngine>(kStep, true);
+    RegisterComponentTypes((*engine)->registry());
+    (*engine)->AddService(std::make_unique<platform::AnimationService>());
+    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
+    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
+    platform::Time::SetFixedDeltaTime(kStep);
+    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+    (*engine)->scenes().LoadScene("_game");
+    engine->Frames(2);
+  }
+  void TearDown() override {
+    engine.reset();
+    Game::match = nullptr;
+    User::team = nullptr;
+    User::isQuickGame = false;
+    GameSettings::data = nullptr;
+  }
+
+  // Inside the stadium, on or above the ground.
+  static bool InWorld(Vector3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::fabs(p.x) < 75 &&
+           std::fabs(p.z) < 60 && p.y > -0.5f && p.y < 40;
+  }
+
+  TestStorage storage;
+  std::unique_ptr<TestEngine> engine;
+};
+
+TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
+  GameSystem& s = *Game::system.get();
+  ASSERT_TRUE(s.isActive);
+  ASSERT_TRUE(Team::homeTeam && Team::awayTeam);
+  ASSERT_EQ(Team::homeTeam->players.size(), 11u);
+  ASSERT_EQ(Team::awayTeam->players.size(), 11u);
+  std::vector<GameState> ends;
+  int firstHalfExtra = 0, outside = 0;
+  float lastMinute = 0;
+  bool clockBack = false;
+  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break.
+  const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30) / kStep);
+  for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
+    engine->Frames(1);
+    if (s.half == Half::First) firstHalfExtra = s.extraTime();
+    if (s.isExit() && (ends.empty() || ends.back() != s.lastEvent->state)) ends.push_back(s.lastEvent->state);
+    if (s.minute() < lastMinute && !(s.half == Half::Second && s.minute() == 45)) clockBack = true;
+    lastMinute = s.minute();
+    if (i % 5) continue;
+    if (!InWorld(Game::ball->position())) ++outside;
+    for (Team* t : {Team::homeTeam, Team::awayTeam})
+      for (Player* p : t->players)
+        if (!InWorld(p->position())) ++outside;
+  }
+  ASSERT_TRUE(s.IsState(GameState::Fulltime)) << "still " << ToString(s.lastEvent->state) << " at " << s.GetTime();
+  EXPECT_TRUE(s.isFullTime());
+  EXPECT_TRUE(s.isExit());
+  EXPECT_EQ(s.half, Half::Second) << "a friendly has no extra time";
+  EXPECT_EQ(ends, (std::vector<GameState>{GameState::Halftime, GameState::Fulltime}));
+  EXPECT_GE(firstHalfExtra, 4);
+  EXPECT_GE(s.minute(), 90 + s.extraTime());
+  EXPECT_LE(s.minute(), 90 + s.extraTime() + GameSystem::kMaxHalfEndDelay + 0.05f);
+  EXPECT_FALSE(clockBack) << "the clock only goes forward, but for the second half's start";
+  EXPECT_EQ(outside, 0) << "a footballer or the ball left the world";
+  for (Team* t : {Team::homeTeam, Team::awayTeam}) {
+    SCOPED_TRACE(t->name());
+    const TeamMatchStats& stats = *t->stats;
+    EXPECT_GE(stats.shots, stats.onTarget);
+    // Carried in or shot, each goal is some footballer's, or an own goal of a rival.
+    int credited = 0;
+    for (Player* p : t->allPlayers) credited += p->stats.goals;
+    for (Player* p : t->rivalTeam->allPlayers) credited += p->stats.ownGoals;
+    EXPECT_EQ(stats.score(), credited);
+    EXPECT_GE(stats.possession, 0);
+    EXPECT_LE(stats.possession, 100);
+  }
+  EXPECT_EQ(Team::homeTeam->stats->possession + Team::awayTeam->stats->possession, 100);
+}
+
+}  // namespace
