@@ -55,6 +55,7 @@ class Texture {
   static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height);
   // Parameter changes made on GPU copies so far, for tests and diagnostics.
   static long parameterChanges() { return _parameterChanges; }
+  static void Reset() { _parameterChanges = 0; }
 
   // Pixels outside the image read the nearest edge pixel.
   Color GetPixel(int x, int y) const;
