@@ -32,13 +32,12 @@ float MaxAnisotropy() {
   static float max = 1;
   if (generation == GraphicsContext::generation()) return max;
   generation = GraphicsContext::generation();
-  max = 1;
   const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (extensions && std::strstr(extensions, "GL_EXT_texture_filter_anisotropic")) {
-    GLfloat value = 1;
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &value);
-    max = std::max(1.0f, value);
-  }
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  GLfloat reported = 1;
+  if (extensions && std::strstr(extensions, "GL_EXT_texture_filter_anisotropic"))
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &reported);
+  max = Texture::OfferedAnisotropy(extensions ? extensions : "", renderer ? renderer : "", reported);
   return max;
 }
 }  // namespace
@@ -172,6 +171,15 @@ int Texture::mipmapCount() const {
   int levels = 1;
   for (int side = std::max(_width, _height); side > 1; side /= 2) ++levels;
   return levels;
+}
+
+float Texture::OfferedAnisotropy(std::string_view extensions, std::string_view renderer, float reported) {
+  if (extensions.find("GL_EXT_texture_filter_anisotropic") == std::string_view::npos) return 1;
+  // A software rasteriser runs every anisotropic sample on the processor: on the match scene it
+  // costs close to half the frame, for a sharper far end of the pitch only.
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (renderer.find(software) != std::string_view::npos) return 1;
+  return std::max(1.0f, reported);
 }
 
 float Texture::EffectiveAnisotropy(const Texture& texture, float maxSupported) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ImageCodec.h"
@@ -50,6 +51,9 @@ class Texture {
   // The anisotropy a texture's GPU copy is sampled with: its level as the quality setting takes
   // it, none without mipmaps or with point filtering, at most what the GPU offers.
   static float EffectiveAnisotropy(const Texture& texture, float maxSupported);
+  // The most anisotropy worth asking of a context with these extensions and renderer name that
+  // reports this maximum: 1 without the extension, and on a software rasteriser.
+  static float OfferedAnisotropy(std::string_view extensions, std::string_view renderer, float reported);
   // Half the size (rounded down, at least 1), each texel the average of the 2 × 2 it covers with
   // colours weighted by their alpha, so that clear texels do not darken their neighbours.
   static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height);

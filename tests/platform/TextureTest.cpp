@@ -88,6 +88,28 @@ TEST_F(AnisotropyTest, QualitySettingDecidesTheLevel) {
   }
 }
 
+// What a context offers: the extension's maximum on a GPU, nothing without the extension, and
+// nothing on a software rasteriser, where each anisotropic sample is processor time.
+TEST(AnisotropyOffered, HardwareGetsItsMaximumSoftwareAndNoExtensionGetNone) {
+  const char* withExtension = "GL_OES_texture_npot GL_EXT_texture_filter_anisotropic GL_OES_vertex_array_object";
+  struct Case {
+    const char* extensions;
+    const char* renderer;
+    float reported;
+    float expected;
+  } cases[] = {
+      {withExtension, "Phone GPU", 16, 16},
+      {withExtension, "Other phone GPU", 0.5f, 1},
+      {"GL_OES_texture_npot", "Phone GPU", 16, 1},
+      {"", "", 16, 1},
+      {withExtension, "llvmpipe (LLVM 15.0.6, 256 bits)", 16, 1},
+      {withExtension, "softpipe", 16, 1},
+      {withExtension, "SwiftShader Device", 16, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Texture::OfferedAnisotropy(c.extensions, c.renderer, c.reported), c.expected) << c.renderer;
+}
+
 // A headless engine drawing 160 × 160 frames with an orthographic camera that shows the square
 // from -1 to 1 in x and y.
 class TextureDrawTest : public ::testing::Test {
