@@ -52,6 +52,7 @@
 #include "platform/Screen.h"
 #include "platform/ShadowMap.h"
 #include "platform/SkinnedMeshRenderer.h"
+#include "platform/Texture.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
 #include "ui/DialogBox.h"
@@ -149,6 +150,7 @@ void ResetStaticState() {
   platform::Light::Reset();
   platform::MeshRenderer::Reset();
   platform::SkinnedMeshRenderer::Reset();
+  platform::Texture::Reset();
   platform::Animator::Reset();
   platform::ClipPlayer::Reset();
   platform::Content::Reset();

@@ -244,9 +244,10 @@ std::shared_ptr<Texture> TeamData::jerseyLogo() {
     std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(y) * w * 4, w * 4,
                 pixels.begin() + (static_cast<std::ptrdiff_t>(y + pad) * width + pad) * 4);
   }
-  auto padded = Texture::FromPixels(width, height, std::move(pixels));
+  auto padded = Texture::FromPixels(width, height, std::move(pixels), source->mipmapCount() > 1);
   if (!padded) return source;
   padded->filterMode = source->filterMode;
+  padded->anisoLevel = source->anisoLevel;
   padded->wrapMode = source->wrapMode;
   padded->name = source->name;
   return _jerseyLogo = padded;

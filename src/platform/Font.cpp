@@ -89,7 +89,8 @@ Font::Metrics Font::GetMetrics(int pixelSize) {
 Font::Atlas& Font::AtlasFor(int pixelSize) {
   Atlas& a = _atlases[pixelSize];
   if (!a.texture) {
-    a.texture = std::make_shared<Texture>(kAtlasSide, kAtlasSide);
+    // Glyphs are drawn at the size they were made for, and the atlas changes as text does.
+    a.texture = std::make_shared<Texture>(kAtlasSide, kAtlasSide, false);
     a.texture->name = _path + "@" + std::to_string(pixelSize);
     std::vector<std::uint8_t>& clear = a.texture->EditPixels();
     for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;

@@ -96,6 +96,7 @@ void RenderService::DrawCameras() {
 void RenderService::Render(Engine& engine) {
   if (!_available || !GraphicsContext::current()) return;
   _drawCalls = 0;
+  _pacer.WaitForRoom();
   if (!BindScreen()) return;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -108,9 +109,9 @@ void RenderService::Render(Engine& engine) {
   _drawCalls += _batcher.drawCalls();
   DrawImmediatePass();
   if (!engine.isSplashFinished()) _splash.Draw(_batcher, Time::realtimeSinceStartup(), engine.splashDuration());
-  // Off-screen nothing presents the frame, so hand it to the driver here: otherwise its queue
-  // of frames grows without end.
+  // Off-screen nothing presents the frame, so hand it to the driver here.
   if (_headless) glFlush();
+  _pacer.MarkFrame();
   const EngineOptions& o = engine.options();
   // The last frame: the frame limit's, or the one in which the game asked to quit.
   bool last = (o.frames > 0 && Time::frameCount() >= o.frames) || engine.quitting();

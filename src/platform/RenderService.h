@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/EngineService.h"
+#include "platform/FramePacer.h"
 #include "platform/RenderTexture.h"
 #include "platform/ShadowMap.h"
 #include "platform/SplashScreen.h"
@@ -12,9 +13,9 @@ namespace platform {
 
 // Draws each frame: the strongest light's shadow map (fitted to the main camera), the cameras in
 // depth order (each into the screen or its render texture, skipping renderers outside its view),
-// then the canvases, then the engine's splash screen while it lasts. Headless, the screen is an
-// off-screen frame of the options' size. When the frame limit is reached it writes the last
-// frame to the options' screenshot file.
+// then the canvases, then the engine's splash screen while it lasts; never more than two frames
+// ahead of the driver. Headless, the screen is an off-screen frame of the options' size. When
+// the frame limit is reached it writes the last frame to the options' screenshot file.
 class RenderService : public EngineService {
  public:
   explicit RenderService(Engine& engine);
@@ -28,6 +29,8 @@ class RenderService : public EngineService {
   // Writes the last frame as PNG; false (logged) when it cannot.
   bool SaveScreenshot(const std::string& path);
   int drawCalls() const { return _drawCalls; }
+  // Frames handed to the driver that may not be drawn yet.
+  int framesQueued() const { return _pacer.pending(); }
   const ShadowMap& shadowMap() const { return _shadowMap; }
 
  private:
@@ -43,6 +46,7 @@ class RenderService : public EngineService {
   UIBatcher _batcher;
   SplashScreen _splash;
   ShadowMap _shadowMap;
+  FramePacer _pacer;
   int _drawCalls = 0;
 };
 

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-RenderTexture::RenderTexture(int width, int height, bool depth) : Texture(width, height), _depth(depth) {
+RenderTexture::RenderTexture(int width, int height, bool depth) : Texture(width, height, false), _depth(depth) {
   filterMode = FilterMode::Bilinear;
 }
 
@@ -30,8 +30,6 @@ bool RenderTexture::Ensure() {
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glGenFramebuffers(1, &fb);
   glBindFramebuffer(GL_FRAMEBUFFER, fb);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
@@ -80,12 +78,7 @@ void RenderTexture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!Ensure()) return;
   glBindTexture(GL_TEXTURE_2D, _handle);
-  GLint filter = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  GLint wrap = wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  ApplySampling();
 }
 
 }  // namespace platform

@@ -75,7 +75,9 @@ uniform vec4 uAmbient;
 out vec4 fragColor;
 #ifdef SHADOWS
 // The light's depth map: x of uShadowParams is the texel size, y the depth bias, z 1 for soft
-// edges (nine filtered taps) and 0 for hard ones.
+// edges and 0 for hard ones. Soft edges take four filtered taps half a texel around the point:
+// together a tent over 3 × 3 texels, as soft as nine taps a texel apart at under half the cost
+// on the large surfaces.
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec4 uShadowParams;
@@ -87,10 +89,10 @@ float ShadowLight() {
   float depth = c.z - uShadowParams.y;
   float lit = 0.0;
   if (uShadowParams.z > 0.5) {
-    for (int y = -1; y <= 1; ++y)
-      for (int x = -1; x <= 1; ++x)
-        lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowParams.x, depth));
-    lit /= 9.0;
+    float h = 0.5 * uShadowParams.x;
+    lit = texture(uShadowMap, vec3(c.xy + vec2(-h, -h), depth)) + texture(uShadowMap, vec3(c.xy + vec2(h, -h), depth)) +
+          texture(uShadowMap, vec3(c.xy + vec2(-h, h), depth)) + texture(uShadowMap, vec3(c.xy + vec2(h, h), depth));
+    lit *= 0.25;
   } else {
     lit = texture(uShadowMap, vec3(c.xy, depth));
   }

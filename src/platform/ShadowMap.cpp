@@ -41,6 +41,118 @@ void EnclosingSphere(const Camera& cam, float near, float far, float& along, flo
   float toNear = std::sqrt((along - near) * (along - near) + near * near * k2);
   radius = std::max(toFar, toNear);
 }
+
+// Where in the map shadows can be seen, and which casters can put them there. Receivers are
+// seen within a camera's view as far as the map reaches and between the heights of the lowest
+// and highest receiver in any view; that volume, seen from the light, is the region of the map
+// worth drawing (the rest is never sampled), and a caster counts when it covers part of the
+// region without lying wholly below every receiver in view.
+class ShadowRegion {
+ public:
+  // reach: how far from a camera the map covers receivers.
+  ShadowRegion(const Light& light, const Matrix4& lightViewProjection, float reach,
+               const std::vector<MeshRenderer*>& renderers, const std::vector<SkinnedMeshRenderer*>& skinned)
+      : _lightViewProjection(lightViewProjection), _direction(Vectors::Normalized(light.transform().forward())) {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Frustum> views;
+    for (Camera* c : cameras) views.push_back(Frustum::FromCamera(*c));
+    auto receive = [&](const Bounds& b) {
+      for (const Frustum& v : views)
+        if (v.Intersects(b)) {
+          _floor = std::min(_floor, b.min().y);
+          _ceiling = std::max(_ceiling, b.max().y);
+          return;
+        }
+    };
+    for (MeshRenderer* r : renderers)
+      if (r->receiveShadows) receive(r->bounds());
+    for (SkinnedMeshRenderer* r : skinned)
+      if (r->receiveShadows) receive(r->bounds());
+    if (_floor > _ceiling) return;  // nothing in view receives shadows
+    for (Camera* c : cameras) AddView(*c, reach);
+  }
+
+  bool empty() const { return _lo.x > _hi.x || _lo.y > _hi.y; }
+  // The region in the map's texels (x, y, width, height), widened by the soft filter's reach.
+  void Texels(int size, int& x, int& y, int& width, int& height) const {
+    auto texel = [&](float ndc) { return (ndc * 0.5f + 0.5f) * static_cast<float>(size); };
+    int x0 = std::max(0, static_cast<int>(std::floor(texel(_lo.x))) - kMarginTexels);
+    int y0 = std::max(0, static_cast<int>(std::floor(texel(_lo.y))) - kMarginTexels);
+    int x1 = std::min(size, static_cast<int>(std::ceil(texel(_hi.x))) + kMarginTexels);
+    int y1 = std::min(size, static_cast<int>(std::ceil(texel(_hi.y))) + kMarginTexels);
+    x = x0;
+    y = y0;
+    width = std::max(0, x1 - x0);
+    height = std::max(0, y1 - y0);
+  }
+
+  bool Casts(const Bounds& b) const {
+    if (empty()) return false;
+    // With the light from above, nothing below every receiver can shade one.
+    if (_direction.y < -kLowestLight && b.max().y <= _floor) return false;
+    Vector2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+      Vector3 corner = b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+      Vector2 p = Project(corner);
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    return lo.x <= _hi.x && hi.x >= _lo.x && lo.y <= _hi.y && hi.y >= _lo.y;
+  }
+
+ private:
+  static constexpr float kLowestLight = 0.05f;  // sine of the lowest light seen as from above
+  // The soft filter reads 1.5 texels around a point.
+  static constexpr int kMarginTexels = 2;
+
+  Vector2 Project(Vector3 world) const { return Vector2(_lightViewProjection * Vector4(world, 1)); }
+  void Add(Vector3 world) {
+    Vector2 p = Project(world);
+    _lo = glm::min(_lo, p);
+    _hi = glm::max(_hi, p);
+  }
+
+  // The camera's view as far as reach, cut to the receivers' heights: its twelve edges clipped
+  // to that slab, the ends and crossings of what is left taken into the region.
+  void AddView(const Camera& c, float reach) {
+    float near = std::max(c.nearClipPlane, 1e-3f);
+    float far = std::max(std::min(c.farClipPlane, reach), near + 1e-2f);
+    const Transform& t = c.transform();
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+      float d = i & 4 ? far : near;
+      float h = c.orthographic ? c.orthographicSize
+                               : d * std::tan(Mathf::Clamp(c.fieldOfView, 1e-2f, 179.0f) * Deg2Rad * 0.5f);
+      float w = h * c.aspect();
+      corners[i] = t.position() + t.forward() * d + t.right() * (i & 1 ? w : -w) + t.up() * (i & 2 ? h : -h);
+    }
+    const int edges[12][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {4, 5}, {6, 7}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (const auto& e : edges) {
+      Vector3 a = corners[e[0]], b = corners[e[1]];
+      // The part of the edge between the two heights.
+      float t0 = 0, t1 = 1;
+      if (!Clip(a.y, b.y, _floor, true, t0, t1) || !Clip(a.y, b.y, _ceiling, false, t0, t1)) continue;
+      Add(a + (b - a) * t0);
+      Add(a + (b - a) * t1);
+    }
+  }
+
+  // Narrows [t0, t1] of the segment from height ya to yb to where it is above (or below) limit.
+  static bool Clip(float ya, float yb, float limit, bool above, float& t0, float& t1) {
+    float da = above ? ya - limit : limit - ya, db = above ? yb - limit : limit - yb;
+    if (da < 0 && db < 0) return false;
+    if (da >= 0 && db >= 0) return true;
+    float cross = da / (da - db);
+    if (da < 0) t0 = std::max(t0, cross);
+    else t1 = std::min(t1, cross);
+    return t0 <= t1;
+  }
+
+  Matrix4 _lightViewProjection;
+  Vector3 _direction;
+  float _floor = 1e30f, _ceiling = -1e30f;
+  Vector2 _lo{1e30f}, _hi{-1e30f};
+};
 }  // namespace
 
 ShadowMap::~ShadowMap() {
@@ -135,7 +247,17 @@ bool ShadowMap::Render(const Light& light, const Camera& camera, const std::vect
 
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, size, size);
-  glDisable(GL_SCISSOR_TEST);
+  // The map covers a sphere around the shadowed part of the main camera's view.
+  float near = std::max(camera.nearClipPlane, 1e-3f);
+  float along = 0, radius = 0;
+  EnclosingSphere(camera, near, std::max(std::min(camera.farClipPlane, light.shadowDistance), near + 1e-2f), along,
+                  radius);
+  ShadowRegion region(light, _viewProjection, along + radius, renderers, skinned);
+  int x = 0, y = 0, w = 0, h = 0;
+  region.Texels(size, x, y, w, h);
+  // Only the region is cleared and drawn: nothing outside it is ever sampled.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -145,10 +267,19 @@ bool ShadowMap::Render(const Light& light, const Camera& camera, const std::vect
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   Frustum lit = Frustum::FromMatrix(_viewProjection);
+  auto casts = [&](const Bounds& b) { return lit.Intersects(b) && region.Casts(b); };
+  _castersDrawn = 0;
   for (MeshRenderer* r : renderers)
-    if (r->castShadows && lit.Intersects(r->bounds())) r->DrawShadowCaster(_viewProjection);
+    if (r->castShadows && casts(r->bounds())) {
+      r->DrawShadowCaster(_viewProjection);
+      ++_castersDrawn;
+    }
   for (SkinnedMeshRenderer* r : skinned)
-    if (r->castShadows && lit.Intersects(r->bounds())) r->DrawShadowCaster(_viewProjection);
+    if (r->castShadows && casts(r->bounds())) {
+      r->DrawShadowCaster(_viewProjection);
+      ++_castersDrawn;
+    }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_DEPTH_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -14,7 +14,7 @@ class Shader;
 // The depth of the shadow casters as a directional light sees them. The map is fitted around
 // the part of the camera's view that gets shadows: a sphere whose size depends only on the
 // camera's lens, its centre snapped to whole texels, so shadow edges do not crawl as the camera
-// turns and moves.
+// turns and moves. Casters whose shadow cannot reach anything the camera shows are left out.
 class ShadowMap {
  public:
   static constexpr int kTextureUnit = 15;
@@ -31,6 +31,8 @@ class ShadowMap {
               const std::vector<SkinnedMeshRenderer*>& skinned = {});
   const Matrix4& lightViewProjection() const { return _viewProjection; }
   int size() const { return _size; }
+  // Casters drawn into the map by the last Render.
+  int castersDrawn() const { return _castersDrawn; }
 
   // The light's view and projection for a camera at a map size (rendering side and tests).
   static Matrix4 Fit(const Light& light, const Camera& camera, int size, float& depthRange);
@@ -50,6 +52,7 @@ class ShadowMap {
 
   unsigned _texture = 0, _framebuffer = 0, _generation = 0;
   int _size = 0;
+  int _castersDrawn = 0;
   Matrix4 _viewProjection{1};
   float _strength = 0, _bias = 0;
   bool _soft = false;

@@ -209,4 +209,35 @@ TEST_F(JerseyTest, TheKitLogoIsTheTeamLogoInATransparentBorder) {
   EXPECT_NE(team.jerseyLogo(), padded);
 }
 
+// The padded logo is sampled as the logo it frames: the same filtering, anisotropy and wrapping,
+// with mipmaps exactly when the logo has them.
+TEST_F(JerseyTest, TheKitLogoSamplesAsTheTeamLogoDoes) {
+  struct Case {
+    bool mipChain;
+    platform::FilterMode filter;
+    int anisoLevel;
+    platform::WrapMode wrap;
+  };
+  const Case cases[] = {
+      {true, platform::FilterMode::Trilinear, 8, platform::WrapMode::Clamp},
+      {true, platform::FilterMode::Bilinear, 1, platform::WrapMode::Repeat},
+      {false, platform::FilterMode::Point, 4, platform::WrapMode::Clamp},
+  };
+  for (const Case& c : cases) {
+    auto logo = platform::Texture::FromPixels(64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 200), c.mipChain);
+    logo->filterMode = c.filter;
+    logo->anisoLevel = c.anisoLevel;
+    logo->wrapMode = c.wrap;
+    team.ResetImage();
+    team._image = platform::Sprite::Create(logo, {0, 0, 64, 32});
+    auto padded = team.jerseyLogo();
+    ASSERT_TRUE(padded);
+    ASSERT_NE(padded, logo);
+    EXPECT_EQ(padded->mipmapCount() > 1, c.mipChain) << c.anisoLevel;
+    EXPECT_EQ(padded->filterMode, c.filter) << c.anisoLevel;
+    EXPECT_EQ(padded->anisoLevel, c.anisoLevel);
+    EXPECT_EQ(padded->wrapMode, c.wrap) << c.anisoLevel;
+  }
+}
+
 }  // namespace

@@ -47,6 +47,18 @@ class ShadowMapTest : public ::testing::Test {
     Vector3 under = camera->WorldToScreenPoint({0, 0, 0}), aside = camera->WorldToScreenPoint({3, 0, 0});
     return {f->GetPixel(int(under.x), int(under.y)).g, f->GetPixel(int(aside.x), int(aside.y)).g};
   }
+  // Across the edge of the cube's shadow, from the shadowed middle outwards along x: how many
+  // floor pixels of the last frame lie between shadow and light.
+  int PenumbraPixels(float shadowed, float lit) {
+    auto frame = render->CaptureFrame();
+    int between = 0;
+    Vector3 from = camera->WorldToScreenPoint({0, 0, 0}), to = camera->WorldToScreenPoint({1.5f, 0, 0});
+    for (int x = int(from.x); x <= int(to.x); ++x) {
+      float g = frame->GetPixel(x, int(from.y)).g;
+      if (g > shadowed + 0.05f && g < lit - 0.05f) ++between;
+    }
+    return between;
+  }
 
   std::unique_ptr<Engine> engine;
   RenderService* render = nullptr;
@@ -97,6 +109,40 @@ TEST_F(ShadowMapTest, NoShadowAcneOnTheLitFloorAndStrengthScalesTheShadow) {
     EXPECT_NEAR(f->GetPixel(int(p.x), int(p.y)).g, aside, 0.02f) << x;
   }
   EXPECT_NEAR(under, RenderSettings::ambientLight.g + 0.5f, 0.03f);
+}
+
+TEST_F(ShadowMapTest, SoftShadowsFadeAtTheirEdgeAndHardOnesStep) {
+  light->shadowResolution = ShadowResolution::Medium;
+  light->shadows = LightShadows::Hard;
+  auto [hardUnder, hardAside] = UnderAndAside();
+  int hard = PenumbraPixels(hardUnder, hardAside);
+  light->shadows = LightShadows::Soft;
+  auto [softUnder, softAside] = UnderAndAside();
+  int soft = PenumbraPixels(softUnder, softAside);
+  EXPECT_LE(hard, 1);
+  EXPECT_GE(soft, 3);
+  EXPECT_NEAR(softUnder, hardUnder, 0.03f);
+}
+
+TEST_F(ShadowMapTest, CastersOutOfViewStillShadowWhatIsInView) {
+  // A low light from -x: a cube high up to the left, out of the camera's view, shadows the
+  // middle of the floor.
+  light->transform().SetForward(Vectors::Normalized({1, -1, 0}));
+  cube->transform().SetPosition({-10, 10, 0});
+  Vector3 seen = camera->WorldToViewportPoint(cube->transform().position());
+  ASSERT_TRUE(seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1);
+  auto [under, aside] = UnderAndAside();
+  EXPECT_NEAR(under, RenderSettings::ambientLight.g, 0.03f);
+  EXPECT_GT(aside, 0.9f);
+}
+
+TEST_F(ShadowMapTest, CastersWhoseShadowStaysOutOfViewAreLeftOut) {
+  MeshRenderer& far = Lit(Mesh::Cube(), {-30, 2, -30});  // above its own shadow, behind the camera
+  far.receiveShadows = false;
+  auto [under, aside] = UnderAndAside();
+  EXPECT_NEAR(under, RenderSettings::ambientLight.g, 0.03f);
+  // Only the cube in view: the far one's shadow is out of view and the floor has nothing below.
+  EXPECT_EQ(render->shadowMap().castersDrawn(), 1);
 }
 
 TEST(ShadowFit, TheMapKeepsItsSizeAsTheCameraTurnsAndMovesInWholeTexels) {

@@ -332,10 +332,13 @@ Json CameraObject() {
   Json ball = RigCamera("ballCam", true);
   ball["components"].push_back(Component("AudioListener"));
   ball["tag"] = "MainCamera";
+  // The tele camera frames play as a match broadcast does: from far back and low (about 15
+  // degrees down at the centre spot), the whole width of the pitch in view with the far stand
+  // and its crowd above it.
   Json rig = Object("CameraRig",
                     Json::array({Component("CameraController", {{"moveSpeed", 2},
-                                                                {"teleCamFov", 20},
-                                                                {"teleCamDistance", 60},
+                                                                {"teleCamFov", 32},
+                                                                {"teleCamDistance", 62},
                                                                 {"teleCamMaxMoveDistance", 10},
                                                                 {"teleCamMaxTargetDistance", 20},
                                                                 {"teleCamHeightRange", 6}})}),

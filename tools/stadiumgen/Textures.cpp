@@ -27,11 +27,26 @@ Canvas Grass(const GrassStyle& style, std::uint32_t seed, int width) {
   int height = static_cast<int>(width * kGroundWidth / kGroundLength);
   Canvas c(width, height);
   float band = 105.0f / style.bands;
-  // Grain in blocks of 4 texels and in few steps keeps the file small.
-  int bw = (width + 3) / 4;
-  std::vector<float> grain(static_cast<size_t>(bw) * ((height + 3) / 4));
+  // Grain: random values every kGrainCell texels, blended smoothly between them so that a
+  // close camera sees soft mottling rather than square cells; kGrainDepth keeps its strength
+  // that of single random cells.
+  constexpr int kGrainCell = 4;
+  constexpr float kGrainDepth = 1.5f;
+  int bw = width / kGrainCell + 2;
+  std::vector<float> lattice(static_cast<size_t>(bw) * (height / kGrainCell + 2));
   Rng rng(seed);
-  for (float& g : grain) g = std::round((rng.Unit() - 0.5f) * 4) / 4;
+  for (float& g : lattice) g = (rng.Unit() - 0.5f) * kGrainDepth;
+  auto grain = [&](int x, int y) {
+    float fx = (x + 0.5f) / kGrainCell, fy = (y + 0.5f) / kGrainCell;
+    int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    float tx = fx - ix, ty = fy - iy;
+    tx = tx * tx * (3 - 2 * tx);
+    ty = ty * ty * (3 - 2 * ty);
+    auto at = [&](int i, int j) { return lattice[static_cast<size_t>(j) * bw + i]; };
+    float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
+    float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+    return top + (bottom - top) * ty;
+  };
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       float mx = (x + 0.5f) / width * kGroundLength - kGroundLength / 2;
@@ -44,7 +59,7 @@ Canvas Grass(const GrassStyle& style, std::uint32_t seed, int width) {
       float wear = std::exp(-((std::fabs(mx) - 49) * (std::fabs(mx) - 49) + mz * mz * 0.6f) / 30);
       float wave = 0.03f * std::sin(mx * 0.21f + mz * 0.13f) + 0.02f * std::sin(mz * 0.37f - mx * 0.05f);
       g = Mix(g, Hex(0x7E8A44), wear * 0.18f);
-      c.Set(x, y, Scale(g, 1 + std::round(wave * 40) / 40 + style.grain * grain[static_cast<size_t>(y / 4) * bw + x / 4]));
+      c.Set(x, y, Scale(g, 1 + wave + style.grain * grain(x, y)));
     }
   return c;
 }

@@ -49,6 +49,40 @@ TEST_F(CameraRigScene, AuthoredBoxesFrameThePitchInBothViews) {
 }
 
 
+// With play at the centre spot the tele camera shows the match as a broadcast does: it looks
+// down at a shallow angle from above the near stand, the far touchline sits below the top of
+// the picture and the far stand's crowd rises above it. Too steep a view shows grass alone.
+TEST_F(CameraRigScene, TheTeleCameraShowsTheFarStandAbovePlay) {
+  GameSettings::data->cameraType = CameraType::Tele;
+  CameraController& cam = *Game::cam.get();
+  cam.ApplyGameSettings(*GameSettings::data);
+  StartPlay();
+  ball().ResetPosition({0, 0.11f, 0});
+  ball().SetState(BallState::Free);
+  Frames(static_cast<int>(4 / kStep));
+  platform::Camera& tele = *cam.activeCam();
+  ASSERT_EQ(&tele, cam.teleCam());
+  float down = glm::degrees(std::asin(-tele.transform().forward().y));
+  EXPECT_GT(down, 10);
+  EXPECT_LT(down, 26);
+  // Viewport y runs from 0 at the bottom to 1 at the top.
+  struct Point {
+    const char* what;
+    Vector3 at;
+    float lowest, highest;
+  } points[] = {{"the ball", {0, 0.11f, 0}, 0.3f, 0.7f},
+                {"the far touchline", {0, 0, 34}, 0.6f, 0.85f},
+                {"the far stand's crowd", {0, 7, 54}, 0.85f, 1.0f},
+                {"the near half", {0, 0, -20}, 0.02f, 0.45f}};
+  for (const Point& p : points) {
+    Vector3 seen = tele.WorldToViewportPoint(p.at);
+    EXPECT_GT(seen.z, 0) << p.what;
+    EXPECT_GT(seen.y, p.lowest) << p.what;
+    EXPECT_LT(seen.y, p.highest) << p.what;
+  }
+}
+
+
 // After a goal the stoppage is the other side's kick-off, aimed at the scorers' own goal: a
 // replay of the goal is filmed from the clip's ball spot and attacking direction, not from it.
 TEST_F(CameraRigScene, AReplayIsFilmedFromItsOwnClipNotFromTheLastStoppage) {
