@@ -140,7 +140,9 @@ Samples Board() {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Time(i);
     float body = std::sin(2 * kPi * 150 * t) * std::exp(-t * 14);
-    s[i] = body + rattle.Next(n.Next()) * 6 * std::exp(-t * 25) + n.Next() * std::exp(-t * 60);
+    float knock = n.Next();  // two draws in a fixed order, whichever compiler builds the tool
+    float hiss = n.Next();
+    s[i] = body + rattle.Next(knock) * 6 * std::exp(-t * 25) + hiss * std::exp(-t * 60);
   }
   return s;
 }

@@ -39,14 +39,22 @@ void Speck(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector4 colour) {
   m.Append(t);
 }
 
+// Draws z, then y, then x, in a fixed order: compilers order a call's arguments differently, and
+// the committed models must come out the same from every compiler.
+Vector3 RandomPoint(Rng& rng, Vector3 lo, Vector3 hi) {
+  float z = rng.Range(lo.z, hi.z);
+  float y = rng.Range(lo.y, hi.y);
+  float x = rng.Range(lo.x, hi.x);
+  return {x, y, z};
+}
+
 // Particles spread through one period of the box, and the same again one period higher, so
 // that moving the whole down by a period and starting over shows no seam.
 template <class F>
 MeshData Falling(int count, std::uint32_t seed, Vector3 lo, Vector3 hi, F&& particle) {
   MeshData once;
   Rng rng(seed);
-  for (int i = 0; i < count; ++i)
-    particle(once, Vector3(rng.Range(lo.x, hi.x), rng.Range(bottom, bottom + period), rng.Range(lo.z, hi.z)), rng);
+  for (int i = 0; i < count; ++i) particle(once, RandomPoint(rng, {lo.x, bottom, lo.z}, {hi.x, bottom + period, hi.z}), rng);
   MeshData m = once;
   MeshData above = once;
   for (auto& p : above.positions) p.y += period;
@@ -78,10 +86,10 @@ MeshData ConfettiCloud(std::uint32_t seed) {
   Rng rng(seed);
   for (int i = 0; i < Confetti::pieces; ++i) {
     Vector3 d;
-    do d = Vector3(rng.Range(-1, 1), rng.Range(-1, 1), rng.Range(-1, 1));
+    do d = RandomPoint(rng, Vector3(-1), Vector3(1));
     while (glm::dot(d, d) > 1 || glm::dot(d, d) < 1e-4f);
     Vector3 at = glm::normalize(d) * std::sqrt(rng.Range(0.05f, 1));
-    Vector3 n = glm::normalize(Vector3(rng.Range(-1, 1), rng.Range(-1, 1), rng.Range(0.1f, 1)));
+    Vector3 n = glm::normalize(RandomPoint(rng, {-1, -1, 0.1f}, {1, 1, 1}));
     Vector3 across = glm::normalize(glm::cross(n, std::fabs(n.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
     Vector3 up = glm::cross(n, across);
     Rgba c = colours[rng.Int(0, 6)];
