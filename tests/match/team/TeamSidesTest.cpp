@@ -18,7 +18,9 @@
 #include "match/field/Pitch.h"
 #include "match/team/MatchStarter.h"
 #include "match/team/Team.h"
-#include "match/team/TeamInfo.h"
+#include "data/TeamInfo.h"
+#include "data/players/PosInfo.h"
+#include "data/players/TacticalPoint.h"
 #include "match/team/TeamManagement.h"
 #include "match/ball/Ball.h"
 #include "platform/AnimationService.h"
@@ -72,22 +74,28 @@ TEST(TeamKits, ChosenByColourDistance) {
   EXPECT_EQ(other.gkJersey, nullptr);
 }
 
-// Kick-off slots: the keeper on his line, every slot in the own half, the lines in order.
+// Kick-off slots of the shipped board, for the side defending the goal at x = -52.5 (its left
+// is +z): the keeper on his line, every slot in the own half, the lines in order.
 TEST(TeamKits, SlotPointsStandInTheOwnHalfInLineOrder) {
-  platform::Vector3 goal{52.5f, 0, 0}, forward{-1, 0, 0}, left{0, 0, -1};
-  auto depth = [&](FieldPos pos) { return Distance(TeamInfo::GetSlotPoint(pos, 0, 1, goal, forward, left), goal); };
-  EXPECT_LT(depth(FieldPos::GK), 3);
-  EXPECT_LT(depth(FieldPos::CB), depth(FieldPos::DM));
-  EXPECT_LT(depth(FieldPos::DM), depth(FieldPos::CM));
-  EXPECT_LT(depth(FieldPos::CM), depth(FieldPos::AM));
-  EXPECT_LT(depth(FieldPos::AM), depth(FieldPos::CF));
-  EXPECT_LT(depth(FieldPos::CF), 52.5f - 9.15f) << "outside the centre circle";
-  platform::Vector3 lb = TeamInfo::GetSlotPoint(FieldPos::LB, 0, 1, goal, forward, left);
-  EXPECT_LT(lb.z, -10) << "the left back stands on the goal's left";
-  platform::Vector3 cb1 = TeamInfo::GetSlotPoint(FieldPos::CB, 0, 2, goal, forward, left);
-  platform::Vector3 cb2 = TeamInfo::GetSlotPoint(FieldPos::CB, 1, 2, goal, forward, left);
-  EXPECT_GT(Distance(cb1, cb2), 8) << "two centre backs stand apart";
-  EXPECT_NEAR(cb1.z, -cb2.z, 1e-4f) << "about the middle";
+  TacticalPoint::ResetData();
+  PosInfo::ResetData();
+  ASSERT_TRUE(TacticalPoint::EnsureBoard());
+  platform::Vector3 goal{-52.5f, 0, 0};
+  auto at = [](int id) { return TacticalPoint::FindTacticalPoint(id)->worldPosition; };
+  auto depth = [&](int id) { return Distance(at(id), goal); };
+  EXPECT_LT(depth(1), 3) << "GK";
+  EXPECT_LT(depth(4), depth(8)) << "CB before DM";
+  EXPECT_LT(depth(8), depth(12)) << "DM before CM";
+  EXPECT_LT(depth(12), depth(16)) << "CM before AM";
+  EXPECT_LT(depth(16), depth(20)) << "AM before CF";
+  for (const Ref<TacticalPoint>& point : TacticalPoint::tacticalPoints)
+    EXPECT_GT(Distance(point->worldPosition, platform::Vector3(0)), 9.15f) << "outside the centre circle: " << point->id;
+  EXPECT_GT(at(2).z, 10) << "the left back stands on the goal's left";
+  EXPECT_LT(at(6).z, -10) << "the right back on its right";
+  EXPECT_GT(Distance(at(3), at(5)), 8) << "two centre backs stand apart";
+  EXPECT_NEAR(at(3).z, -at(5).z, 1e-4f) << "about the middle";
+  TacticalPoint::ResetData();
+  PosInfo::ResetData();
 }
 
 // The shipped database and the game's match scene with its footballer template.
