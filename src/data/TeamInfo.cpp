@@ -50,6 +50,9 @@ Ref<TeamInfo> TeamInfo::Create(TeamData& team, bool createJersey) {
     info->formationName = Formation::GetName(formation);
     info->defensivePos = TeamTactics::CreateDefaultPositioningData();
     info->offensivePos = TeamTactics::CreateDefaultPositioningData();
+    // A captain of an earlier sheet who does not play now must not lead this side too.
+    for (const Ref<PlayerData>& p : team.players)
+      if (p) p->captain = false;
     info->DefineCaptain();
   }
   if (!createJersey) return info;
