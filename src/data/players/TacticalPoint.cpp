@@ -41,7 +41,7 @@ Ref<TacticalPoint> TacticalPoint::FindTacticalPoint(std::int32_t id) {
 }
 
 namespace {
-constexpr const char* kShippedBoard = "resources/Data/tactics_board.json";
+constexpr const char* kShippedBoard = "resources/Tactics/board.json";
 
 Side SideFromName(const std::string& name) {
   for (Side side : {Side::Left, Side::Right})

@@ -435,7 +435,13 @@ TEST_P(TeamFormations, EachFormationPutsItsFootballersOnItsPoints) {
 
 INSTANTIATE_TEST_SUITE_P(EveryType, TeamFormations,
                          ::testing::Values(FormationType::_4_4_2, FormationType::_3_2_3_2, FormationType::_4_1_3_2,
-                                           FormationType::_4_1_2_3, FormationType::_4_1_4_1));
+                                           FormationType::_4_1_2_3, FormationType::_4_1_4_1),
+                         [](const ::testing::TestParamInfo<FormationType>& info) {
+                           std::string digits;
+                           for (char c : Formation::GetName(info.param))
+                             if (c != ' ' && c != '-') digits += c;
+                           return "Lines" + digits;
+                         });
 
 // A prepared match that cannot field a side leaves the teams empty, without a crash.
 TEST_F(TeamSides, RecordWithoutPlayersGivesEmptySides) {
