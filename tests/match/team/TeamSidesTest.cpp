@@ -397,6 +397,44 @@ TEST_F(TeamSides, ASubstitutionOfAPlayerNoLongerOnThePitchIsSkipped) {
   }
 }
 
+// Tactics changed while play was stopped take effect when it resumes: every footballer of the
+// rebuilt sheet plays his new slot, turned to his side, with his guard pose off; one sent off
+// is left as he was.
+TEST_F(TeamSides, ChangedTacticsTakeEffectWhenPlayResumes) {
+  Ref<GameData> game = PrepareFriendly();
+  Load();
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  Team& team = *Team::homeTeam;
+  List<Ref<PlayerData>> playing;
+  for (const PlayerSquadInfo& e : team.info->squad) playing.push_back(e.player);
+  FormationType other =
+      team.info->formationName == "4 - 1 - 4 - 1" ? FormationType::_3_2_3_2 : FormationType::_4_1_4_1;
+  List<PlayerSquadInfo> squad = Formation::MakeSquad(playing, other);
+  ASSERT_EQ(squad.size(), 11u) << "the same eleven in another shape";
+  Player* sentOff = nullptr;
+  for (const PlayerSquadInfo& e : squad)
+    if (Player* p = team.FindPlayer(e.player.get()); !sentOff && p->tactics.id != e.tactics.id) sentOff = p;
+  ASSERT_TRUE(sentOff);
+  sentOff->suspended = true;
+  int sentOffSlot = sentOff->tactics.id;
+  for (Player* p : team.players) p->animParams.guard = true;
+  team.info->squad = squad;
+  TeamManagement::ApplyTactics(team);
+  for (const PlayerSquadInfo& e : squad) {
+    Player* p = team.FindPlayer(e.player.get());
+    ASSERT_TRUE(p);
+    if (p == sentOff) {
+      EXPECT_EQ(p->tactics.id, sentOffSlot);
+      continue;
+    }
+    EXPECT_EQ(p->tactics.id, e.tactics.id);
+    platform::Vector3 expected = team.side == 1 ? e.tactics.rawPoint : -e.tactics.rawPoint;
+    EXPECT_LT(Distance(p->tactics.point, expected), 0.01f) << e.tactics.id;
+    EXPECT_FALSE(p->animParams.guard);
+  }
+}
+
 // A formation chosen for the sheet puts each footballer on his slot: placed at kick-off on the
 // board point's pitch position for his side, playing its position.
 class TeamFormations : public TeamSides, public ::testing::WithParamInterface<FormationType> {};
