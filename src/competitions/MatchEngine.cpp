@@ -150,7 +150,7 @@ void MatchEngine::SimulateMatch(MatchData& match, int userStrength) {
   Ref<TeamData> home = match.team1(), away = match.team2();
   if (!home || !away) return;
   for (TeamData* team : {home.get(), away.get()}) {
-    TeamInfo& sheet = *TeamInfo::Create(*team, false);
+    TeamInfo& sheet = *TeamInfo::Create(*team, false, match.org());
     if (userStrength > 0 && team->IsUserTeam()) sheet.strength = userStrength;
     sheet.strength = Strength(*team);
   }

@@ -44,8 +44,9 @@ class MatchEngine {
   // the main one. Returns the experience.
   static int SimulateUserMatch(GameMode mode, MatchData& match, int teamStrength);
 
-  // One match, in the mode already set on it, after both sides got new sheets without kits;
-  // the user's side at userStrength when above 0.
+  // One match, in the mode already set on it, after both sides got new sheets without kits
+  // (players unfit for the match's competition sitting out); the user's side at userStrength
+  // when above 0.
   static void SimulateMatch(MatchData& match, int userStrength = 0);
   static TeamMatchInfo CreateMatchInfo(GameMode mode, const TeamData& team, const TeamData& rivalTeam);
   // Successes out of maxAttempt trials, each won with probability s / (s + r).

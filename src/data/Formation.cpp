@@ -126,6 +126,34 @@ List<PlayerSquadInfo> Formation::GetUserSquad() {
   return squad;
 }
 
+void Formation::ReplaceUnfitPlayers(List<PlayerSquadInfo>& squad, const List<Ref<PlayerData>>& players,
+                                    const Ref<OrgData>& org) {
+  List<Ref<PlayerData>> bench;
+  for (const Ref<PlayerData>& p : players)
+    if (p && std::none_of(squad.begin(), squad.end(), [&](const PlayerSquadInfo& e) { return e.player == p; }))
+      bench.push_back(p);
+  std::stable_sort(bench.begin(), bench.end(),
+                   [](const Ref<PlayerData>& a, const Ref<PlayerData>& b) { return a->CompareTo(*b) < 0; });
+  for (PlayerSquadInfo& entry : squad) {
+    if (!entry.player || entry.player->IsMatchFit(org)) continue;
+    auto first = [&](auto test) {
+      return std::find_if(bench.begin(), bench.end(), [&](const Ref<PlayerData>& p) { return p->IsMatchFit(org) && test(*p); });
+    };
+    auto in = first([&](const PlayerData& p) { return p.fieldPos == entry.tactics.fieldPos; });
+    if (in == bench.end()) in = first([&](const PlayerData& p) { return p.mainPos == entry.tactics.mainPos; });
+    if (in == bench.end()) in = first([](const PlayerData& p) { return !p.isGoalkeeper(); });
+    if (in == bench.end()) continue;
+    std::swap(entry.player, *in);
+    // He plays the slot at his own rating there.
+    if (Ref<TacticalPoint> point = TacticalPoint::FindTacticalPoint(entry.tactics.id)) {
+      PlayerTactics tactics = PlayerTactics::Create(*entry.player, *point);
+      entry.tactics.ovr = tactics.ovr;
+    } else {
+      entry.tactics.ovr = entry.player->ovr;
+    }
+  }
+}
+
 std::string Formation::GetLineUpName(const List<PlayerSquadInfo>& squad) {
   auto count = [&](std::initializer_list<FieldPos> positions) {
     return static_cast<int>(std::count_if(squad.begin(), squad.end(), [&](const PlayerSquadInfo& e) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/FormationType.h"
+#include "data/OrgData.h"
 #include "data/PlayerSquadInfo.h"
 #include "data/players/PlayerData.h"
 #include "data/players/TacticalPoint.h"
@@ -33,6 +34,12 @@ class Formation {
   // best player left. Without a usable line-up (none, another team's, or not a full side) the
   // board's default: _4_4_2 filled by FindBestPlayer. Sorted by field position.
   static List<PlayerSquadInfo> GetUserSquad();
+  // Before a match: each squad player not fit to play in org (injured, or banned there) gives
+  // his slot to the first fit player off the squad, in field-position order, of the slot's
+  // field position, else of its main position, else any outfield player; he stays when nobody
+  // fits. The entries keep their slots and order.
+  static void ReplaceUnfitPlayers(List<PlayerSquadInfo>& squad, const List<Ref<PlayerData>>& players,
+                                  const Ref<OrgData>& org);
   // The name the board shows for a line-up, from the slots' field positions (the keeper not
   // counted): defenders, then DM, midfield and AM when there is a DM; defenders, midfield, AM
   // and forwards when there are CMs and AMs; else defenders, midfield with AM, and forwards.

@@ -32,13 +32,14 @@ Ref<Jersey> FirstKit(const List<Ref<Jersey>>& kits) {
 }
 }  // namespace
 
-Ref<TeamInfo> TeamInfo::Create(TeamData& team, bool createJersey) {
+Ref<TeamInfo> TeamInfo::Create(TeamData& team, bool createJersey, const Ref<OrgData>& org) {
   auto info = std::make_shared<TeamInfo>();
   team.info = info;
   info->strength = team.strength;
   bool isUser = User::IsUserTeam(team);
   if (isUser) {
     info->squad = Formation::GetUserSquad();
+    Formation::ReplaceUnfitPlayers(info->squad, team.players, org);
     info->formationName = Formation::GetLineUpName(info->squad);
     const Ref<TeamTactics>& tactics = TeamTactics::data;
     bool own = tactics && tactics->teamId == team.id;
@@ -47,6 +48,7 @@ Ref<TeamInfo> TeamInfo::Create(TeamData& team, bool createJersey) {
   } else {
     auto formation = static_cast<FormationType>(platform::Random::Range(0, Formation::typeCount));
     info->squad = Formation::MakeSquad(team.players, formation);
+    Formation::ReplaceUnfitPlayers(info->squad, team.players, org);
     info->formationName = Formation::GetName(formation);
     info->defensivePos = TeamTactics::CreateDefaultPositioningData();
     info->offensivePos = TeamTactics::CreateDefaultPositioningData();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/Jersey.h"
+#include "data/OrgData.h"
 #include "data/PositioningData.h"
 #include "data/TeamData.h"
 #include "foundation/Ref.h"
@@ -29,8 +30,9 @@ class TeamInfo {
   // best players, default sliders and its oldest player as captain. With createJersey its kits
   // to choose from: the user's profile kits, another team's stored profile kits (its first two
   // outfield kits and its keeper kits) or, without a profile, the kits made from its record.
-  // The kits worn are left for ChooseJerseys.
-  static Ref<TeamInfo> Create(TeamData& team, bool createJersey);
+  // The kits worn are left for ChooseJerseys. With org, players unfit to play in it give their
+  // slots to fit ones off the sheet (Formation::ReplaceUnfitPlayers) before the captain is named.
+  static Ref<TeamInfo> Create(TeamData& team, bool createJersey, const Ref<OrgData>& org = nullptr);
   // The kits worn: the home side its first kit, the away side its kit farthest in colour from
   // it, and each goalkeeper the kit farthest from both outfield kits.
   static void ChooseJerseys(TeamInfo& home, TeamInfo& away);

@@ -194,6 +194,24 @@ TEST_F(MatchEngineTest, UsersCardsBringBans) {
   EXPECT_GT(bans, 0);
 }
 
+// The sheets are made for the match's competition: an injured player and one banned in it sit
+// out, a fit reserve of the same position plays instead.
+TEST_F(MatchEngineTest, UnfitPlayersSitOutASimulatedMatch) {
+  User::team = home;
+  Ref<PlayerData> injured = away->players[0], banned = home->players[2];  // a keeper, a centre back
+  injured->injured = true;
+  banned->GetStats(*game.org)->suspended = true;
+  for (int i = 0; i < 20; ++i) {
+    Simulate();
+    for (const Ref<TeamData>& team : {home, away}) {
+      ASSERT_EQ(team->info->squad.size(), 11u);
+      for (const PlayerSquadInfo& e : team->info->squad) EXPECT_TRUE(e.player != injured && e.player != banned);
+    }
+    EXPECT_EQ(away->info->squad[0].player, away->players[1]) << "the reserve keeper in goal";
+  }
+  EXPECT_EQ(injured->GetStats(*game.org)->apps + banned->GetStats(*game.org)->apps, 0);
+}
+
 TEST_F(MatchEngineTest, OtherModes) {
   GameSettings::data->attackCount = 3;
   GameSettings::data->shootoutCount = 6;

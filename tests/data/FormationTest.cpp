@@ -9,6 +9,7 @@
 #include "data/TeamTactics.h"
 #include "data/User.h"
 #include "data/players/PlayerPos.h"
+#include "data/players/PlayerStats.h"
 #include "data/players/PosInfo.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
@@ -215,6 +216,49 @@ TEST_F(FormationTest, TheUserSquadIsHisStoredLineUp) {
   EXPECT_EQ(Ids(Formation::GetUserSquad()), Ids(fallback)) << "another team's line-up is not used";
   User::team = nullptr;
   EXPECT_TRUE(Formation::GetUserSquad().empty());
+}
+
+// Before a match a player who may not play gives his slot to a fit one off the sheet: of the
+// slot's position, else of its main position, else any outfielder; the slot stays his own.
+TEST_F(FormationTest, UnfitPlayersGiveTheirSlotsToFitOnes) {
+  auto org = std::make_shared<OrgData>();
+  org->id = 3;
+  struct Case {
+    const char* what;
+    List<std::size_t> injured, banned;
+    std::size_t out, in;  // indices into FullSquad
+  };
+  const Case cases[] = {
+      {"an injured centre back: the reserve centre back", {3}, {}, 3, 5},
+      {"a banned left midfielder: the other dear one", {}, {18}, 18, 19},
+      {"no fit keeper: the first fit outfielder off the sheet", {0, 1, 2}, {}, 0, 5},
+      {"no fit left back: a fit defender", {6, 7, 8}, {}, 6, 5},
+  };
+  for (const Case& c : cases) {
+    List<Ref<PlayerData>> players = FullSquad();
+    for (std::size_t i : c.injured) players[i]->injured = true;
+    for (std::size_t i : c.banned) {
+      auto stats = std::make_shared<PlayerStats>(*org);
+      stats->suspended = true;
+      players[i]->stats.push_back(stats);
+    }
+    List<PlayerSquadInfo> squad = Formation::MakeSquad(players, FormationType::_4_4_2);
+    List<PlayerSquadInfo> before = squad;
+    Formation::ReplaceUnfitPlayers(squad, players, org);
+    ASSERT_EQ(squad.size(), before.size()) << c.what;
+    for (std::size_t k = 0; k < squad.size(); ++k) {
+      EXPECT_EQ(squad[k].tactics.id, before[k].tactics.id) << c.what;
+      EXPECT_TRUE(squad[k].player->IsMatchFit(org)) << c.what << ": slot " << squad[k].tactics.id;
+      if (before[k].player == players[c.out]) EXPECT_EQ(squad[k].player, players[c.in]) << c.what;
+      else EXPECT_EQ(squad[k].player, before[k].player) << c.what << ": the fit ones stay";
+    }
+  }
+  List<Ref<PlayerData>> players = FullSquad();
+  List<PlayerSquadInfo> squad = Formation::MakeSquad(players, FormationType::_4_4_2);
+  for (const Ref<PlayerData>& p : players) p->injured = true;
+  List<PlayerSquadInfo> before = squad;
+  Formation::ReplaceUnfitPlayers(squad, players, org);
+  for (std::size_t k = 0; k < squad.size(); ++k) EXPECT_EQ(squad[k].player, before[k].player) << "nobody fits: all stay";
 }
 
 TEST_F(FormationTest, TheBoardNamesALineUpByItsLines) {

@@ -43,8 +43,9 @@ void TeamManagement::PlacePlayers(Team& team) {
 }
 
 void TeamManagement::CreateSheets(Team* home, Team* away) {
+  Ref<OrgData> org = Game::match ? Game::match->org() : nullptr;
   for (Team* t : {home, away})
-    if (t && t->data && !t->info) t->info = TeamInfo::Create(*t->data, true);
+    if (t && t->data && !t->info) t->info = TeamInfo::Create(*t->data, true, org);
   if (home && away && home->info && away->info) TeamInfo::ChooseJerseys(*home->info, *away->info);
 }
 

@@ -5,8 +5,8 @@ class Team;
 // Puts a team's footballers on the pitch from its team sheet.
 class TeamManagement {
  public:
-  // A sheet (with kits to choose from) for each side that has a record and none yet, and the
-  // kits both sides wear.
+  // A sheet (with kits to choose from) for each side that has a record and none yet, its
+  // players unfit for the match's competition replaced, and the kits both sides wear.
   static void CreateSheets(Team* home, Team* away);
   // One footballer per squad entry, in order, made from the player template, given his record
   // and his slot (applied later, when the team has its side); then the team's escape sets.
