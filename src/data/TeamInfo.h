@@ -3,10 +3,10 @@
 
 #include "data/Jersey.h"
 #include "data/OrgData.h"
+#include "data/PlayerSquadInfo.h"
 #include "data/PositioningData.h"
 #include "data/TeamData.h"
 #include "foundation/Ref.h"
-#include "data/PlayerSquadInfo.h"
 
 // A team's sheet for one match: who plays where, the formation's name, the positioning sliders,
 // its strength and its kits. Made before every match and never saved.

@@ -11,8 +11,10 @@
 #include "data/players/PlayerPos.h"
 #include "data/players/PlayerStats.h"
 #include "data/players/PosInfo.h"
+#include "platform/Content.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
+#include "support/TempDir.h"
 #include "support/TestStorage.h"
 
 namespace {
@@ -345,6 +347,50 @@ TEST_F(FormationTest, TheUserSheetPlaysHisLineUpWithHisSliders) {
   EXPECT_FLOAT_EQ(sheet->offensivePos[2].horValue, -0.5f);
   EXPECT_FALSE(sheet->jerseys.empty());
   EXPECT_FALSE(sheet->gkJerseys.empty());
+}
+
+// The shipped board read on its own: damaged slots are left out; a board missing or unreadable
+// leaves the sheets empty, without a crash, and is not read again until the lists are reset.
+TEST(ShippedBoard, DamagedSlotsAreLeftOutAndAMissingBoardLeavesSheetsEmpty) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::size_t slots;
+  };
+  const Case cases[] = {
+      {"two good slots, one of no area, one without an id",
+       R"({"height": 1050, "points": [{"id": 1, "area": "GK", "x": 0, "y": -510},
+           {"id": 2, "area": "XX", "x": 0, "y": 0}, {"area": "CB", "x": 0, "y": 0},
+           {"id": 4, "area": "cb", "side": "Left", "x": -70, "y": -400}]})",
+       2},
+      {"no list of slots", R"({"height": 1050})", 0},
+      {"not JSON", "{points", 0},
+      {"no file", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir content;
+    if (c.text) content.Write("resources/Tactics/board.json", c.text);
+    std::string old = platform::Content::root();
+    platform::Content::SetRoot(content.str());
+    TacticalPoint::ResetData();
+    PosInfo::ResetData();
+    EXPECT_EQ(TacticalPoint::EnsureBoard(), c.slots > 0);
+    EXPECT_EQ(TacticalPoint::tacticalPoints.size(), c.slots);
+    EXPECT_EQ(PosInfo::positions.size(), c.slots) << "each slot with its rating entry";
+    if (c.slots > 0) {
+      const TacticalPoint& cb = *TacticalPoint::FindTacticalPoint(4);
+      EXPECT_EQ(cb.fieldPos, FieldPos::CB);
+      EXPECT_EQ(cb.side, Side::Left);
+      EXPECT_NEAR(cb.worldPosition.x, -40, 1e-4f);
+      EXPECT_NEAR(cb.worldPosition.z, 7, 1e-4f) << "the board's left is the pitch's +z";
+    } else {
+      content.Write("resources/Tactics/board.json", R"({"height": 1050, "points": [{"id": 1, "area": "GK"}]})");
+      EXPECT_FALSE(TacticalPoint::EnsureBoard()) << "a failed board is not read again";
+      EXPECT_TRUE(Formation::MakeSquad({std::make_shared<PlayerData>()}, FormationType::_4_4_2).empty());
+    }
+    platform::Content::SetRoot(old);
+  }
 }
 
 // A board the game registered (the tactics panel's) is used as it is, not topped up.

@@ -13,7 +13,7 @@
 List<Ref<TacticalPoint>> TacticalPoint::points;
 List<Ref<TacticalPoint>> TacticalPoint::subsPoints;
 List<Ref<TacticalPoint>> TacticalPoint::tacticalPoints;
-bool TacticalPoint::_boardMissingReported = false;
+bool TacticalPoint::_boardMissing = false;
 
 int TacticalPoint::CompareTo(const TacticalPoint& other) const {
   if (fieldPos == other.fieldPos) return 0;
@@ -24,7 +24,7 @@ void TacticalPoint::ResetData() {
   points.clear();
   subsPoints.clear();
   tacticalPoints.clear();
-  _boardMissingReported = false;
+  _boardMissing = false;
 }
 
 void TacticalPoint::AddPoint(const Ref<TacticalPoint>& point) {
@@ -73,9 +73,10 @@ bool LoadShippedBoard() {
 
 bool TacticalPoint::EnsureBoard() {
   if (!tacticalPoints.empty()) return true;
+  // A board that failed once is not read again until the lists are reset.
+  if (_boardMissing) return false;
   if (LoadShippedBoard()) return true;
-  if (!_boardMissingReported)
-    platform::Log::Error(std::string(kShippedBoard) + " gives no pitch slots: team sheets stay empty");
-  _boardMissingReported = true;
+  platform::Log::Error(std::string(kShippedBoard) + " gives no pitch slots: team sheets stay empty");
+  _boardMissing = true;
   return false;
 }

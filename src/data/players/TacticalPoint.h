@@ -44,5 +44,5 @@ class TacticalPoint {
   static bool EnsureBoard();
 
  private:
-  static bool _boardMissingReported;
+  static bool _boardMissing;
 };
