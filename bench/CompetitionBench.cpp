@@ -170,7 +170,10 @@ void BM_SimulateMatch(benchmark::State& state) {
   if (!world.StartCareer()) return state.SkipWithError("the shipped database has no English top league");
   Ref<MatchData> match = User::game1()->matches[0];
   match->mode = GameMode::Match;
-  for (auto _ : state) benchmark::DoNotOptimize(MatchEngine::SimulateMatch(*match));
+  for (auto _ : state) {
+    MatchEngine::SimulateMatch(*match);
+    benchmark::DoNotOptimize(match->stats1);
+  }
 }
 BENCHMARK(BM_SimulateMatch)->Unit(benchmark::kMicrosecond);
 

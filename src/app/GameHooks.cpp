@@ -1,6 +1,7 @@
 #include "app/GameHooks.h"
 
 #include "app/App.h"
+#include "data/Formation.h"
 #include "data/GameSettings.h"
 #include "data/KitSource.h"
 #include "data/SavedGames.h"
@@ -42,4 +43,5 @@ void GameHooks::Register() {
   SavedGames::SetUidSource(&App::uid);
   PolygonControl::SetMobileCheck(&App::isMobile);
   CullingManager::SetCameraOverride(&BenchmarkCamera);
+  Formation::SetEditionCheck(&App::isQDN);
 }

@@ -24,7 +24,13 @@ constexpr int kMaxAssistsByOne = 2;
 constexpr int kMaxStrength = 1000;
 
 int Round(float value) { return static_cast<int>(std::nearbyint(value)); }
-int Strength(const TeamSheet& sheet) { return std::max(sheet.strength, 1); }
+// A team without a sheet plays at its own strength with nobody on the pitch.
+int Strength(const TeamData& team) { return std::max(team.info ? team.info->strength : team.strength, 1); }
+
+const List<PlayerSquadInfo>& Squad(const TeamData& team) {
+  static const List<PlayerSquadInfo> kNobody;
+  return team.info ? team.info->squad : kNobody;
+}
 
 int ShootoutCount() {
   return GameSettings::data && GameSettings::data->shootoutCount > 0 ? GameSettings::data->shootoutCount : 6;
@@ -40,32 +46,39 @@ int PosIndex(MainPos pos) { return pos == MainPos::DF ? 0 : pos == MainPos::MF ?
 // players (each weighs his position's rate over its number of slots), so it ends also when
 // nobody is accepted (null).
 template <class Accept>
-Ref<PlayerData> DrawPlayer(const TeamSheet& sheet, const Table& rates, Accept accept) {
+Ref<PlayerData> DrawPlayer(const TeamData& team, const Table& rates, Accept accept) {
+  const List<PlayerSquadInfo>& squad = Squad(team);
   std::array<int, 3> counts{};
-  for (const TeamSheet::Slot& slot : sheet.squad)
-    if (int i = PosIndex(slot.mainPos); i >= 0) ++counts[static_cast<std::size_t>(i)];
+  for (const PlayerSquadInfo& slot : squad)
+    if (int i = PosIndex(slot.tactics.mainPos); i >= 0) ++counts[static_cast<std::size_t>(i)];
   int common = 1;
   for (int count : counts)
     if (count > 0) common *= count;
-  auto weight = [&](const TeamSheet::Slot& slot) {
-    int i = PosIndex(slot.mainPos);
+  auto weight = [&](const PlayerSquadInfo& slot) {
+    int i = PosIndex(slot.tactics.mainPos);
     if (i < 0 || rates[static_cast<std::size_t>(i)] <= 0 || !accept(*slot.player)) return 0;
     return rates[static_cast<std::size_t>(i)] * (common / counts[static_cast<std::size_t>(i)]);
   };
   int total = 0;
-  for (const TeamSheet::Slot& slot : sheet.squad) total += weight(slot);
+  for (const PlayerSquadInfo& slot : squad) total += weight(slot);
   if (total <= 0) return nullptr;
   int r = platform::Random::Range(0, total);
-  for (const TeamSheet::Slot& slot : sheet.squad) {
+  for (const PlayerSquadInfo& slot : squad) {
     r -= weight(slot);
     if (r < 0) return slot.player;
   }
   return nullptr;
 }
 
-Ref<PlayerData> AnySquadPlayer(const TeamSheet& sheet) {
-  if (sheet.squad.empty()) return nullptr;
-  return Utils::RandomItem(sheet.squad).player;
+Ref<PlayerData> AnySquadPlayer(const TeamData& team) {
+  if (Squad(team).empty()) return nullptr;
+  return Utils::RandomItem(Squad(team)).player;
+}
+
+Ref<PlayerData> FindSquadPlayer(const TeamData& team, std::int32_t playerId) {
+  for (const PlayerSquadInfo& slot : Squad(team))
+    if (slot.player && slot.player->id == playerId) return slot.player;
+  return nullptr;
 }
 
 int CountOf(const List<Ref<PlayerData>>& players, const PlayerData& player) {
@@ -104,10 +117,10 @@ void MatchEngine::SimulateMatchday(GameMode mode, GameData& game, bool simulateU
     }
     match->mode = mode;
     match->played = true;
-    Sheets sheets = SimulateMatch(*match, userStrength);
+    SimulateMatch(*match, userStrength);
     if (!knockout) continue;
     List<RankInfo> tie = Rank::GetRanks(true, game.GetMatches(game.phase, match->num));
-    if (tie.size() >= 2 && tie[0].Equals(tie[1])) ApplyGoldenGoal(*match, sheets);
+    if (tie.size() >= 2 && tie[0].Equals(tie[1])) ApplyGoldenGoal(*match);
   }
 }
 
@@ -133,29 +146,29 @@ int MatchEngine::SimulateUserMatch(GameMode mode, MatchData& match, int teamStre
   return xp;
 }
 
-MatchEngine::Sheets MatchEngine::SimulateMatch(MatchData& match, int userStrength) {
-  Ref<OrgData> org = match.org();
-  Sheets sheets{TeamSheet::Create(match.team1(), org), TeamSheet::Create(match.team2(), org)};
-  for (TeamSheet* sheet : {&sheets.first, &sheets.second}) {
-    if (userStrength > 0 && sheet->IsUserTeam()) sheet->strength = userStrength;
-    sheet->strength = Strength(*sheet);
+void MatchEngine::SimulateMatch(MatchData& match, int userStrength) {
+  Ref<TeamData> home = match.team1(), away = match.team2();
+  if (!home || !away) return;
+  for (TeamData* team : {home.get(), away.get()}) {
+    TeamInfo& sheet = *TeamInfo::Create(*team, false, match.org());
+    if (userStrength > 0 && team->IsUserTeam()) sheet.strength = userStrength;
+    sheet.strength = Strength(*team);
   }
   if (match.IsDoubleRound())
-    sheets.first.strength = std::min(kMaxStrength, Round(static_cast<float>(sheets.first.strength) * 1.05f));
-  TeamMatchInfo info1 = CreateMatchInfo(match.mode, sheets.first, sheets.second);
-  TeamMatchInfo info2 = CreateMatchInfo(match.mode, sheets.second, sheets.first);
+    home->info->strength = std::min(kMaxStrength, Round(static_cast<float>(home->info->strength) * 1.05f));
+  TeamMatchInfo info1 = CreateMatchInfo(match.mode, *home, *away);
+  TeamMatchInfo info2 = CreateMatchInfo(match.mode, *away, *home);
   match.stats1 = std::make_shared<TeamMatchStats>();
   match.stats2 = std::make_shared<TeamMatchStats>();
-  BuildMatchStats(match, sheets, info1, info2);
-  BuildGoalkeeperStats(match, sheets.first, info2);
-  BuildGoalkeeperStats(match, sheets.second, info1);
-  BuildPlayersStats(match, sheets.first, info1);
-  BuildPlayersStats(match, sheets.second, info2);
-  return sheets;
+  BuildMatchStats(match, info1, info2);
+  BuildGoalkeeperStats(match, *home, info2);
+  BuildGoalkeeperStats(match, *away, info1);
+  BuildPlayersStats(match, *home, info1);
+  BuildPlayersStats(match, *away, info2);
 }
 
-MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const TeamSheet& team,
-                                                        const TeamSheet& rivalTeam) {
+MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const TeamData& team,
+                                                        const TeamData& rivalTeam) {
   TeamMatchInfo info;
   float s = static_cast<float>(Strength(team)), r = static_cast<float>(Strength(rivalTeam));
   float avg = (s + r) * 0.5f;
@@ -179,25 +192,25 @@ MatchEngine::TeamMatchInfo MatchEngine::CreateMatchInfo(GameMode mode, const Tea
   return info;
 }
 
-int MatchEngine::GetRandomAttempt(const TeamSheet& team, const TeamSheet& rivalTeam, int maxAttempt) {
+int MatchEngine::GetRandomAttempt(const TeamData& team, const TeamData& rivalTeam, int maxAttempt) {
   int s = Strength(team), r = Strength(rivalTeam), successes = 0;
   for (int i = 0; i < maxAttempt; ++i)
     if (Utils::RandomResult({s, r}) == 0) ++successes;
   return successes;
 }
 
-void MatchEngine::BuildMatchStats(MatchData& match, const Sheets& sheets, const TeamMatchInfo& info1,
-                                  const TeamMatchInfo& info2) {
+void MatchEngine::BuildMatchStats(MatchData& match, const TeamMatchInfo& info1, const TeamMatchInfo& info2) {
   List<int> minutes;
-  auto fill = [&](TeamMatchStats& stats, const TeamSheet& sheet, const TeamMatchInfo& info) {
+  Ref<TeamData> home = match.team1(), away = match.team2();
+  auto fill = [&](TeamMatchStats& stats, const Ref<TeamData>& team, const TeamMatchInfo& info) {
     stats.shots = info.shots;
     stats.onTarget = info.onTarget;
     stats.passes = info.passes;
     stats.passesComp = info.passesComp;
-    stats.goals = CreateGoalInfo(sheet, info.goals, minutes);
+    stats.goals = team ? CreateGoalInfo(*team, info.goals, minutes) : List<Ref<GoalInfo>>{};
   };
-  fill(*match.stats1, sheets.first, info1);
-  fill(*match.stats2, sheets.second, info2);
+  fill(*match.stats1, home, info1);
+  fill(*match.stats2, away, info2);
   if (info2.possession < info1.possession) {
     match.stats1->possession = info1.possession;
     match.stats2->possession = 100 - info1.possession;
@@ -207,23 +220,23 @@ void MatchEngine::BuildMatchStats(MatchData& match, const Sheets& sheets, const 
   }
 }
 
-void MatchEngine::BuildGoalkeeperStats(MatchData& match, const TeamSheet& team, const TeamMatchInfo& rivalInfo) {
-  for (const TeamSheet::Slot& slot : team.squad) {
-    if (slot.mainPos != MainPos::GK) continue;
+void MatchEngine::BuildGoalkeeperStats(MatchData& match, const TeamData& team, const TeamMatchInfo& rivalInfo) {
+  for (const PlayerSquadInfo& slot : Squad(team)) {
+    if (slot.tactics.mainPos != MainPos::GK) continue;
     if (PlayerStats* stats = StatsFor(match, *slot.player))
       stats->saves += std::max(0, rivalInfo.onTarget - rivalInfo.goals);
     return;
   }
 }
 
-void MatchEngine::BuildPlayersStats(MatchData& match, const TeamSheet& team, const TeamMatchInfo& info) {
+void MatchEngine::BuildPlayersStats(MatchData& match, const TeamData& team, const TeamMatchInfo& info) {
   bool isUser = team.IsUserTeam();
-  for (const TeamSheet::Slot& slot : team.squad)
+  for (const PlayerSquadInfo& slot : Squad(team))
     if (PlayerStats* stats = StatsFor(match, *slot.player)) ++stats->apps;
-  Ref<TeamMatchStats> own = team.team ? match.GetTeamStats(*team.team) : nullptr;
+  Ref<TeamMatchStats> own = match.GetTeamStats(team);
   if (own && !own->goals.empty()) {
     for (const Ref<GoalInfo>& goal : own->goals)
-      if (Ref<PlayerData> scorer = team.FindPlayer(goal->playerId))
+      if (Ref<PlayerData> scorer = FindSquadPlayer(team, goal->playerId))
         if (PlayerStats* stats = StatsFor(match, *scorer)) ++stats->goals;
     for (const Ref<PlayerData>& player : GetAssistPlayers(team, own->goals))
       if (PlayerStats* stats = StatsFor(match, *player)) ++stats->assists;
@@ -248,7 +261,7 @@ void MatchEngine::BuildPlayersStats(MatchData& match, const TeamSheet& team, con
   if (info.ycards > 0) book(GetCardPlayers(team, info.ycards, sentOff), CardType::Yellow);
 }
 
-List<Ref<GoalInfo>> MatchEngine::CreateGoalInfo(const TeamSheet& team, int score, List<int>& minutes) {
+List<Ref<GoalInfo>> MatchEngine::CreateGoalInfo(const TeamData& team, int score, List<int>& minutes) {
   List<Ref<GoalInfo>> goals;
   auto goalsBy = [&](const PlayerData& player) {
     return static_cast<int>(
@@ -272,7 +285,7 @@ List<Ref<GoalInfo>> MatchEngine::CreateGoalInfo(const TeamSheet& team, int score
   return goals;
 }
 
-List<Ref<PlayerData>> MatchEngine::GetAssistPlayers(const TeamSheet& team, const List<Ref<GoalInfo>>& goals) {
+List<Ref<PlayerData>> MatchEngine::GetAssistPlayers(const TeamData& team, const List<Ref<GoalInfo>>& goals) {
   float share = Utils::RandomFloat({0.4f, 0.5f, 0.6f, 0.7f});
   int target = Round(share * static_cast<float>(goals.size()));
   List<Ref<PlayerData>> assists;
@@ -290,7 +303,7 @@ List<Ref<PlayerData>> MatchEngine::GetAssistPlayers(const TeamSheet& team, const
   return assists;
 }
 
-List<Ref<PlayerData>> MatchEngine::GetCardPlayers(const TeamSheet& team, int count,
+List<Ref<PlayerData>> MatchEngine::GetCardPlayers(const TeamData& team, int count,
                                                   std::span<const Ref<PlayerData>> exempts) {
   List<Ref<PlayerData>> booked;
   while (static_cast<int>(booked.size()) < count) {
@@ -305,8 +318,10 @@ List<Ref<PlayerData>> MatchEngine::GetCardPlayers(const TeamSheet& team, int cou
   return booked;
 }
 
-Ref<PlayerData> MatchEngine::SelectRandomPlayer(const TeamSheet& team, MainPos pos) {
-  List<Ref<PlayerData>> players = team.GetPlayers(pos);
+Ref<PlayerData> MatchEngine::SelectRandomPlayer(const TeamData& team, MainPos pos) {
+  List<Ref<PlayerData>> players;
+  for (const PlayerSquadInfo& slot : Squad(team))
+    if (slot.tactics.mainPos == pos) players.push_back(slot.player);
   return players.empty() ? nullptr : Utils::RandomItem(players);
 }
 
@@ -325,13 +340,15 @@ int MatchEngine::GetRandomMinute(int min, int max, const List<int>& excluding) {
   return min;
 }
 
-void MatchEngine::ApplyGoldenGoal(MatchData& match, const Sheets& sheets) {
-  bool home = Utils::RandomResult({Strength(sheets.first), Strength(sheets.second)}) == 0;
-  AddGoldenGoal(match, home ? sheets.first : sheets.second);
+void MatchEngine::ApplyGoldenGoal(MatchData& match) {
+  Ref<TeamData> home = match.team1(), away = match.team2();
+  if (!home || !away) return;
+  bool homeWins = Utils::RandomResult({Strength(*home), Strength(*away)}) == 0;
+  AddGoldenGoal(match, homeWins ? *home : *away);
 }
 
-void MatchEngine::AddGoldenGoal(MatchData& match, const TeamSheet& team) {
-  Ref<TeamMatchStats> stats = team.team ? match.GetTeamStats(*team.team) : nullptr;
+void MatchEngine::AddGoldenGoal(MatchData& match, const TeamData& team) {
+  Ref<TeamMatchStats> stats = match.GetTeamStats(team);
   if (!stats) return;
   Ref<PlayerData> scorer = SelectRandomPlayer(team, MainPos::FW);
   if (!scorer) scorer = SelectRandomPlayer(team, MainPos::MF);

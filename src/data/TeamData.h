@@ -15,6 +15,7 @@ template <class T>
 class RecordSchema;
 class Jersey;
 class OrgData;
+class TeamInfo;
 
 namespace platform {
 class Texture;
@@ -44,6 +45,7 @@ class TeamData : public DataObj {
   List<Ref<PlayerData>> players;
 
   // Not saved.
+  Ref<TeamInfo> info;  // the sheet of the match last made up for this team
   bool squadUpdated = false;
   std::int32_t majorNum = 0;
   std::shared_ptr<platform::Texture> _jerseyLogo;

@@ -26,7 +26,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/team/Team.h"
-#include "match/team/TeamInfo.h"
+#include "data/TeamInfo.h"
 #include "platform/CharacterController.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"

@@ -14,7 +14,7 @@
 #include "footballers/PlayerBehaviour.h"
 #include "footballers/PlayerMatchStats.h"
 #include "footballers/PlayerRecData.h"
-#include "footballers/PlayerTactics.h"
+#include "data/players/PlayerTactics.h"
 #include "footballers/ShotTracer.h"
 #include "footballers/player/PlayerActionData.h"
 #include "match/field/GoalDirections.h"

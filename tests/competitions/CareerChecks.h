@@ -30,7 +30,8 @@ class CareerChecks {
   }
 
   // After a step: tables, fixtures, phases and bans, then the career reloaded from its files
-  // must be what is in memory.
+  // must be what is in memory: after the first step, so that a season cut short (a side out
+  // of its play-off) is reloaded too, and every reloadEvery steps.
   void After() {
     for (const Ref<GameData>& game : User::games) {
       if (game->org->isLeague())
@@ -39,7 +40,7 @@ class CareerChecks {
         CheckTournament(*game);
     }
     CheckCountdowns();
-    if (++_steps % reloadEvery == 0) Reload();
+    if (++_steps % reloadEvery == 0 || _steps == 1) Reload();
   }
 
   // Every pair of a league meets twice, once at each home; every tie has its legs.

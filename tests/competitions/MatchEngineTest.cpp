@@ -58,17 +58,20 @@ class MatchEngineTest : public ::testing::Test {
     game.matches.push_back(match);
     return match;
   }
-  MatchEngine::Sheets Simulate(GameMode mode = GameMode::Match) {
+  // One match; each side's sheet is then its team's info.
+  void Simulate(GameMode mode = GameMode::Match) {
     Ref<MatchData> match = NewMatch();
     match->mode = mode;
     match->played = true;
     last = match;
-    return MatchEngine::SimulateMatch(*match);
+    MatchEngine::SimulateMatch(*match);
   }
-  static TeamSheet Sheet(int strength) {
-    TeamSheet sheet;
-    sheet.strength = strength;
-    return sheet;
+  // A team whose sheet plays at that strength.
+  static TeamData Sheet(int strength) {
+    TeamData team;
+    team.info = std::make_shared<TeamInfo>();
+    team.info->strength = strength;
+    return team;
   }
   static double Mean(const std::vector<int>& values) {
     double sum = 0;
@@ -129,12 +132,12 @@ TEST_F(MatchEngineTest, ScorersFollowTheirSlotsPositions) {
   std::map<MainPos, int> byPos;
   int total = 0;
   for (int i = 0; i < 3000; ++i) {
-    MatchEngine::Sheets sheets = Simulate();
-    for (const auto& [stats, sheet] : {std::pair{last->stats1, &sheets.first}, std::pair{last->stats2, &sheets.second}})
+    Simulate();
+    for (const auto& [stats, team] : {std::pair{last->stats1, home}, std::pair{last->stats2, away}})
       for (const Ref<GoalInfo>& goal : stats->goals)
-        for (const TeamSheet::Slot& slot : sheet->squad)
+        for (const PlayerSquadInfo& slot : team->info->squad)
           if (slot.player->id == goal->playerId) {
-            ++byPos[slot.mainPos];
+            ++byPos[slot.tactics.mainPos];
             ++total;
           }
   }
@@ -191,6 +194,24 @@ TEST_F(MatchEngineTest, UsersCardsBringBans) {
   EXPECT_GT(bans, 0);
 }
 
+// The sheets are made for the match's competition: an injured player and one banned in it sit
+// out, a fit reserve of the same position plays instead.
+TEST_F(MatchEngineTest, UnfitPlayersSitOutASimulatedMatch) {
+  User::team = home;
+  Ref<PlayerData> injured = away->players[0], banned = home->players[2];  // a keeper, a centre back
+  injured->injured = true;
+  banned->GetStats(*game.org)->suspended = true;
+  for (int i = 0; i < 20; ++i) {
+    Simulate();
+    for (const Ref<TeamData>& team : {home, away}) {
+      ASSERT_EQ(team->info->squad.size(), 11u);
+      for (const PlayerSquadInfo& e : team->info->squad) EXPECT_TRUE(e.player != injured && e.player != banned);
+    }
+    EXPECT_EQ(away->info->squad[0].player, away->players[1]) << "the reserve keeper in goal";
+  }
+  EXPECT_EQ(injured->GetStats(*game.org)->apps + banned->GetStats(*game.org)->apps, 0);
+}
+
 TEST_F(MatchEngineTest, OtherModes) {
   GameSettings::data->attackCount = 3;
   GameSettings::data->shootoutCount = 6;
@@ -220,13 +241,13 @@ TEST_F(MatchEngineTest, ThinSquadsStillEnd) {
   away = AddTeam(2, 1, 0);     // nobody
   int homeGoals = 0;
   for (int i = 0; i < 50; ++i) {
-    MatchEngine::Sheets sheets = Simulate();
-    EXPECT_EQ(sheets.first.squad.size(), 1u);
-    EXPECT_TRUE(sheets.second.squad.empty());
+    Simulate();
+    EXPECT_EQ(home->info->squad.size(), 1u);
+    EXPECT_TRUE(away->info->squad.empty());
     homeGoals += last->GetTeam1Score();
     for (const Ref<GoalInfo>& g : last->stats1->goals) EXPECT_EQ(g->playerId, home->players[0]->id);
     for (const Ref<GoalInfo>& g : last->stats2->goals) EXPECT_EQ(g->playerId, 0);
-    EXPECT_TRUE(MatchEngine::GetCardPlayers(sheets.first, 4, {}).empty());
+    EXPECT_TRUE(MatchEngine::GetCardPlayers(*home, 4, {}).empty());
   }
   const PlayerStats& keeper = *home->players[0]->GetStats(*game.org);
   EXPECT_GT(homeGoals, 300);
@@ -236,17 +257,17 @@ TEST_F(MatchEngineTest, ThinSquadsStillEnd) {
 }
 
 TEST_F(MatchEngineTest, AssistMakersNeverExceedOthersGoals) {
-  TeamSheet sheet = TeamSheet::Create(home, game.org);
+  TeamInfo::Create(*home, false);
   for (int i = 0; i < 300; ++i) {
     List<int> minutes;
-    List<Ref<GoalInfo>> goals = MatchEngine::CreateGoalInfo(sheet, 1 + i % 10, minutes);
+    List<Ref<GoalInfo>> goals = MatchEngine::CreateGoalInfo(*home, 1 + i % 10, minutes);
     std::map<int, int> scored;
     for (const Ref<GoalInfo>& g : goals) {
       ++scored[g->playerId];
       EXPECT_LE(scored[g->playerId], 3);
     }
     std::map<int, int> made;
-    for (const Ref<PlayerData>& p : MatchEngine::GetAssistPlayers(sheet, goals)) {
+    for (const Ref<PlayerData>& p : MatchEngine::GetAssistPlayers(*home, goals)) {
       ++made[p->id];
       EXPECT_LE(made[p->id], std::min(2, static_cast<int>(goals.size()) - scored[p->id]));
     }
@@ -271,13 +292,16 @@ TEST_F(MatchEngineTest, HomeSideOfATwoLeggedTieIsRaised) {
   home->strength = 400;
   Ref<MatchData> leg = NewMatch(Phase::RoundOf16);
   leg->mode = GameMode::Match;
-  MatchEngine::Sheets sheets = MatchEngine::SimulateMatch(*leg);
-  EXPECT_EQ(sheets.first.strength, 420);
-  EXPECT_EQ(sheets.second.strength, 500);
+  MatchEngine::SimulateMatch(*leg);
+  EXPECT_EQ(home->info->strength, 420);
+  EXPECT_EQ(away->info->strength, 500);
+  EXPECT_EQ(home->strength, 400) << "the record keeps its own";
   home->strength = 990;
-  EXPECT_EQ(MatchEngine::SimulateMatch(*leg).first.strength, 1000);
+  MatchEngine::SimulateMatch(*leg);
+  EXPECT_EQ(home->info->strength, 1000);
   game.org->roundCount = 1;
-  EXPECT_EQ(MatchEngine::SimulateMatch(*leg).first.strength, 990);
+  MatchEngine::SimulateMatch(*leg);
+  EXPECT_EQ(home->info->strength, 990);
 }
 
 TEST_F(MatchEngineTest, LevelKnockoutTiesGetOneGoldenGoal) {
@@ -315,15 +339,16 @@ TEST_F(MatchEngineTest, GoldenGoalWinnerIsDrawnByTheTwoStrengths) {
   const Case cases[] = {{750, 250, 0.75}, {250, 750, 0.25}, {500, 500, 0.5}, {900, 100, 0.9}};
   constexpr int kTies = 4000;
   Ref<MatchData> match = NewMatch(Phase::Final);
-  MatchEngine::Sheets sheets{TeamSheet::Create(home, game.org), TeamSheet::Create(away, game.org)};
+  TeamInfo::Create(*home, false);
+  TeamInfo::Create(*away, false);
   for (const Case& c : cases) {
-    sheets.first.strength = c.home;
-    sheets.second.strength = c.away;
+    home->info->strength = c.home;
+    away->info->strength = c.away;
     int homeGoals = 0;
     for (int i = 0; i < kTies; ++i) {
       match->stats1->goals.clear();
       match->stats2->goals.clear();
-      MatchEngine::ApplyGoldenGoal(*match, sheets);
+      MatchEngine::ApplyGoldenGoal(*match);
       ASSERT_EQ(match->GetTeam1Score() + match->GetTeam2Score(), 1);
       homeGoals += match->GetTeam1Score();
     }
@@ -337,24 +362,28 @@ TEST_F(MatchEngineTest, PlayersSentOffAreNotBookedInTheSameMatch) {
   game.teams.clear();
   home = AddTeam(1, 500);
   away = AddTeam(2, 500);
-  TeamSheet sheet;
-  sheet.team = home;
+  home->info = std::make_shared<TeamInfo>();
+  TeamInfo& sheet = *home->info;
   sheet.strength = 500;
   const MainPos positions[] = {MainPos::GK, MainPos::DF, MainPos::DF, MainPos::MF, MainPos::MF, MainPos::FW, MainPos::FW};
-  for (std::size_t i = 0; i < 7; ++i) sheet.squad.push_back({home->players[i], positions[i], home->players[i]->fieldPos});
+  for (std::size_t i = 0; i < 7; ++i) {
+    PlayerTactics slot = PlayerTactics::Create(*home->players[i]);
+    slot.mainPos = positions[i];
+    sheet.squad.push_back({home->players[i], slot});
+  }
   MatchEngine::TeamMatchInfo cards;
   cards.rcards = 2;
   cards.ycards = 4;
   for (int i = 0; i < 200; ++i) {
     Ref<MatchData> match = NewMatch();
-    for (const TeamSheet::Slot& slot : sheet.squad) slot.player->stats = {std::make_shared<PlayerStats>(*game.org)};
-    MatchEngine::BuildPlayersStats(*match, sheet, cards);
+    for (const PlayerSquadInfo& slot : sheet.squad) slot.player->stats = {std::make_shared<PlayerStats>(*game.org)};
+    MatchEngine::BuildPlayersStats(*match, *home, cards);
     for (std::size_t k = 1; k < sheet.squad.size(); ++k) {
       const PlayerStats& stats = *sheet.squad[k].player->GetStats(*game.org);
       EXPECT_EQ(stats.ycards + stats.rcards, 1) << "player on slot " << k;
     }
     List<Ref<PlayerData>> exempts = {sheet.squad[1].player, sheet.squad[5].player};
-    for (const Ref<PlayerData>& booked : MatchEngine::GetCardPlayers(sheet, 4, exempts))
+    for (const Ref<PlayerData>& booked : MatchEngine::GetCardPlayers(*home, 4, exempts))
       EXPECT_TRUE(booked != exempts[0] && booked != exempts[1]);
   }
 }

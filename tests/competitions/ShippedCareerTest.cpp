@@ -216,9 +216,10 @@ TEST_F(ShippedCareerTest, FriendlyMatches) {
     Ref<MatchData> match = game->matches[0];
     match->mode = GameMode::Match;
     match->played = true;
-    MatchEngine::Sheets sheets = MatchEngine::SimulateMatch(*match);
-    EXPECT_EQ(sheets.first.squad.size(), 11u) << user->name2;
-    EXPECT_EQ(sheets.second.squad.size(), 11u) << rival->name2;
+    MatchEngine::SimulateMatch(*match);
+    ASSERT_TRUE(match->team1()->info && match->team2()->info);
+    EXPECT_EQ(match->team1()->info->squad.size(), 11u) << user->name2;
+    EXPECT_EQ(match->team2()->info->squad.size(), 11u) << rival->name2;
     EXPECT_EQ(match->stats1->possession + match->stats2->possession, 100);
   }
 }

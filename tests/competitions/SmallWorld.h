@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -175,7 +177,12 @@ class SmallWorld : public ::testing::Test {
     teamList.teams = teams;
     Write("resources/Data/orgs.bytes", Records::Write(orgList));
     Write("resources/Data/teams.bytes", Records::Write(teamList));
+    // The team sheets place their players on the game's own tactics board.
+    std::ifstream board(std::filesystem::path(TOUCHLINE_TEST_DATA).parent_path().parent_path() / "content" /
+                        kBoardFile);
+    content.Write(kBoardFile, std::string(std::istreambuf_iterator<char>(board), {}));
   }
+  static constexpr const char* kBoardFile = "resources/Tactics/board.json";
   void Write(const std::string& file, const std::vector<std::uint8_t>& bytes) {
     content.Write(file, std::string(bytes.begin(), bytes.end()));
   }

@@ -84,9 +84,14 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   // Won in open play: a side's footballer takes the ball while the other side had it last.
   int wonInPlay[2] = {0, 0};
   Team* lastOwner = nullptr;
-  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break.
-  const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30) / kStep);
-  for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
+  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break,
+  // and for each goal the clock's stop through celebration and replay.
+  const float kPausePerGoal = 15;
+  auto limit = [&] {
+    int goals = Team::homeTeam->stats->score() + Team::awayTeam->stats->score();
+    return static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30 + goals * kPausePerGoal) / kStep);
+  };
+  for (int i = 0; i < limit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
     engine->Frames(1);
     if (s.half == Half::First) firstHalfExtra = s.extraTime();
     if (s.isExit() && (ends.empty() || ends.back() != s.lastEvent->state)) ends.push_back(s.lastEvent->state);

@@ -20,6 +20,7 @@ class TacticalPoint {
   MainPos mainPos = MainPos::None;
   FieldPos fieldPos = FieldPos::None;
   platform::Vector2 position{0, 0};  // anchored position on the board, in interface units
+  platform::Vector3 worldPosition{0};  // where it stands on the pitch for the side-1 team
   Ref<PosInfo> info;
 
   bool isSubs() const { return type == PointType::Subs; }
@@ -36,4 +37,12 @@ class TacticalPoint {
   static void AddPoint(const Ref<TacticalPoint>& point);
   // The first pitch slot with that id, or null.
   static Ref<TacticalPoint> FindTacticalPoint(std::int32_t id);
+  // Team sheets need the board's pitch slots even where no board was opened (a match scene
+  // started on its own, the simulator): when none are registered, the shipped board's slots
+  // are, each with its rating entry. False when there are still none (the shipped board is
+  // missing or damaged, which is logged once).
+  static bool EnsureBoard();
+
+ private:
+  static bool _boardMissing;
 };

@@ -11,7 +11,7 @@
 #include "match/field/GoalDirections.h"
 #include "match/team/SortType.h"
 #include "match/team/SubstitutionInfo.h"
-#include "match/team/TeamInfo.h"
+#include "data/TeamInfo.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

@@ -1,5 +1,7 @@
 #include "match/team/TeamManagement.h"
 
+#include <algorithm>
+
 #include "data/GameSettings.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/player/Player.h"
@@ -9,12 +11,9 @@
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/field/Pitch.h"
-#include "match/field/SideManager.h"
 #include "match/team/Team.h"
 #include "platform/Log.h"
 #include "ui/UIEvent.h"
-
-using platform::Vector3;
 
 void TeamManagement::CreatePlayers(Team& team) {
   if (!team.info) return;
@@ -45,22 +44,23 @@ void TeamManagement::PlacePlayers(Team& team) {
 }
 
 void TeamManagement::CreateSheets(Team* home, Team* away) {
-  // Slots are laid out for side 1; each footballer turns his to the side his team defends.
-  Vector3 position{-52.5f, 0, 0}, forward{1, 0, 0}, left{0, 0, 1};
-  if (SideManager* sides = SideManager::current; sides && sides->goals[0]) {
-    const Goal& g = *sides->goals[0];
-    position = g.position, forward = g.directions.forward, left = g.directions.left;
-  }
-  Ref<OrgData> org = Game::match && Game::match->game ? Game::match->game->org : nullptr;
+  Ref<OrgData> org = Game::match ? Game::match->org() : nullptr;
   for (Team* t : {home, away})
-    if (t && t->data && !t->info) t->info = TeamInfo::Create(t->data, org, true, position, forward, left);
+    if (t && t->data && !t->info) t->info = TeamInfo::Create(*t->data, true, org);
   if (home && away && home->info && away->info) TeamInfo::ChooseJerseys(*home->info, *away->info);
 }
 
 namespace {
+bool OnPitch(const Team& team, const Player* player) {
+  return player && std::find(team.players.begin(), team.players.end(), player) != team.players.end();
+}
+
+// Only a footballer still playing can be replaced, and only by one who has not played yet: an
+// entry whose outgoing footballer was sent off, already replaced or never played, or whose
+// incoming one is already on, is skipped.
 void Substitute(Team& team, SubstitutionInfo& sub) {
   Player* out = team.FindPlayer(sub.oldPlayer.get());
-  if (!out || !sub.newPlayer) return;
+  if (!OnPitch(team, out) || out->suspended || !sub.newPlayer || team.IsPlayedPlayer(sub.newPlayer.get())) return;
   Player* in = PlayerLoader::CreatePlayer<Player>();
   if (!in) {
     platform::Log::Error("the player template makes no footballer: the substitution waits");
@@ -75,6 +75,11 @@ void Substitute(Team& team, SubstitutionInfo& sub) {
   sub.isApplied = true;
   team.AddPlayer(*in);
   in->OnCreated();
+  // He takes over the slot, also on a sheet that still names the outgoing player.
+  in->SetTactics(out->tactics, false);
+  if (team.info)
+    for (PlayerSquadInfo& entry : team.info->squad)
+      if (entry.player == sub.oldPlayer) entry.player = sub.newPlayer;
   team.ExitPlayer(*out);
 }
 }  // namespace

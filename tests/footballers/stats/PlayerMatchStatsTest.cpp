@@ -9,7 +9,7 @@
 #include "data/players/PlayerData.h"
 #include "data/players/TacticalPoint.h"
 #include "footballers/CharacterMotor.h"
-#include "footballers/PlayerTactics.h"
+#include "data/players/PlayerTactics.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/PlayerFixture.h"
 

@@ -18,7 +18,10 @@
 #include "match/field/Pitch.h"
 #include "match/team/MatchStarter.h"
 #include "match/team/Team.h"
-#include "match/team/TeamInfo.h"
+#include "data/Formation.h"
+#include "data/TeamInfo.h"
+#include "data/players/PosInfo.h"
+#include "data/players/TacticalPoint.h"
 #include "match/team/TeamManagement.h"
 #include "match/ball/Ball.h"
 #include "platform/AnimationService.h"
@@ -75,22 +78,28 @@ TEST(TeamKits, ChosenByColourDistance) {
   EXPECT_EQ(other.gkJersey, nullptr);
 }
 
-// Kick-off slots: the keeper on his line, every slot in the own half, the lines in order.
+// Kick-off slots of the shipped board, for the side defending the goal at x = -52.5 (its left
+// is +z): the keeper on his line, every slot in the own half, the lines in order.
 TEST(TeamKits, SlotPointsStandInTheOwnHalfInLineOrder) {
-  platform::Vector3 goal{52.5f, 0, 0}, forward{-1, 0, 0}, left{0, 0, -1};
-  auto depth = [&](FieldPos pos) { return Distance(TeamInfo::GetSlotPoint(pos, 0, 1, goal, forward, left), goal); };
-  EXPECT_LT(depth(FieldPos::GK), 3);
-  EXPECT_LT(depth(FieldPos::CB), depth(FieldPos::DM));
-  EXPECT_LT(depth(FieldPos::DM), depth(FieldPos::CM));
-  EXPECT_LT(depth(FieldPos::CM), depth(FieldPos::AM));
-  EXPECT_LT(depth(FieldPos::AM), depth(FieldPos::CF));
-  EXPECT_LT(depth(FieldPos::CF), 52.5f - 9.15f) << "outside the centre circle";
-  platform::Vector3 lb = TeamInfo::GetSlotPoint(FieldPos::LB, 0, 1, goal, forward, left);
-  EXPECT_LT(lb.z, -10) << "the left back stands on the goal's left";
-  platform::Vector3 cb1 = TeamInfo::GetSlotPoint(FieldPos::CB, 0, 2, goal, forward, left);
-  platform::Vector3 cb2 = TeamInfo::GetSlotPoint(FieldPos::CB, 1, 2, goal, forward, left);
-  EXPECT_GT(Distance(cb1, cb2), 8) << "two centre backs stand apart";
-  EXPECT_NEAR(cb1.z, -cb2.z, 1e-4f) << "about the middle";
+  TacticalPoint::ResetData();
+  PosInfo::ResetData();
+  ASSERT_TRUE(TacticalPoint::EnsureBoard());
+  platform::Vector3 goal{-52.5f, 0, 0};
+  auto at = [](int id) { return TacticalPoint::FindTacticalPoint(id)->worldPosition; };
+  auto depth = [&](int id) { return Distance(at(id), goal); };
+  EXPECT_LT(depth(1), 3) << "GK";
+  EXPECT_LT(depth(4), depth(8)) << "CB before DM";
+  EXPECT_LT(depth(8), depth(12)) << "DM before CM";
+  EXPECT_LT(depth(12), depth(16)) << "CM before AM";
+  EXPECT_LT(depth(16), depth(20)) << "AM before CF";
+  for (const Ref<TacticalPoint>& point : TacticalPoint::tacticalPoints)
+    EXPECT_GT(Distance(point->worldPosition, platform::Vector3(0)), 9.15f) << "outside the centre circle: " << point->id;
+  EXPECT_GT(at(2).z, 10) << "the left back stands on the goal's left";
+  EXPECT_LT(at(6).z, -10) << "the right back on its right";
+  EXPECT_GT(Distance(at(3), at(5)), 8) << "two centre backs stand apart";
+  EXPECT_NEAR(at(3).z, -at(5).z, 1e-4f) << "about the middle";
+  TacticalPoint::ResetData();
+  PosInfo::ResetData();
 }
 
 // The shipped database and the game's match scene with its footballer template.
@@ -287,6 +296,224 @@ TEST_F(TeamSides, AppliedSubstitutionIsAnnouncedOnce) {
   TeamManagement::ApplyTactics(team);
   EXPECT_EQ(UIEvent::current->activePanel(), UIEvent::current->action1) << "an applied substitution is not announced again";
 }
+
+// Two shipped teams in a prepared friendly, both played by the computer. The match record
+// points into the game returned: keep it while the scene runs.
+Ref<GameData> PrepareFriendly() {
+  List<Ref<TeamData>> all = TeamData::GetTeams();
+  Ref<TeamData> a = TeamData::GetTeam(all[3]->id), b = TeamData::GetTeam(all[4]->id);
+  Ref<GameData> game = Competition::CreateFriendlyGame(a, b, true);
+  Game::Initialize(game->matches[0]);
+  return game;
+}
+
+bool OnPitch(const Team& team, const Player* p) {
+  return std::find(team.players.begin(), team.players.end(), p) != team.players.end();
+}
+
+// An outfield footballer on the pitch without the ball, and a record that has not played.
+Player* Outfielder(Team& team) {
+  for (Player* p : team.players)
+    if (p != team.goalkeeper && !Game::ball->IsOwner(p)) return p;
+  return nullptr;
+}
+Ref<PlayerData> Reserve(Team& team) {
+  for (const Ref<PlayerData>& p : team.data->players)
+    if (!team.IsPlayedPlayer(p.get())) return p;
+  return nullptr;
+}
+
+// Recorded in play, a substitution waits; at the next stoppage it is carried out (as the pause
+// menu does when play resumes there): the substitute plays on from the outgoing one's place in
+// his slot and counts his own figures, while the outgoing one keeps his and the team's totals
+// still count them.
+TEST_F(TeamSides, ASubstitutionMadeInPlayTakesEffectAtTheNextStoppage) {
+  Ref<GameData> game = PrepareFriendly();
+  Load();
+  Game::Start(GameMode::Match);
+  GameSystem& s = *Game::system.get();
+  for (int i = 0; i < 1500 && (s.isGameStop() || i < 500); ++i) engine->Frames(1);
+  ASSERT_TRUE(s.isGameContinue());
+  Team& team = *Team::homeTeam;
+  Player* out = Outfielder(team);
+  Ref<PlayerData> reserve = Reserve(team);
+  ASSERT_TRUE(out && reserve);
+  out->stats.passes += 3;
+  out->stats.passesComp += 2;
+  team.AddSubstitution(out->data(), reserve);
+  EXPECT_GE(team.substitutions[0].minute, 1);
+  engine->Frames(50);
+  EXPECT_FALSE(team.substitutions[0].isApplied) << "play goes on";
+  EXPECT_TRUE(OnPitch(team, out));
+  EXPECT_FALSE(team.IsPlayedPlayer(reserve.get()));
+
+  Game::ball->ResetPosition({10, 0.11f, 33});
+  Game::ball->SetState(BallState::Free);
+  engine->Frames(1);
+  Game::ball->ResetPosition({10, 0.11f, 36});
+  engine->Frames(1);
+  ASSERT_TRUE(s.isGameStop()) << "a throw-in";
+  float covered = out->stats.distanceCovered;
+  std::size_t heat = out->stats.heatPoints.size();
+  platform::Vector3 at = out->position();
+  TeamManagement::ApplyTactics(team);
+  Player* in = team.FindPlayer(reserve.get());
+  ASSERT_TRUE(in);
+  EXPECT_TRUE(team.substitutions[0].isApplied);
+  EXPECT_TRUE(OnPitch(team, in));
+  EXPECT_FALSE(OnPitch(team, out));
+  EXPECT_EQ(team.players.size(), 11u);
+  EXPECT_LT(Distance(in->position(), at), 0.01f);
+  EXPECT_EQ(in->tactics.id, out->tactics.id) << "his slot";
+  EXPECT_EQ(std::count_if(team.info->squad.begin(), team.info->squad.end(),
+                          [&](const PlayerSquadInfo& e) { return e.player == reserve; }),
+            1)
+      << "the sheet names him in the slot";
+  EXPECT_EQ(in->stats.passes, 0) << "the substitute starts with figures of his own";
+  EXPECT_EQ(in->stats.distanceCovered, 0);
+
+  // The throw-in is taken within its time and play runs on.
+  for (int i = 0; i < 800 && s.isGameStop(); ++i) engine->Frames(1);
+  ASSERT_TRUE(s.isGameContinue()) << "play goes on after the throw-in";
+  engine->Frames(300);
+  EXPECT_FLOAT_EQ(out->stats.distanceCovered, covered) << "off the pitch, his figures stand";
+  EXPECT_EQ(out->stats.heatPoints.size(), heat);
+  EXPECT_EQ(out->stats.passes, 3) << "and stay his";
+  EXPECT_EQ(out->stats.passesComp, 2);
+  EXPECT_EQ(team.FindPlayer(out->data().get()), out)
+      << "he stays among those who played, whose figures make the team's totals";
+}
+
+// Entries that can no longer be carried out stay pending and change nobody: the outgoing player
+// already replaced, or sent off, or the incoming one already playing.
+TEST_F(TeamSides, ASubstitutionOfAPlayerNoLongerOnThePitchIsSkipped) {
+  Ref<GameData> game = PrepareFriendly();
+  Load();
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  Team& team = *Team::homeTeam;
+  Player* first = Outfielder(team);
+  ASSERT_TRUE(first);
+  Ref<PlayerData> firstOut = first->data();
+  Ref<PlayerData> reserve = Reserve(team);
+  team.AddSubstitution(firstOut, reserve);
+  TeamManagement::ApplyTactics(team);
+  ASSERT_TRUE(team.substitutions[0].isApplied);
+
+  Player* sentOff = nullptr;
+  for (Player* p : team.players)
+    if (p != team.goalkeeper && p->data() != reserve) sentOff = p;
+  ASSERT_TRUE(sentOff);
+  sentOff->suspended = true;
+  Player* keeper = team.goalkeeper;
+  ASSERT_TRUE(keeper);
+  struct Case {
+    const char* what;
+    Ref<PlayerData> out, in;
+  };
+  List<Ref<PlayerData>> reserves;
+  for (const Ref<PlayerData>& p : team.data->players)
+    if (!team.IsPlayedPlayer(p.get())) reserves.push_back(p);
+  ASSERT_GE(reserves.size(), 3u);
+  const Case cases[] = {
+      {"already replaced", firstOut, reserves[0]},
+      {"sent off", sentOff->data(), reserves[1]},
+      {"the incoming one already plays", keeper->data(), reserve},
+  };
+  for (const Case& c : cases) team.AddSubstitution(c.out, c.in);
+  std::vector<Player*> before = team.players;
+  TeamManagement::ApplyTactics(team);
+  EXPECT_EQ(team.players, before) << "nobody comes on, nobody goes off";
+  EXPECT_EQ(team.allPlayers.size(), 12u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_FALSE(team.substitutions[i + 1].isApplied) << cases[i].what;
+    EXPECT_FALSE(team.IsPlayedPlayer(cases[i].in.get()) && cases[i].in != reserve) << cases[i].what;
+  }
+}
+
+// Tactics changed while play was stopped take effect when it resumes: every footballer of the
+// rebuilt sheet plays his new slot, turned to his side, with his guard pose off; one sent off
+// is left as he was.
+TEST_F(TeamSides, ChangedTacticsTakeEffectWhenPlayResumes) {
+  Ref<GameData> game = PrepareFriendly();
+  Load();
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  Team& team = *Team::homeTeam;
+  List<Ref<PlayerData>> playing;
+  for (const PlayerSquadInfo& e : team.info->squad) playing.push_back(e.player);
+  FormationType other =
+      team.info->formationName == "4 - 1 - 4 - 1" ? FormationType::_3_2_3_2 : FormationType::_4_1_4_1;
+  List<PlayerSquadInfo> squad = Formation::MakeSquad(playing, other);
+  ASSERT_EQ(squad.size(), 11u) << "the same eleven in another shape";
+  Player* sentOff = nullptr;
+  for (const PlayerSquadInfo& e : squad)
+    if (Player* p = team.FindPlayer(e.player.get()); !sentOff && p->tactics.id != e.tactics.id) sentOff = p;
+  ASSERT_TRUE(sentOff);
+  sentOff->suspended = true;
+  int sentOffSlot = sentOff->tactics.id;
+  for (Player* p : team.players) p->animParams.guard = true;
+  team.info->squad = squad;
+  TeamManagement::ApplyTactics(team);
+  for (const PlayerSquadInfo& e : squad) {
+    Player* p = team.FindPlayer(e.player.get());
+    ASSERT_TRUE(p);
+    if (p == sentOff) {
+      EXPECT_EQ(p->tactics.id, sentOffSlot);
+      continue;
+    }
+    EXPECT_EQ(p->tactics.id, e.tactics.id);
+    platform::Vector3 expected = team.side == 1 ? e.tactics.rawPoint : -e.tactics.rawPoint;
+    EXPECT_LT(Distance(p->tactics.point, expected), 0.01f) << e.tactics.id;
+    EXPECT_FALSE(p->animParams.guard);
+  }
+}
+
+// A formation chosen for the sheet puts each footballer on his slot: placed at kick-off on the
+// board point's pitch position for his side, playing its position.
+class TeamFormations : public TeamSides, public ::testing::WithParamInterface<FormationType> {};
+
+TEST_P(TeamFormations, EachFormationPutsItsFootballersOnItsPoints) {
+  Ref<GameData> game = PrepareFriendly();
+  Load();
+  for (Team* team : {Team::homeTeam, Team::awayTeam}) {
+    ASSERT_TRUE(team && team->data);
+    team->info = TeamInfo::Create(*team->data, true);
+    team->info->squad = Formation::MakeSquad(team->data->players, GetParam());
+    team->info->formationName = Formation::GetName(GetParam());
+  }
+  TeamInfo::ChooseJerseys(*Team::homeTeam->info, *Team::awayTeam->info);
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  std::set<int> ids;
+  for (const Ref<TacticalPoint>& point : Formation::GetPoints(GetParam())) ids.insert(point->id);
+  ASSERT_EQ(ids.size(), 11u);
+  for (Team* team : {Team::homeTeam, Team::awayTeam}) {
+    SCOPED_TRACE(team->name());
+    ExpectSide(*team);
+    std::set<int> taken;
+    for (Player* p : team->players) {
+      const TacticalPoint& point = *TacticalPoint::FindTacticalPoint(p->tactics.id);
+      taken.insert(point.id);
+      EXPECT_EQ(p->tactics.rawPoint, point.worldPosition);
+      EXPECT_EQ(p->tactics.fieldPos, point.fieldPos);
+      // The second side plays the board turned about the centre spot.
+      platform::Vector3 expected = team->side == 1 ? point.worldPosition : -point.worldPosition;
+      EXPECT_LT(Distance(p->tactics.point, expected), 0.01f) << point.id;
+    }
+    EXPECT_EQ(taken, ids);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, TeamFormations,
+                         ::testing::Values(FormationType::_4_4_2, FormationType::_3_2_3_2, FormationType::_4_1_3_2,
+                                           FormationType::_4_1_2_3, FormationType::_4_1_4_1),
+                         [](const ::testing::TestParamInfo<FormationType>& info) {
+                           std::string digits;
+                           for (char c : Formation::GetName(info.param))
+                             if (c != ' ' && c != '-') digits += c;
+                           return "Lines" + digits;
+                         });
 
 // A prepared match that cannot field a side leaves the teams empty, without a crash.
 TEST_F(TeamSides, RecordWithoutPlayersGivesEmptySides) {

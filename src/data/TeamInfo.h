@@ -2,11 +2,11 @@
 #include <string>
 
 #include "data/Jersey.h"
-#include "data/PositioningData.h"
 #include "data/OrgData.h"
+#include "data/PlayerSquadInfo.h"
+#include "data/PositioningData.h"
 #include "data/TeamData.h"
 #include "foundation/Ref.h"
-#include "match/team/PlayerSquadInfo.h"
 
 // A team's sheet for one match: who plays where, the formation's name, the positioning sliders,
 // its strength and its kits. Made before every match and never saved.
@@ -24,13 +24,15 @@ class TeamInfo {
 
   Ref<Jersey> GetJersey(bool isGk) const { return isGk ? gkJersey : jersey; }
 
-  // A new sheet for team: its first eleven (players unfit for org sit out), each slot at its
-  // kick-off point for the side that defends the goal at goalPosition, facing goalForward into
-  // the pitch; with createJersey its kits to choose from, its stored profile's when it has one.
-  // The kits worn are left for ChooseJerseys. Null without a team.
-  static Ref<TeamInfo> Create(const Ref<TeamData>& team, const Ref<OrgData>& org, bool createJersey,
-                              platform::Vector3 goalPosition, platform::Vector3 goalForward,
-                              platform::Vector3 goalLeft);
+  // A new sheet for team, which becomes team.info, with the team's strength. The user's team
+  // plays his line-up (Formation::GetUserSquad) under the name the board gives it and with his
+  // stored positioning sliders; any other team a formation drawn from the five, filled with its
+  // best players, default sliders and its oldest player as captain. With createJersey its kits
+  // to choose from: the user's profile kits, another team's stored profile kits (its first two
+  // outfield kits and its keeper kits) or, without a profile, the kits made from its record.
+  // The kits worn are left for ChooseJerseys. With org, players unfit to play in it give their
+  // slots to fit ones off the sheet (Formation::ReplaceUnfitPlayers) before the captain is named.
+  static Ref<TeamInfo> Create(TeamData& team, bool createJersey, const Ref<OrgData>& org = nullptr);
   // The kits worn: the home side its first kit, the away side its kit farthest in colour from
   // it, and each goalkeeper the kit farthest from both outfield kits.
   static void ChooseJerseys(TeamInfo& home, TeamInfo& away);
@@ -39,9 +41,4 @@ class TeamInfo {
   static void MakeShootoutGameSquad(TeamInfo& sheet, const TeamData& team);
   // The captain is the oldest squad player; the earlier in the squad on equal ages.
   void DefineCaptain();
-  // Where a slot of that field position stands at kick-off for the side defending a goal at
-  // goalPosition: index is its place among the slots of the same position and count their
-  // number, spread across the pitch.
-  static platform::Vector3 GetSlotPoint(FieldPos pos, int index, int count, platform::Vector3 goalPosition,
-                                        platform::Vector3 goalForward, platform::Vector3 goalLeft);
 };

@@ -17,8 +17,11 @@ struct PlayerTactics {
   platform::Vector3 point{0};     // the slot turned to the team's current side
   Area zone;                      // where he acts
 
-  // The slot of a board point: its id and kind, his rating there, and rawPoint = the board
-  // position mapped onto the pitch by the board's height in interface units.
+  // The slot of a board point: its id and kind, his rating there, and rawPoint = the point's
+  // place on the pitch (its worldPosition).
+  static PlayerTactics Create(const PlayerData& player, const TacticalPoint& point);
+  // The same with rawPoint = the board position mapped onto the pitch by the board's height in
+  // interface units.
   static PlayerTactics Create(const PlayerData& player, const TacticalPoint& point, float boardHeight);
   // A slot of his own positions without a board point (the shootout squads).
   static PlayerTactics Create(const PlayerData& player);

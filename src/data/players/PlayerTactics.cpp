@@ -1,4 +1,4 @@
-#include "footballers/PlayerTactics.h"
+#include "data/players/PlayerTactics.h"
 
 #include "data/players/PlayerData.h"
 #include "data/players/PosInfo.h"
@@ -10,13 +10,19 @@ namespace {
 constexpr float kPitchLength = 105;
 }
 
-PlayerTactics PlayerTactics::Create(const PlayerData& player, const TacticalPoint& point, float boardHeight) {
+PlayerTactics PlayerTactics::Create(const PlayerData& player, const TacticalPoint& point) {
   PlayerTactics t;
   t.id = point.id;
   // A point the board has not rated yet rates him at his own overall.
   t.ovr = point.info ? PosInfo::GetPositionOvr(player, *point.info) : player.ovr;
   t.mainPos = point.mainPos;
   t.fieldPos = point.fieldPos;
+  t.rawPoint = point.worldPosition;
+  return t;
+}
+
+PlayerTactics PlayerTactics::Create(const PlayerData& player, const TacticalPoint& point, float boardHeight) {
+  PlayerTactics t = Create(player, point);
   t.rawPoint = BoardToPitch(point.position, boardHeight);
   return t;
 }

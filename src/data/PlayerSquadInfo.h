@@ -1,6 +1,6 @@
 #pragma once
 #include "data/players/PlayerData.h"
-#include "footballers/PlayerTactics.h"
+#include "data/players/PlayerTactics.h"
 #include "foundation/Ref.h"
 
 // A squad entry: a player and the formation slot he plays.

@@ -1,4 +1,4 @@
-#include "match/team/PlayerSquadInfo.h"
+#include "data/PlayerSquadInfo.h"
 
 int PlayerSquadInfo::CompareTo(const PlayerSquadInfo& other) const {
   if (tactics.fieldPos == other.tactics.fieldPos) return 0;
