@@ -15,6 +15,7 @@
 #include "devscenes/Benchmark.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/TouchControl.h"
+#include "match/OffsideManager.h"
 #include "footballers/input/EyeJoy.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
@@ -81,6 +82,7 @@ void ResetStaticState() {
   RefereeCreator::Reset();
   PlayerLoader::Reset();
   TouchControl::Reset();
+  OffsideManager::Reset();
   InputManager::Reset();
   Joystick::Reset();
   EyeJoy::Reset();

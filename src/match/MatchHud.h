@@ -32,4 +32,6 @@ class MatchHud {
   // The scorer's line, at the centre after the goal.
   virtual void ShowGoalLine(Team* /*scorerTeam*/, Player* /*scorer*/, int /*minute*/, GoalAction /*action*/) {}
   virtual void ShowCorner() {}
+  // The user's shootout kick begins: the swipe controls go away.
+  virtual void OnUserShootoutBegin() {}
 };

@@ -12,12 +12,19 @@
 #include "match/field/Goal.h"
 #include "match/team/Team.h"
 #include "platform/Animator.h"
+#include "platform/Time.h"
+#include "footballers/player/PlayerAI.h"
 
 using namespace platform;
 
 namespace {
 // Seconds a built-in keeper holds the ball before putting it down.
 constexpr float kHoldingTime = 1.5f;
+// The computer's dribbler looks for a shot this often (s) and first passes after the first
+// pause, then after the later one.
+constexpr float kShotCheckPause = 0.25f;
+constexpr float kFirstPassPause = 2.0f;
+constexpr float kLaterPassPause = 1.0f;
 // A dribbler standing still shields the ball from a rival this near (m) once he faces more than
 // the angle (degrees) off the way away from him; his turn rate and the ball's spin while he turns.
 constexpr float kShieldDistance = 4;
@@ -29,12 +36,16 @@ bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
 
 void Player::OnTakeBall(BallState state) {
+  UpdateAssistPlayer();
   _turn.active = false;
   _isTurning = false;
   _controlAndShotActive = false;
   gizmoAreas.clear();
   if (bc) bc->TakeBall(state);
   if (state == BallState::Dribbling && locomotion) locomotion->StartDribbling();
+  _timeShoting1 = 0;
+  _timeNormalPassing = static_cast<float>(Time::time()) + kFirstPassPause;
+  if (isUserControl()) OnStartDribblingUser();
 }
 
 void Player::OnDribblingAI(bool motion) {
@@ -42,6 +53,26 @@ void Player::OnDribblingAI(bool motion) {
   Goal* g = rivalGoal();
   Vector3 d = g ? VectorXZ::Normalize(g->position - position()) : direction();
   DoLocomotion(d, motor->jogSpeedRate, true);
+  ChooseAIKick();
+}
+
+// The least of the computer's kick choice: a shot or pass check every quarter second, and a
+// pass once he has carried the ball a while.
+void Player::ChooseAIKick() {
+  if (!ai || isShoting() || (bc && !bc->IsBallActionPossible())) return;
+  float now = static_cast<float>(Time::time());
+  Goal* g = rivalGoal();
+  std::shared_ptr<KickData> kick;
+  if (now > _timeShoting1) {
+    _timeShoting1 = now + kShotCheckPause;
+    bool inBox = g && g->penaltyArea.InArea(position());
+    kick = inBox ? ai->GetGoalShotOrPassData(0, 0) : ai->GetGoalShotOrPassData(70, 1);
+  }
+  if (!kick && now > _timeNormalPassing) {
+    _timeNormalPassing = now + kLaterPassPause;
+    kick = ai->GetPassData(direction(), 75, 5, 40, false);
+  }
+  if (kick) ShotByAI(kick);
 }
 
 void Player::OnDribblingUser() {
