@@ -120,4 +120,28 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   EXPECT_EQ(Team::homeTeam->stats->possession + Team::awayTeam->stats->possession, 100);
 }
 
+// Both sides kick the ball about as footballers do: over a short match passes reach team-mates,
+// shots are taken and some of them go in.
+TEST_F(MatchPlayTest, AShortMatchHasCompletedPassesShotsAndGoals) {
+  GameSystem& s = *Game::system.get();
+  const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30) / kStep);
+  for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) engine->Frames(1);
+  ASSERT_TRUE(s.IsState(GameState::Fulltime));
+  int passes = 0, completed = 0, shots = 0, onTarget = 0, goals = 0;
+  for (Team* t : {Team::homeTeam, Team::awayTeam}) {
+    const TeamMatchStats& stats = *t->stats;
+    SCOPED_TRACE(t->name());
+    EXPECT_GE(stats.passes, stats.passesComp);
+    passes += stats.passes;
+    completed += stats.passesComp;
+    shots += stats.shots;
+    onTarget += stats.onTarget;
+    goals += stats.score();
+  }
+  EXPECT_GE(completed, 10) << "of " << passes << " passes";
+  EXPECT_GE(shots, 2);
+  EXPECT_GE(onTarget, 1);
+  EXPECT_GE(goals, 1) << shots << " shots, " << onTarget << " on target";
+}
+
 }  // namespace

@@ -91,6 +91,8 @@ constexpr float kLobPassDelay = 0.08f, kShortPassDelay = 0.06f, kPassDelay = 0.1
 
 float Now() { return static_cast<float>(Time::time()); }
 
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // Round half to even, as the chance weights are rounded.
 int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
@@ -106,6 +108,10 @@ void Player::ShotByAI(std::shared_ptr<KickData> data) {
 void Player::PrepareAndStartShot(std::shared_ptr<KickData> data, bool userShot) {
   Ball* b = ball();
   if (!data || !b) return;
+  if (!IsFinite(data->shotTarget())) {
+    Log::Warning("A kick aimed at no real point is dropped");
+    return;
+  }
   GameSystem* s = system();
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
   _shot = std::move(data);

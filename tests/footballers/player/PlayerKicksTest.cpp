@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "footballers/BallController.h"
+#include "footballers/CharacterMotor.h"
+#include "footballers/player/AIFixture.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/field/Goal.h"
+#include "match/team/Team.h"
+
+using platform::Vector3;
+
+namespace {
+
+// Footballers placed by hand who play as a team plays them: their frame runs, so a kick is
+// wound up, released at its contact frame and followed by the ball's flight.
+class PlayerKicksTest : public AIFixture {
+ protected:
+  void SetUp() override {
+    AIFixture::SetUp();
+    instead = nullptr;
+  }
+  Player& Kicker(Vector3 at, Vector3 facing = {1, 0, 0}) {
+    Player& p = Place(home(), at, facing, FieldPos::CF, 90);
+    GiveBall(p);
+    Frames(1);
+    return p;
+  }
+  // Frames until the ball has left his feet, at most a second.
+  bool Released(Player& p) {
+    return RunUntil([&] { return !p.shotActive() && ball().isFree() && ball().shot->owner == &p; }, 1);
+  }
+};
+
+TEST_F(PlayerKicksTest, AKickLeavesAtItsContactFrameWithThePreparedSpeedAndElevation) {
+  Player& p = Kicker({0, 0, 0});
+  Player& mate = Place(home(), {15, 0, 2}, {-1, 0, 0});
+  p.ShotByAI(KickData::CreatePassData(&p, false, PassType::Normal, &mate, Vector3(0), 0));
+  ASSERT_TRUE(p.shotActive());
+  EXPECT_EQ(ball().GetState(), BallState::Shoting) << "wound up, the ball stays at his feet";
+  EXPECT_FALSE(p.shotTrigger().empty());
+  EXPECT_GT(p.shotDelay(), 0);
+  const float speed = p.shotSpeed(), angle = p.shotAngle();
+  EXPECT_GE(speed, 6);
+  EXPECT_LE(speed, 22);
+  ASSERT_TRUE(Released(p));
+  EXPECT_TRUE(ball().isPassState());
+  EXPECT_EQ(ball().shot->passPlayer, &mate);
+  EXPECT_NEAR(ball().shot->shotSpeed, speed, 1e-4);
+  EXPECT_NEAR(ball().shot->shotAngle, angle, 1e-4);
+}
+
+// The ball's flight plan and the flight the physics flies agree: where it first comes down is
+// where it was planned to.
+TEST_F(PlayerKicksTest, KicksLandWhereTheirFlightWasPlanned) {
+  struct Case {
+    const char* name;
+    bool lob;
+    Vector3 target;
+  } cases[] = {
+      {"a lofted pass", true, {25, 0, 5}},
+      {"a long lofted kick", true, {40, 0, -8}},
+      {"a lofted kick sideways", true, {2, 0, 22}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    Player& p = Kicker({-20, 0, 0});
+    p.ShotByAI(KickData::CreateShotData(&p, c.lob, ShotType::Normal, p.position() + c.target));
+    ASSERT_TRUE(Released(p));
+    ASSERT_GT(ball().shot->shotAngle, 5);
+    const Vector3 planned = ball().shot->fallPoint;
+    bool landed = RunUntil([&] { return ball().position().y <= ball().radius + 0.05f && ball().shot->time + 0.3f < platform::Time::time(); }, 5);
+    ASSERT_TRUE(landed);
+    EXPECT_LT(VectorXZ::Distance(ball().position(), planned), 0.5f);
+  }
+}
+
+TEST_F(PlayerKicksTest, APassReachesItsReceiver) {
+  struct Case {
+    const char* name;
+    Vector3 mate;
+  } cases[] = {{"short, ahead", {12, 0, 3}}, {"longer, to the side", {20, 0, -9}}, {"square", {2, 0, 14}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    Player& p = Kicker({-30, 0, 0});
+    Player& mate = Place(home(), p.position() + c.mate, -c.mate);
+    auto kick = KickData::CreatePassData(&p, false, PassType::Normal, &mate, Vector3(0), 0);
+    const Vector3 target = kick->shotTarget();
+    p.ShotByAI(kick);
+    ASSERT_TRUE(Released(p));
+    float nearest = 1e9f;
+    RunUntil([&] {
+      nearest = std::min(nearest, VectorXZ::Distance(ball().position(), mate.position()));
+      return ball().IsOwner(&mate) || nearest < 0.7f;
+    }, 4);
+    EXPECT_LT(nearest, 1.0f) << "the ball passes his feet; aimed " << VectorXZ::Distance(target, mate.position())
+                             << " m from him";
+  }
+}
+
+TEST_F(PlayerKicksTest, AShotOnTargetFromTheBoxScoresUnopposed) {
+  struct Case {
+    const char* name;
+    Vector3 at;
+  } cases[] = {{"penalty spot", {41.5f, 0, 0}}, {"edge of the box", {37, 0, 6}}, {"near the byline", {47, 0, -12}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    StartPlay({0, 0.11f, 30});
+    Goal& g = rivalGoalOfHome();
+    Player& p = Kicker(c.at, VectorXZ::Normalize(g.position - c.at));
+    auto kick = p.ai->GetGoalShotData(p.direction(), 120);
+    ASSERT_TRUE(kick);
+    p.ShotByAI(kick);
+    ASSERT_TRUE(Released(p));
+    EXPECT_TRUE(ball().isGoalShot());
+    bool in = RunUntil([&] { return g.IsGoal(system().activeBallPosition(), ball().position()); }, 3);
+    EXPECT_TRUE(in) << "ball ends at " << ball().position().x << ", " << ball().position().y << ", "
+                    << ball().position().z;
+  }
+}
+
+// A release is dropped when the ball was taken from him during the wind-up.
+TEST_F(PlayerKicksTest, AKickWhoseBallWasTakenIsDropped) {
+  Player& p = Kicker({0, 0, 0});
+  Player& rival = Place(away(), {1, 0, 0}, {-1, 0, 0});
+  p.ShotByAI(KickData::CreateShotData(&p, false, ShotType::Normal, {20, 0, 0}));
+  ball().SetOwner(&rival);
+  Frames(30);
+  EXPECT_FALSE(p.shotActive());
+  EXPECT_NE(ball().shot->owner, &p);
+}
+
+// Damaged requests: none, aimed at his own feet, or at a point that is not a number. None of
+// them may send the ball anywhere but a real place on the pitch.
+TEST_F(PlayerKicksTest, DamagedKickRequestsLeaveTheBallOnThePitch) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    bool none;
+    Vector3 target;
+  } cases[] = {{"no request", true, {0, 0, 0}},
+               {"at his feet", false, {0.5f, 0.11f, 0}},
+               {"not a number", false, {nan, 0, 3}},
+               {"infinitely far", false, {std::numeric_limits<float>::infinity(), 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    Player& p = Kicker({0, 0, 0});
+    p.ShotByAI(c.none ? nullptr : KickData::CreateShotData(&p, false, ShotType::Normal, c.target));
+    Frames(60);
+    Vector3 b = ball().position();
+    EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z));
+    EXPECT_LT(std::fabs(b.x), 60);
+    EXPECT_LT(std::fabs(b.z), 40);
+  }
+}
+
+TEST_F(PlayerKicksTest, TheLimbFollowsTheBallsHeightAndTheKind) {
+  Player& p = Kicker({0, 0, 0});
+  struct Case {
+    const char* name;
+    float height;
+    bool goalShot;
+    float distance;
+    Limb limb;
+  } cases[] = {
+      {"at his feet", 0.11f, false, 20, Limb::Foot},
+      {"a header at goal from far is chested", 1.9f, true, 25, Limb::Chest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ball().ResetPosition(p.position() + Vector3(0.5f, 0, 0));
+    ball().SetHeight(c.height);
+    auto kick = KickData::CreateShotData(&p, false, c.goalShot ? ShotType::Goal : ShotType::Normal,
+                                         p.position() + Vector3(c.distance, 0, 0));
+    p.SetControlAndShotActive(true);
+    p.ShotByAI(kick);
+    EXPECT_EQ(p.shotLimb(), c.limb);
+    p.SetShotActive(false);
+    Frames(30);
+  }
+}
+
+TEST_F(PlayerKicksTest, AThrowInIsLoftedOnlyWhenLongAndHasNoLead) {
+  struct Case {
+    float distance;
+    bool lob;
+  } cases[] = {{10, false}, {20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    Player& p = Kicker({0, 0, -33});
+    Player& mate = Place(home(), {c.distance, 0, -33}, {-1, 0, 0});
+    StopPlay();
+    system().lastEvent->action = GameAction::ThrowIn;
+    auto kick = KickData::CreatePassData(&p, false, PassType::Normal, &mate, Vector3(1, 0, 0), 5);
+    p.ShotByAI(kick);
+    EXPECT_EQ(kick->isLob, c.lob);
+    EXPECT_EQ(kick->passFwdDirection, Vector3(0));
+    system().ContinueGame();
+    Frames(40);
+  }
+}
+
+// A kick toward a point far behind him while running is a sudden kick: its own animation and no
+// stepping to the ball.
+TEST_F(PlayerKicksTest, AKickBehindHimAtSpeedIsSudden) {
+  Player& p = Kicker({0, 0, 0});
+  p.motor->sc.SetSpeed(6);
+  p.ShotByAI(KickData::CreateShotData(&p, false, ShotType::Normal, {-20, 0, 0}));
+  EXPECT_TRUE(p.isSuddenShot());
+  EXPECT_EQ(p.shotTrigger(), "Shot_3");
+  EXPECT_FALSE(p.isMoveBody());
+}
+
+}  // namespace
