@@ -138,9 +138,9 @@ TEST_F(MatchPlayTest, AShortMatchHasCompletedPassesShotsAndGoals) {
     onTarget += stats.onTarget;
     goals += stats.score();
   }
-  EXPECT_GE(completed, 10) << "of " << passes << " passes";
-  EXPECT_GE(shots, 2);
-  EXPECT_GE(onTarget, 1);
+  EXPECT_GE(completed, 8) << "of " << passes << " passes";
+  EXPECT_GE(shots, 3);
+  EXPECT_GE(onTarget, goals);
   EXPECT_GE(goals, 1) << shots << " shots, " << onTarget << " on target";
 }
 

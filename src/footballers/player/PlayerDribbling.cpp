@@ -25,6 +25,8 @@ constexpr float kHoldingTime = 1.5f;
 constexpr float kShotCheckPause = 0.25f;
 constexpr float kFirstPassPause = 2.0f;
 constexpr float kLaterPassPause = 1.0f;
+// Far shots are tried only with the ball lower than this (m).
+constexpr float kLowBall = 1.0f;
 // A dribbler standing still shields the ball from a rival this near (m) once he faces more than
 // the angle (degrees) off the way away from him; his turn rate and the ball's spin while he turns.
 constexpr float kShieldDistance = 4;
@@ -62,11 +64,13 @@ void Player::ChooseAIKick() {
   if (!ai || isShoting() || (bc && !bc->IsBallActionPossible())) return;
   float now = static_cast<float>(Time::time());
   Goal* g = rivalGoal();
+  Ball* b = ball();
   std::shared_ptr<KickData> kick;
   if (now > _timeShoting1) {
     _timeShoting1 = now + kShotCheckPause;
     bool inBox = g && g->penaltyArea.InArea(position());
     kick = inBox ? ai->GetGoalShotOrPassData(0, 0) : ai->GetGoalShotOrPassData(70, 1);
+    if (!kick && b && b->height() < kLowBall) kick = ai->GetFarGoalShotData1(50);
   }
   if (!kick && now > _timeNormalPassing) {
     _timeNormalPassing = now + kLaterPassPause;

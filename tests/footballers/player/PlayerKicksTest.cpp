@@ -111,7 +111,7 @@ TEST_F(PlayerKicksTest, AShotOnTargetFromTheBoxScoresUnopposed) {
   struct Case {
     const char* name;
     Vector3 at;
-  } cases[] = {{"penalty spot", {41.5f, 0, 0}}, {"edge of the box", {37, 0, 6}}, {"near the byline", {47, 0, -12}}};
+  } cases[] = {{"penalty spot", {41.5f, 0, 0}}, {"edge of the box", {37, 0, 6}}, {"near the byline", {47, 0, -12}}, {"from outside the box", {30, 0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (Player* s : spawned) s->object().SetActive(false);
