@@ -221,6 +221,11 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool ChooseSysLookPoint(platform::Vector3& point) const;
   void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
   void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
+  // The set-piece taker: walks up and signals ready, then says when he may kick; the walk to
+  // the use point and the run to the ball, each true once there.
+  bool DoUseAction(float waitTime, bool runAndShoting);
+  bool GoUsePoint();
+  bool GoBallPoint();
 
   // The role, ball and key handlers.
   void OnShoting();

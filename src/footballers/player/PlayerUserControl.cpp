@@ -379,13 +379,10 @@ void Player::UserKick() {
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
   Ball* b = ball();
   if (!e || !b) return;
-  if (!e->isPlayerReady) {
-    OnUseAction(*s, *e, *b);
-    return;
-  }
+  DoUseAction(0, false);
+  if (!e->isPlayerReady) return;
   if (Game::isNormalGame()) OnAttackingKeys();
-  if (e->isShoting && !s->isShootoutModeActive() && VectorXZ::Distance(position(), e->runPoint) > kRunPointReach)
-    GoTo(e->runPoint, e->ballPoint, 1, 0);
+  if (e->isShoting && !s->isShootoutModeActive()) GoBallPoint();
 }
 
 void Player::OnStartDribblingUser() {

@@ -159,11 +159,15 @@ TEST_F(PlayerKicksTest, DamagedKickRequestsLeaveTheBallOnThePitch) {
     home().players.clear();
     Player& p = Kicker({0, 0, 0});
     p.ShotByAI(c.none ? nullptr : KickData::CreateShotData(&p, false, ShotType::Normal, c.target));
-    Frames(60);
-    Vector3 b = ball().position();
-    EXPECT_TRUE(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z));
-    EXPECT_LT(std::fabs(b.x), 60);
-    EXPECT_LT(std::fabs(b.z), 40);
+    int lost = 0;
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      Vector3 b = ball().position(), v = ball().shot->velocity;
+      bool real = std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z) && std::isfinite(v.x) &&
+                  std::isfinite(v.y) && std::isfinite(v.z);
+      if (!real || std::fabs(b.x) > 60 || std::fabs(b.z) > 40) ++lost;
+    }
+    EXPECT_EQ(lost, 0) << "frames with the ball nowhere real";
   }
 }
 
@@ -224,6 +228,67 @@ TEST_F(PlayerKicksTest, AKickBehindHimAtSpeedIsSudden) {
   EXPECT_TRUE(p.isSuddenShot());
   EXPECT_EQ(p.shotTrigger(), "Shot_3");
   EXPECT_FALSE(p.isMoveBody());
+}
+
+}  // namespace
+
+namespace {
+
+// The trick shot is drawn with chance a / (a + b) from the shooter's finishing and the rival
+// keeper's goalkeeping; with no skill on either side there is no trick at all.
+TEST_F(PlayerKicksTest, TheTrickShotChanceWeighsFinishingAgainstGoalkeeping) {
+  struct Case {
+    const char* name;
+    int finishing, goalkeeping;
+    int least, most;  // of 200 draws
+  } cases[] = {
+      {"no skill on either side", 0, 0, 0, 0},
+      {"a shooter without finishing", 0, 60, 0, 0},
+      {"a keeper without goalkeeping", 70, 0, 200, 200},
+      {"both skilled", 70, 70, 20, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    for (Team* t : Team::teams) {
+      t->players.clear();
+      t->goalkeeper = nullptr;
+    }
+    Player& shooter = Place(home(), {40, 0, 0}, {1, 0, 0}, FieldPos::CF, c.finishing);
+    Player& keeper = Keeper(away(), {52, 0, 0});
+    keeper._data->attributes->goalkeeping = c.goalkeeping;
+    int tricks = 0;
+    for (int i = 0; i < 200; ++i) tricks += shooter.GetTrickShotStatus() ? 1 : 0;
+    EXPECT_GE(tricks, c.least);
+    EXPECT_LE(tricks, c.most);
+  }
+}
+
+// A fast foot pass longer than 15 m bends in flight, unless it goes to the keeper.
+TEST_F(PlayerKicksTest, LongFastPassesCurveButNotToTheKeeper) {
+  struct Case {
+    const char* name;
+    float distance;
+    bool toKeeper;
+    bool curves;
+  } cases[] = {{"a long pass", 34, false, true}, {"a long pass back to the keeper", 34, true, false},
+               {"a short pass", 10, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    for (Team* t : Team::teams) {
+      t->players.clear();
+      t->goalkeeper = nullptr;
+    }
+    Player& p = Kicker({-10, 0, 0});
+    Player& mate = c.toKeeper ? Keeper(home(), {-10 + c.distance, 0, 0}) : Place(home(), {-10 + c.distance, 0, 0});
+    p.ShotByAI(KickData::CreatePassData(&p, false, PassType::Normal, &mate, Vector3(0), 0));
+    ASSERT_TRUE(Released(p));
+    if (c.curves) {
+      ASSERT_GT(ball().shot->shotSpeed, 18);
+    }
+    EXPECT_EQ(ball().isCurveMoving, c.curves) << "at " << ball().shot->shotSpeed << " m/s";
+  }
 }
 
 }  // namespace
