@@ -275,9 +275,10 @@ const char* Player::ChooseShotTrigger(float& delay) {
   const char* swing = moving ? "Shot_2" : "Shot_1";
   if (s && s->isShootoutModeActive()) {
     delay = kShootoutDelay;
-    bool penalty = s->isPenaltyModeActive();
+    bool penalty = s->isPenaltyModeActive() || Game::isPenalties();
+    bool freekick = Game::isFreeKicks() || s->IsAction(GameAction::Freekick);
     float low = penalty ? kPenaltyLowAngle : kFreekickLowAngle, mid = penalty ? kPenaltyMidAngle : kFreekickMidAngle;
-    if (!penalty && !Game::isFreeKicks()) return "";
+    if (!penalty && !freekick) return "";
     return _shotAngle < low || (_shotAngle < mid && Utils::RandomPercent(kMidAngleChance)) ? "Kick_1" : "Kick_2";
   }
   if (_shotLimb == Limb::Head) {
@@ -399,7 +400,10 @@ void Player::AfterShot() {
     if (k.isPass() && !k.passPlayer->isGoalkeeper() && speed > kCurveSpeed) b->StartCurve(false);
     else if (k.isGoalShot() && !k.isTrickShot && speed > kCurveSpeed && !swipeOnly) b->StartCurve(true);
   }
-  if (s && s->isShootoutModeActive()) return;
+  if (s && s->isShootoutModeActive()) {
+    s->OnShootoutStarted();
+    return;
+  }
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
   OffsideManager* offside = OffsideManager::current;
   if (offside && offside->checkOffside() && offside->IsOffsidePlayer(this)) {

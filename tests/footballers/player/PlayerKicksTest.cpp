@@ -292,3 +292,40 @@ TEST_F(PlayerKicksTest, LongFastPassesCurveButNotToTheKeeper) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a shootout the user's swipe gives the kick its speed and elevation, and the elevation
+// picks the run-up animation; once the ball is away the series knows it.
+TEST_F(PlayerKicksTest, AShootoutSwipeKicksAtItsOwnSpeedAndElevation) {
+  struct Case {
+    float angle;
+    const char* trigger;
+  } cases[] = {{5, "Kick_1"}, {22, "Kick_2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    for (Player* s : spawned) s->object().SetActive(false);
+    home().players.clear();
+    Game::Start(GameMode::Penalties);
+    system().ContinueGame();
+    system().isShootoutStarted = false;
+    Player& p = Kicker({41.5f, 0, 0});
+    ShootoutData swipe;
+    swipe.shotSpeed = 21;
+    swipe.shotAngle = c.angle;
+    swipe.shotStrength = 0.8f;
+    swipe.shotTarget = {52.5f, 1, 2};
+    p.OnShootoutStart(swipe);
+    ASSERT_TRUE(p.shotActive());
+    EXPECT_TRUE(p.shot()->isGoalShot());
+    EXPECT_EQ(p.shotSpeed(), 21);
+    EXPECT_EQ(p.shotAngle(), c.angle);
+    EXPECT_EQ(p.shotTrigger(), c.trigger);
+    EXPECT_NEAR(p.shotDelay(), 0.77f, 1e-6f);
+    ASSERT_TRUE(Released(p));
+    EXPECT_NEAR(ball().shot->shotSpeed, 21, 1e-4f);
+    EXPECT_TRUE(system().isShootoutStarted);
+  }
+}
+
+}  // namespace
