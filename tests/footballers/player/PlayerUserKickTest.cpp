@@ -12,7 +12,9 @@
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/Ball.h"
+#include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "match/Game.h"
 #include "platform/Input.h"
 
 using platform::Input;
@@ -196,6 +198,53 @@ TEST_F(PlayerUserKickTest, AKeyLetGoBeforeTheBallArrivesKicksOnlyWithinItsWindow
       EXPECT_GE(d, 0.4f - 1e-3f);
     }
     Frames(30);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The set-piece marker follows the stick: at a penalty only across the goal, 0.3 m in front of
+// its line and at most 5 m off the centre; elsewhere anywhere inside the pitch at 7 m/s.
+TEST_F(PlayerUserKickTest, TheSetPieceMarkerFollowsTheStickWithinItsBounds) {
+  struct Case {
+    const char* name;
+    GameAction action;
+    Vector3 ball;
+  } cases[] = {{"penalty", GameAction::Penalty, {41.5f, 0, 0}}, {"free kick", GameAction::Freekick, {20, 0, 20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    Player& p = Dribbler(c.ball - Vector3(1, 0, 0));
+    StopPlay();
+    GameEvent& e = *system().lastEvent;
+    e.action = c.action;
+    e.ballPoint = c.ball;
+    e.usePoint = c.ball - Vector3(1, 0, 0);
+    e.runPoint = c.ball;
+    const Vector3 start = c.action == GameAction::Penalty ? Vector3(52.5f, 0, 0) : c.ball + Vector3(10, 0, 0);
+    system().SetShotTargetPosition(start);
+    instead = [&] { p.MoveUserShotTarget(); };
+    Input::PressKey(KeyCode::W, true);
+    Frames(2);
+    const Vector3 before = system().GetShotTargetPosition();
+    Seconds(1);
+    const Vector3 moved = system().GetShotTargetPosition();
+    Seconds(3);
+    const Vector3 after = system().GetShotTargetPosition();
+    Input::PressKey(KeyCode::W, false);
+    instead = nullptr;
+    if (c.action == GameAction::Penalty) {
+      EXPECT_NEAR(after.x, 52.5f - 0.3f, 1e-3f) << "in front of the line";
+      EXPECT_NEAR(VectorXZ::Distance(moved, before), 4, 0.3f) << "4 m/s across";
+      EXPECT_NEAR(std::fabs(after.z), 5, 1e-3f) << "held at the limit";
+    } else {
+      EXPECT_NEAR(VectorXZ::Distance(moved, before), 7, 0.3f) << "7 m/s";
+      Vector3 inside = Game::pitch->gameArea.Clamp(after, -0.3f);
+      EXPECT_LT(VectorXZ::Distance(inside, after), 1e-3f) << "kept inside the pitch";
+      EXPECT_GT(std::fabs(after.z), 30) << "it went as far as the pitch allows";
+    }
   }
 }
 
