@@ -329,3 +329,45 @@ TEST_F(PlayerKicksTest, AShootoutSwipeKicksAtItsOwnSpeedAndElevation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The passer whose pass the scorer finished at once is credited with the assist; a pass that
+// came off a rival on its way credits nobody.
+TEST_F(PlayerKicksTest, AGoalStraightAfterATeamMatesPassIsAssisted) {
+  struct Case {
+    const char* name;
+    bool deflected;
+    int assists;
+  } cases[] = {{"a clean pass", false, 1}, {"off a rival", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    for (Team* t : Team::teams) {
+      t->players.clear();
+      t->goalkeeper = nullptr;
+    }
+    StartPlay({0, 0.11f, 30});
+    // The clock runs, so the ball watch sees the goal.
+    system().isActive = system().isTimeStarted = true;
+    Player& passer = Kicker({28, 0, -6});
+    Player& scorer = Place(home(), {42, 0, 1}, {1, 0, 0}, FieldPos::CF, 90);
+    // A deep defender, wide of the goal, keeps the scorer onside.
+    Player& rival = Place(away(), {47, 0, 18}, {-1, 0, 0});
+    passer.ShotByAI(KickData::CreatePassData(&passer, false, PassType::Normal, &scorer, Vector3(0), 0));
+    ASSERT_TRUE(Released(passer));
+    if (c.deflected) ball().shot->owner = &rival;
+    // He takes the pass as it reaches him.
+    ASSERT_TRUE(RunUntil([&] { return VectorXZ::Distance(ball().position(), scorer.position()) < 1; }, 3));
+    scorer.OnTakeBall(BallState::Dribbling);
+    Goal& g = rivalGoalOfHome();
+    scorer.ShotByAI(scorer.ai->GetGoalShotData(VectorXZ::Normalize(g.position - scorer.position()), 120));
+    ASSERT_TRUE(scorer.shotActive());
+    ASSERT_TRUE(RunUntil([&] { return g.IsGoal(system().activeBallPosition(), ball().position()); }, 3));
+    Frames(2);
+    EXPECT_EQ(scorer.stats.goals, 1);
+    EXPECT_EQ(passer.stats.assists, c.assists);
+  }
+}
+
+}  // namespace
