@@ -10,6 +10,7 @@
 #include "footballers/input/InputManager.h"
 #include "footballers/player/PlayerAI.h"
 #include "footballers/player/PlayerFixture.h"
+#include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/Ball.h"
 #include "match/field/Pitch.h"
@@ -245,6 +246,41 @@ TEST_F(PlayerUserKickTest, TheSetPieceMarkerFollowsTheStickWithinItsBounds) {
       EXPECT_LT(VectorXZ::Distance(inside, after), 1e-3f) << "kept inside the pitch";
       EXPECT_GT(std::fabs(after.z), 30) << "it went as far as the pitch allows";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on the pitch in play: near the goal from the shooting area a shot, elsewhere a pass to
+// the team-mate nearest the tap, lofted over a rival in the way.
+TEST_F(PlayerUserKickTest, ATapInPlayShootsNearTheGoalAndPassesElsewhere) {
+  struct Case {
+    const char* name;
+    Vector3 at, tap;
+    bool rivalInWay;
+    bool goalShot, lob;
+  } cases[] = {
+      {"tap on the goal from the box", {40, 0, 0}, {53, 0, 1}, false, true, false},
+      {"tap on the goal from far out", {5, 0, 0}, {53, 0, 1}, false, false, false},
+      {"tap at a team-mate", {10, 0, 0}, {25, 0, 8}, false, false, false},
+      {"tap at a team-mate beyond a rival", {10, 0, 0}, {25, 0, 8}, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    Player& p = Dribbler(c.at);
+    Player& mate = Place(home(), c.tap + Vector3(0.5f, 0, 0.5f), {-1, 0, 0});
+    if (c.rivalInWay) Place(away(), Geom::GetCenter(p.position(), c.tap), {-1, 0, 0});
+    p.ShotByTouch(c.tap);
+    ASSERT_TRUE(p.shotActive());
+    EXPECT_EQ(p.shot()->isGoalShot(), c.goalShot);
+    if (!c.goalShot) {
+      EXPECT_EQ(p.shot()->passPlayer, &mate);
+    }
+    EXPECT_EQ(p.shot()->isLob, c.lob);
+    Frames(30);
   }
 }
 
