@@ -285,3 +285,51 @@ TEST_F(PlayerUserKickTest, ATapInPlayShootsNearTheGoalAndPassesElsewhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user's free-kick taker signals ready on the spot and kicks on the key's release: at the
+// marker when it is shown (at goal when it lies in the goal), else as in play.
+TEST_F(PlayerUserKickTest, TheUsersSetPieceTakerKicksOnTheKey) {
+  struct Case {
+    const char* name;
+    bool marker;
+    KeyCode key;
+    bool goalShot;
+  } cases[] = {{"aimed at the goal with the marker", true, KeyCode::L, true},
+               {"a pass without the marker", false, KeyCode::J, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    const Vector3 spot{26, 0, 0};
+    Player& p = Dribbler(spot - Vector3(1, 0, 0));
+    Player& mate = Place(home(), {36, 0, -8}, {-1, 0, 0});
+    StopPlay();
+    GameEvent& e = *system().lastEvent;
+    e.action = GameAction::Freekick;
+    e.useTeam = &home();
+    e.usePlayer = &p;
+    e.ballPoint = e.runPoint = e.reverseRunPoint = spot;
+    e.usePoint = spot - Vector3(1, 0, 0);
+    if (c.marker) system().SetShotTargetPosition({52.5f, 0, 1.5f});
+    else system().HideShotTarget();
+    instead = [&] { p.UserKick(); };
+    Frames(3);
+    ASSERT_TRUE(e.isPlayerReady) << "on the spot he signals ready";
+    Input::PressKey(c.key, true);
+    Frames(5);
+    Input::PressKey(c.key, false);
+    RunUntil([&] { return p.shotActive(); }, 0.5f);
+    instead = nullptr;
+    ASSERT_TRUE(p.shotActive());
+    EXPECT_EQ(p.shot()->isGoalShot(), c.goalShot);
+    if (!c.goalShot) {
+      EXPECT_EQ(p.shot()->passPlayer, &mate);
+    }
+    system().HideShotTarget();
+    system().ContinueGame();
+    Frames(30);
+  }
+}
+
+}  // namespace
