@@ -254,6 +254,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void LeadUserPass(KickData& kick);
   std::shared_ptr<KickData> GetUserKick();
   const char* ChooseShotTrigger(float& delay);
+  // The ball leaves him: as a pass to the pass point or as a shot at the target.
+  void Release(bool pass);
   void OnCheckFoul();
   void PlaySadness();
   void OnWallAction();

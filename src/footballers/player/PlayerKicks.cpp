@@ -319,8 +319,8 @@ const char* Player::ChooseShotTrigger(float& delay) {
       return strong ? "Shot_4" : "Pass_3";
     }
     Team* rivals = rivalTeam();
-    bool pressed = rivals && rivals->GetNearMyPlayer(position()) &&
-                   VectorXZ::Distance(rivals->GetNearMyPlayer(position())->position(), position()) < kQuickPassRival;
+    Player* near = rivals ? rivals->GetNearMyPlayer(position()) : nullptr;
+    bool pressed = near && VectorXZ::Distance(near->position(), position()) < kQuickPassRival;
     if (pressed && GetPointAngle(k.shotTarget()) < kQuickPassAngle && Utils::RandomPercent(50)) {
       delay = kShortPassDelay;
       return "Pass_4";
@@ -333,7 +333,7 @@ const char* Player::ChooseShotTrigger(float& delay) {
     delay = kStrongKickDelay;
     return "Shot_4";
   }
-  delay = k.isLob || _shotAngle >= kLowShotAngle || _shotSpeed >= kSlowGroundShot ? kShotDelay : kPassDelay;
+  delay = kShotDelay;
   if (!k.isLob && _shotAngle < kLowShotAngle && _shotSpeed < kSlowGroundShot) return facing ? "Pass_2" : "Pass_5";
   return swing;
 }
@@ -356,19 +356,11 @@ void Player::StartShot() {
       _shotDelay);
 }
 
-void Player::DoShot() {
-  _shotActive = false;
-  _isMoveBody = false;
-  Player* gk = rivalGoalkeeper();
-  if (gk && gk->gkc && gk->gkc->isReady) gk->gkc->EndReady();
-  Ball* b = ball();
-  if (!b || !b->IsOwner(this) || !_shot) return;
-  CollidersEnabled(false);
-  b->StartShot(*_shot, _shotSpeed, _shotAngle, _isGkKick ? Limb::Foot : _shotLimb);
-  AfterShot();
-}
+void Player::DoShot() { Release(false); }
 
-void Player::DoPass() {
+void Player::DoPass() { Release(true); }
+
+void Player::Release(bool pass) {
   _shotActive = false;
   _isMoveBody = false;
   Player* gk = rivalGoalkeeper();
@@ -376,7 +368,10 @@ void Player::DoPass() {
   Ball* b = ball();
   if (!b || !b->IsOwner(this) || !_shot) return;
   CollidersEnabled(false);
-  b->StartPass(*_shot, _shotSpeed, _shotAngle, _isGkKick ? Limb::Foot : _shotLimb);
+  // A keeper's kick from his hands leaves his foot.
+  Limb limb = _isGkKick ? Limb::Foot : _shotLimb;
+  if (pass) b->StartPass(*_shot, _shotSpeed, _shotAngle, limb);
+  else b->StartShot(*_shot, _shotSpeed, _shotAngle, limb);
   AfterShot();
 }
 
