@@ -12,6 +12,7 @@
 #include "match/ball/Ball.h"
 #include "match/field/Goal.h"
 #include "match/team/Team.h"
+#include "platform/Time.h"
 
 using platform::Vector3;
 
@@ -40,6 +41,7 @@ class PlayerKicksTest : public AIFixture {
 TEST_F(PlayerKicksTest, AKickLeavesAtItsContactFrameWithThePreparedSpeedAndElevation) {
   Player& p = Kicker({0, 0, 0});
   Player& mate = Place(home(), {15, 0, 2}, {-1, 0, 0});
+  const double start = platform::Time::time();
   p.ShotByAI(KickData::CreatePassData(&p, false, PassType::Normal, &mate, Vector3(0), 0));
   ASSERT_TRUE(p.shotActive());
   EXPECT_EQ(ball().GetState(), BallState::Shoting) << "wound up, the ball stays at his feet";
@@ -49,6 +51,7 @@ TEST_F(PlayerKicksTest, AKickLeavesAtItsContactFrameWithThePreparedSpeedAndEleva
   EXPECT_GE(speed, 6);
   EXPECT_LE(speed, 22);
   ASSERT_TRUE(Released(p));
+  EXPECT_NEAR(ball().shot->time - start, p.shotDelay(), 0.021) << "released at the contact frame";
   EXPECT_TRUE(ball().isPassState());
   EXPECT_EQ(ball().shot->passPlayer, &mate);
   EXPECT_NEAR(ball().shot->shotSpeed, speed, 1e-4);
