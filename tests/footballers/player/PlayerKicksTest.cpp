@@ -374,3 +374,47 @@ TEST_F(PlayerKicksTest, AGoalStraightAfterATeamMatesPassIsAssisted) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the keeper's hands: a kick at a point is a kick out of his hands, released off his foot;
+// a pass is thrown, underarm when short, overarm and lofted when long.
+TEST_F(PlayerKicksTest, AKeeperKicksOrThrowsFromHisHands) {
+  struct Case {
+    const char* name;
+    bool pass;
+    float distance;
+    const char* trigger;
+    float delay;
+    bool lob;
+    Limb released;
+  } cases[] = {
+      {"a kick out of his hands", false, 40, "Hand_3", 0.8f, false, Limb::Foot},
+      {"a short throw", true, 10, "Hand_1", 0.6f, false, Limb::Hand},
+      {"a long throw", true, 25, "Hand_2", 0.8f, true, Limb::Hand},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Player* s : spawned) s->object().SetActive(false);
+    for (Team* t : Team::teams) {
+      t->players.clear();
+      t->goalkeeper = nullptr;
+    }
+    Player& gk = Keeper(home(), {-47, 0, 0});
+    ball().ResetPosition(gk.position() + Vector3(0.3f, 1, 0));
+    gk.OnTakeBall(BallState::Holding);
+    Frames(1);
+    ASSERT_TRUE(gk.isHolding());
+    Player& mate = Place(home(), gk.position() + Vector3(c.distance, 0, 0), {-1, 0, 0});
+    gk.ShotByAI(c.pass ? KickData::CreatePassData(&gk, false, PassType::Normal, &mate, Vector3(0), 0)
+                       : KickData::CreateShotData(&gk, false, ShotType::Normal, mate.position()));
+    ASSERT_TRUE(gk.shotActive());
+    EXPECT_EQ(gk.shotTrigger(), c.trigger);
+    EXPECT_NEAR(gk.shotDelay(), c.delay, 1e-6f);
+    EXPECT_EQ(gk.shot()->isLob, c.lob);
+    ASSERT_TRUE(Released(gk));
+    EXPECT_EQ(ball().shot->shotLimb, c.released);
+  }
+}
+
+}  // namespace
