@@ -6,6 +6,7 @@
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/input/InputManager.h"
+#include "footballers/input/VirtualButton.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/Ball.h"
@@ -20,6 +21,8 @@ using namespace platform;
 namespace {
 // Seconds a built-in keeper holds the ball before putting it down.
 constexpr float kHoldingTime = 1.5f;
+// A kick key let go this long (s) before he takes the ball still kicks first time.
+constexpr float kKeyCarryTime = 1.25f;
 // The computer's dribbler looks for a shot this often (s) and first passes after the first
 // pause, then after the later one.
 constexpr float kShotCheckPause = 0.25f;
@@ -34,6 +37,7 @@ constexpr float kShieldAngle = 20;
 constexpr float kShieldTurnSpeed = 4;
 constexpr float kShieldBallTurn = 1.5f;
 
+float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
 
@@ -48,6 +52,28 @@ void Player::OnTakeBall(BallState state) {
   _timeShoting1 = 0;
   _timeNormalPassing = static_cast<float>(Time::time()) + kFirstPassPause;
   if (isUserControl()) OnStartDribblingUser();
+}
+
+void Player::UpdateAssistPlayer() {
+  Ball* b = ball();
+  if (!team || !b) return;
+  const ShotInfo* last = b->shot.get();
+  Player* kicker = last ? last->owner : nullptr;
+  bool passed = kicker && kicker != this && kicker->team == team && last->shotType != ShotType::Goal;
+  team->assistPlayer = !b->IsOwner(this) && team->isAttacking() && b->isFree() && passed ? kicker : nullptr;
+}
+
+void Player::OnStartDribblingUser() {
+  _nextSkillTime = 0;
+  _skillBtn = InputManager::GetKeyButton(Key::PressSprint);
+  if (_skillBtn) _touch = _skillBtn->downTouch;
+  _shotKeyPressTime = 0;
+  _shotKeyAction.clear();
+  if (Now() > _shotKeyUpTime + kKeyCarryTime) {
+    _shotKey = Key::None;
+    _isFastShot = false;
+    _shotKeyUpTime = 0;
+  }
 }
 
 void Player::OnDribblingAI(bool motion) {

@@ -57,6 +57,8 @@ constexpr float kUserGoalAngleRate = 1.5f;
 constexpr float kUserKickMinSpeed = 12, kUserKickMaxSpeed = 22;
 constexpr float kUserGoalMinSpeed = 16, kUserGoalMaxSpeed = 25;
 constexpr float kUserLobMaxAngle = 30, kUserKickMaxAngle = 20, kUserGoalMaxAngle = 20;
+// His body lets the struck ball go for this long (s).
+constexpr float kKickOffTime = 0.2f;
 // A straight move along his facing while the kick is wound up (m).
 constexpr float kWindUpMove = 2;
 // Kicks longer than this (m) and faster than the curve speed (m/s) curve in flight.
@@ -367,7 +369,7 @@ void Player::Release(bool pass) {
   if (gk && gk->gkc && gk->gkc->isReady) gk->gkc->EndReady();
   Ball* b = ball();
   if (!b || !b->IsOwner(this) || !_shot) return;
-  CollidersEnabled(false);
+  CollisionDisabled(kKickOffTime);
   // A keeper's kick from his hands leaves his foot.
   Limb limb = _isGkKick ? Limb::Foot : _shotLimb;
   if (pass) b->StartPass(*_shot, _shotSpeed, _shotAngle, limb);
@@ -489,14 +491,6 @@ void Player::OnMoveBody() {
   Rotate(VectorXZ::Normalize(b->position() - side * sideways - position()), kStepTurnSpeed);
 }
 
-void Player::UpdateAssistPlayer() {
-  Ball* b = ball();
-  if (!team || !b) return;
-  const ShotInfo* last = b->shot.get();
-  Player* kicker = last ? last->owner : nullptr;
-  bool passed = kicker && kicker != this && kicker->team == team && last->shotType != ShotType::Goal;
-  team->assistPlayer = !b->IsOwner(this) && team->isAttacking() && b->isFree() && passed ? kicker : nullptr;
-}
 
 void Player::OnShootoutStart(const ShootoutData& data) {
   GameSystem* s = system();

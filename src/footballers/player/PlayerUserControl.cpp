@@ -385,18 +385,6 @@ void Player::UserKick() {
   if (e->isShoting && !s->isShootoutModeActive()) GoBallPoint();
 }
 
-void Player::OnStartDribblingUser() {
-  _nextSkillTime = 0;
-  _skillBtn = InputManager::GetKeyButton(Key::PressSprint);
-  if (_skillBtn) _touch = _skillBtn->downTouch;
-  _shotKeyPressTime = 0;
-  _shotKeyAction.clear();
-  if (Now() > _shotKeyUpTime + kKickWindow) {
-    _shotKey = Key::None;
-    _isFastShot = false;
-    _shotKeyUpTime = 0;
-  }
-}
 
 void Player::OnDefendingKeys() {
   if (InputManager::GetKeyDown(Key::Tackle)) StartTackling(false, false);
