@@ -15,13 +15,13 @@
 #include "devscenes/Benchmark.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/TouchControl.h"
-#include "match/OffsideManager.h"
 #include "footballers/input/EyeJoy.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
 #include "foundation/FilePath.h"
 #include "foundation/util/Drawing.h"
 #include "match/Game.h"
+#include "match/OffsideManager.h"
 #include "match/ball/GhostBall.h"
 #include "match/ball/Projection.h"
 #include "match/field/SideManager.h"
@@ -77,12 +77,12 @@ void ResetStaticState() {
   PointManager::Reset();
   SideManager::Reset();
   GhostBall::Reset();
+  OffsideManager::Reset();
   Projection::Reset();
   CullingManager::Reset();
   RefereeCreator::Reset();
   PlayerLoader::Reset();
   TouchControl::Reset();
-  OffsideManager::Reset();
   InputManager::Reset();
   Joystick::Reset();
   EyeJoy::Reset();
