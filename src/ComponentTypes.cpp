@@ -21,6 +21,7 @@
 #include "footballers/player/Player.h"
 #include "footballers/player/PlayerAI.h"
 #include "match/GameSystem.h"
+#include "match/OffsideManager.h"
 #include "match/ball/Ball.h"
 #include "match/ball/GhostBall.h"
 #include "match/ball/Projection.h"
@@ -81,6 +82,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<GhostBall>("GhostBall");
   registry.Add<Projection>("Projection");
   registry.Add<GameSystem>("GameSystem");
+  registry.Add<OffsideManager>("OffsideManager");
   registry.Add<Team>("Team");
   // team
   registry.Add<PositionManager>("PositionManager");

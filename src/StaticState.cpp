@@ -22,6 +22,7 @@
 #include "foundation/FilePath.h"
 #include "foundation/util/Drawing.h"
 #include "match/Game.h"
+#include "match/OffsideManager.h"
 #include "match/ball/GhostBall.h"
 #include "match/ball/Projection.h"
 #include "match/field/SideManager.h"
@@ -88,6 +89,7 @@ void ResetStaticState() {
   PointManager::Reset();
   SideManager::Reset();
   GhostBall::Reset();
+  OffsideManager::Reset();
   Projection::Reset();
   CullingManager::Reset();
   RefereeCreator::Reset();

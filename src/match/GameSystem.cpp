@@ -17,6 +17,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
@@ -252,6 +253,19 @@ void GameSystem::PlayWhistle(Whistle type) {
 void GameSystem::RefereeWhistle(Whistle type) { PlayWhistle(type); }
 
 // ---- settings ----
+
+void GameSystem::OnUserShootoutBegin() {
+  for (MatchHud* hud : _huds) hud->OnUserShootoutBegin();
+}
+
+void GameSystem::OnShootoutStarted() {
+  isShootoutStarted = true;
+  isShootoutCompleted = false;
+  shootoutStartTime = Now();
+  shootoutStatus = ShootoutStatus::None;
+  Recorder* rec = Game::recorder.get();
+  if (lastEvent && rec) lastEvent->recorderTime = rec->recordTime();
+}
 
 void GameSystem::ApplyGameSettings(const GameSettings& /*settings*/) {
   if (!isActive || !lastEvent || !Game::isMatch()) return;

@@ -177,6 +177,8 @@ class GameSystem : public platform::Component {
   void CheckAreaEvents();
   void CreateEvent(GameState state, GameAction action, Side wing, Team* useTeam, Team* otherTeam,
                    Player* actionPlayer, Player* otherPlayer);
+  // The free kick against a player caught offside, at his position when the pass was made.
+  void CreateOffsideEvent(Player* player, float recordTime);
   void DefineUseInfo();
   void DoSetupPoints();
   void StartTime();
@@ -202,6 +204,10 @@ class GameSystem : public platform::Component {
   void SetShotTargetPosition(platform::Vector3 position);
   void HideShotTarget();
   platform::Vector3 GetShotTargetPosition() const;
+
+  // Shootout kicks: the user's swipe kick begins; the ball has left the shooter's foot.
+  void OnUserShootoutBegin();
+  void OnShootoutStarted();
 
   // Plays the whistle 0.4 s of match time later.
   void PlayWhistle(Whistle type);

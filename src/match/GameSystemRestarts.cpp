@@ -238,6 +238,13 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
     StartTime(kRestartDelay);
 }
 
+void GameSystem::CreateOffsideEvent(Player* player, float /*recordTime*/) {
+  if (!player || !player->team) return;
+  player->stats.offsides += 1;
+  CreateEvent(GameState::None, GameAction::Offside, Side::Center, player->team->rivalTeam, player->team, player,
+              nullptr);
+}
+
 void GameSystem::DefineUseInfo() {
   GameEvent& e = *lastEvent;
   Pitch* p = pitch();

@@ -27,6 +27,8 @@ class MatchHud {
   // A statistics pop-up: "POSSESSION", "PASSES" or "SHOTS" and the two sides' values.
   virtual void ShowStats(const std::string& /*name*/, const std::string& /*homeValue*/,
                          const std::string& /*awayValue*/) {}
+  // The user's shootout kick begins: the swipe controls go away.
+  virtual void OnUserShootoutBegin() {}
   // The score changed: GameSystem::GetScore.
   virtual void UpdateScore() {}
   // The goal banner, at the goal.

@@ -67,6 +67,14 @@ class MatchPlayTest : public ::testing::Test {
            std::fabs(p.z) < 60 && p.y > -0.5f && p.y < 40;
   }
 
+  // Frames enough for two halves of 120 s, their stoppage time, the longest wait for a quiet ball
+  // and the break, and for each goal so far the clock's stop through celebration and replay.
+  static int FrameLimit() {
+    constexpr float kPausePerGoal = 15;
+    int goals = Team::homeTeam->stats->score() + Team::awayTeam->stats->score();
+    return static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30 + goals * kPausePerGoal) / kStep);
+  }
+
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
 };
@@ -84,14 +92,7 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   // Won in open play: a side's footballer takes the ball while the other side had it last.
   int wonInPlay[2] = {0, 0};
   Team* lastOwner = nullptr;
-  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break,
-  // and for each goal the clock's stop through celebration and replay.
-  const float kPausePerGoal = 15;
-  auto limit = [&] {
-    int goals = Team::homeTeam->stats->score() + Team::awayTeam->stats->score();
-    return static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30 + goals * kPausePerGoal) / kStep);
-  };
-  for (int i = 0; i < limit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
+  for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
     engine->Frames(1);
     if (s.half == Half::First) firstHalfExtra = s.extraTime();
     if (s.isExit() && (ends.empty() || ends.back() != s.lastEvent->state)) ends.push_back(s.lastEvent->state);
@@ -133,6 +134,29 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
     EXPECT_LE(stats.possession, 100);
   }
   EXPECT_EQ(Team::homeTeam->stats->possession + Team::awayTeam->stats->possession, 100);
+}
+
+// Both sides kick the ball about as footballers do: over a short match passes reach team-mates,
+// shots are taken and some of them go in.
+TEST_F(MatchPlayTest, AShortMatchHasCompletedPassesShotsAndGoals) {
+  GameSystem& s = *Game::system.get();
+  for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) engine->Frames(1);
+  ASSERT_TRUE(s.IsState(GameState::Fulltime));
+  int passes = 0, completed = 0, shots = 0, onTarget = 0, goals = 0;
+  for (Team* t : {Team::homeTeam, Team::awayTeam}) {
+    const TeamMatchStats& stats = *t->stats;
+    SCOPED_TRACE(t->name());
+    EXPECT_GE(stats.passes, stats.passesComp);
+    passes += stats.passes;
+    completed += stats.passesComp;
+    shots += stats.shots;
+    onTarget += stats.onTarget;
+    goals += stats.score();
+  }
+  EXPECT_GE(completed, 8) << "of " << passes << " passes";
+  EXPECT_GE(shots, 3);
+  EXPECT_GE(onTarget, goals);
+  EXPECT_GE(goals, 1) << shots << " shots, " << onTarget << " on target";
 }
 
 }  // namespace

@@ -452,6 +452,7 @@ Json MatchScene(const ModelsInfo& info) {
                                                                                {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
+  objects.push_back(Object("OffsideManager", Json::array({Component("OffsideManager")})));
   objects.push_back(CrowdObject());
   objects.push_back(Template("TouchControls"));
   objects.push_back(Template("MatchInput"));

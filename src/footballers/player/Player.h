@@ -104,12 +104,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
 
   // He becomes the ball's owner in Dribbling or Holding.
   void OnTakeBall(BallState state);
-  // The start of a dribble: the user's, and the computer's given the ball's state before the
-  // take.
-  void OnStartDribblingUser();
+  // The start of the computer's dribble, given the ball's state before the take.
   void OnStartDribblingAI(BallState ballState);
-  // His team's assist candidate as he takes the ball: the team-mate whose pass he receives.
-  void UpdateAssistPlayer();
   // The computer dribbler's choices: a target near his own goal in attack-and-defend, the speed
   // rate for a front angle (degrees), the absolute time of his next normal pass, how he meets a
   // threat (0 none, 1 clear forward, 2 pass at once) and whether he looks for a pass forward.
@@ -124,10 +120,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   platform::Vector3 dribblingTarget() const { return _dribblingTarget; }
   // The skill move's delayed flick of the ball ahead.
   void DoSkillHit();
-  // Every kick the computer decides.
-  void ShotByAI(std::shared_ptr<KickData> data);
-  // The kick on its way, null before the first.
-  const KickData* shot() const { return _shot.get(); }
 
   // The ball meets his body: called by the ball on every contact with his capsules. The four
   // outcomes: a keeper's save, a plain deflection, a first touch, a knock on a rival's dribble.
@@ -145,6 +137,56 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void UpdateTakeStats();
   void UpdateGkSaveStats();
   void CancelSkill();
+
+  // A user-controlled footballer takes the ball: a kick key let go shortly before still kicks.
+  void OnStartDribblingUser();
+
+  // Kicks. Every kick, the user's or the computer's, pass or shot, feet or hands, enters through
+  // PrepareAndStartShot; the ball leaves at the animation's contact frame (DoShot or DoPass).
+  void PrepareAndStartShot(std::shared_ptr<KickData> data, bool userShot);
+  // The computer's kick: not first-time, curved, strength 0.
+  void ShotByAI(std::shared_ptr<KickData> data);
+  void DefineShotLimb();
+  void DefineShotParams();
+  void DefineGoalShotParams();
+  void DefinePassParams();
+  void DefineUserShootoutParams();
+  // With chance a / (a + b): a his finishing, b the rival keeper's goalkeeping, both scaled.
+  bool GetTrickShotStatus() const;
+  void StartShot();
+  void DoShot();
+  void DoPass();
+  void AfterShot();
+  void OnMoveBody();
+  // The user's shootout swipe is complete.
+  void OnShootoutStart(const ShootoutData& data);
+  void ShotByShootoutControl();
+  // His team's assist candidate: the passer whose pass he is about to play.
+  void UpdateAssistPlayer();
+  // The kick being wound up, its trigger and the delay before the ball leaves (s).
+  const KickData* shot() const { return _shot.get(); }
+  float shotSpeed() const { return _shotSpeed; }
+  float shotAngle() const { return _shotAngle; }
+  bool isSuddenShot() const { return _isSuddenShot; }
+  const std::string& shotTrigger() const { return _shotTrigger; }
+  float shotDelay() const { return _shotDelay; }
+
+  // The user's kicks: from the keys in play, at a point on the pitch (a set-piece marker or a
+  // tap), toward a tap in play, the tap-to-aim kick of a set-piece taker, the set-piece marker
+  // steered by the joystick and the user's set-piece taker.
+  void ShotByUser();
+  void ShotByTarget(platform::Vector3 target, bool isLob, bool userShot);
+  void ShotByTouch(platform::Vector3 target);
+  bool CheckAndStartTouchShot();
+  void MoveUserShotTarget();
+  void UserKick();
+  // The shot bar: the key held, its strength (0 to 1) and the lob and curve swipes read.
+  Key shotKey() const { return _shotKey; }
+  float shotStrength() const { return _shotStrength; }
+  float shotKeyPressTime() const { return _shotKeyPressTime; }
+  float shotKeyUpTime() const { return _shotKeyUpTime; }
+  bool isLobShot() const { return _isLobShot; }
+  bool isCurveShot() const { return _isCurveShot; }
   // The next time his in-play target may be renewed.
   void UpdatePositioningTime();
 
@@ -176,17 +218,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnCreate() override;
 
  private:
-  // The user's kick keys: the one let go last, whether the kick is a lob or curved, the swipe
-  // already read on the held button ("up", "right" or empty), when the key was let go (0 once
-  // the kick is made) and how long it was held.
-  struct ShotKeys {
-    Key shotKey = Key::None;
-    bool isLobShot = false;
-    bool isCurveShot = false;
-    std::string shotKeyAction;
-    float shotKeyUpTime = 0;
-    float shotKeyPressTime = 0;
-  };
   // A body turn his locomotion recorded: in progress, when it started and the angle it had to
   // cover.
   struct LocomotionTurn {
@@ -224,6 +255,11 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool ChooseSysLookPoint(platform::Vector3& point) const;
   void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
   void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
+  // The set-piece taker: walks up and signals ready, then says when he may kick; the walk to
+  // the use point and the run to the ball, each true once there.
+  bool DoUseAction(float waitTime, bool runAndShoting);
+  bool GoUsePoint();
+  bool GoBallPoint();
 
   // The role, ball and key handlers.
   void OnShoting();
@@ -250,11 +286,21 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void DropBallFromHands();
   void ShowCountdown(float elapsed, float fullTime) const;
   void CloseCountdown() const;
-  void ReleaseBuiltInKick();
   void FollowPush(platform::Vector3 moveDirection, float e, float ballSpeed, bool moving, float turn, float fwd,
                   float back);
   void OnAttackingKeys();
+  void OnShotKeys();
   void OnDefendingKeys();
+  // The aim of the user's kick: the joystick, else what the stoppage suggests.
+  platform::Vector3 GetUserShotDirection() const;
+  // Pulls a free ball to his kicking distance before a first-time kick.
+  void PlaceFirstTimeBall();
+  // The lead point of the user's pass to receiver.
+  void LeadUserPass(KickData& kick);
+  std::shared_ptr<KickData> GetUserKick();
+  const char* ChooseShotTrigger(float& delay);
+  // The ball leaves him: as a pass to the pass point or as a shot at the target.
+  void Release(bool pass);
   void OnCheckFoul();
   void PlaySadness();
   void OnWallAction();
@@ -268,7 +314,15 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
 
   float _positioningTime = 0;
   std::shared_ptr<KickData> _kick;
-  ShotKeys _keys;
+  // The user's kick keys: the one let go last, whether the kick is a lob or curved, the swipe
+  // already read on the held button ("up", "right" or empty), when the key was let go (0 once
+  // the kick is made) and how long it was held.
+  Key _shotKey = Key::None;
+  bool _isLobShot = false;
+  bool _isCurveShot = false;
+  std::string _shotKeyAction;
+  float _shotKeyUpTime = 0;
+  float _shotKeyPressTime = 0;
   platform::Vector3 _shotDirection{0};
   std::shared_ptr<KickData> _shot;
   ShootoutData _shootout;
@@ -285,6 +339,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool _isUserShot = false;
   float _shotSpeed = 0;
   float _shotAngle = 0;
+  std::string _shotTrigger;
+  float _shotDelay = 0;
   bool _shotActive = false;
   Limb _shotLimb = Limb::Foot;
   float _actionTime = 0;

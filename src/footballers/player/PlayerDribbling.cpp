@@ -121,12 +121,12 @@ void Player::UpdateAssistPlayer() {
 
 void Player::OnStartDribblingUser() {
   _nextSkillTime = 0;
-  _keys.shotKeyPressTime = 0;
-  _keys.shotKeyAction.clear();
-  if (Now() > _keys.shotKeyUpTime + kKeyCarryTime) {
-    _keys.shotKey = Key::None;
+  _shotKeyPressTime = 0;
+  _shotKeyAction.clear();
+  if (Now() > _shotKeyUpTime + kKeyCarryTime) {
+    _shotKey = Key::None;
     _isFastShot = false;
-    _keys.shotKeyUpTime = 0;
+    _shotKeyUpTime = 0;
   }
 }
 

@@ -94,11 +94,6 @@ constexpr int kShotForceChance = 70;
 constexpr float kSpeedRivalNear = 4;
 constexpr float kSprintLaneLength = 6;
 constexpr float kSprintLaneWidth = 4;
-// A built-in kick leaves the foot this long (s) after it is wound up; a short one is shorter
-// than this (m); the kicker's body lets the ball through this long (s).
-constexpr float kKickDelay = 0.13f;
-constexpr float kShortKick = 24;
-constexpr float kKickOffTime = 0.2f;
 
 float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
@@ -350,45 +345,4 @@ std::shared_ptr<KickData> Player::ChoosePass() {
                            ad ? kGkClearRadiusAD : kGkClearRadius);
   }
   return k;
-}
-
-// ---- built-in kicks ----
-
-void Player::ShotByAI(std::shared_ptr<KickData> data) {
-  if (!data) return;
-  _isFastShot = false;
-  _keys.isCurveShot = true;
-  _shotStrength = 0;
-  _shot = std::move(data);
-  _isUserShot = false;
-  _shotTime = Now();
-  _isHandShot = isHolding();
-  _shotLimb = _isHandShot ? Limb::Hand : Limb::Foot;
-  Ball* b = ball();
-  bool isShort = !_shot->isLob && _shot->shotDistance() < kShortKick;
-  if (_shot->isGoalShot() && ai)
-    ai->GetGoalShotParams(*_shot, _shotSpeed, _shotAngle);
-  else
-    PlayerAI::GetNormalShotParams(*_shot, isShort, _shotSpeed, _shotAngle);
-  if (bc && bc->ballMotionActive) bc->EndBallMotion();
-  if (bc && !_isHandShot) bc->SelectFoot(_shot->shotTarget());
-  _shotActive = true;
-  if (b) b->SetShoting();
-  Game::StartDelayed(*this, [this] { ReleaseBuiltInKick(); }, kKickDelay);
-}
-
-// The ball leaves his foot or hands; a kick whose ball he lost meanwhile is dropped.
-void Player::ReleaseBuiltInKick() {
-  _shotActive = false;
-  _isMoveBody = false;
-  Ball* b = ball();
-  if (!b || !_shot || !b->IsOwner(this)) return;
-  CollisionDisabled(kKickOffTime);
-  Limb limb = _shotLimb == Limb::Hand && _shot->isShot() ? Limb::Foot : _shotLimb;
-  if (_shot->isPass())
-    b->StartPass(*_shot, _shotSpeed, _shotAngle, limb);
-  else
-    b->StartShot(*_shot, _shotSpeed, _shotAngle, limb);
-  GameSystem* s = system();
-  if (s && s->isGameContinue()) tracer.Start(*_shot);
 }
