@@ -16,6 +16,7 @@
 #include "footballers/PlayerLoader.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/EyeJoy.h"
+#include "footballers/player/GoalTarget.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
 #include "foundation/FilePath.h"
@@ -81,6 +82,7 @@ void ResetStaticState() {
   RefereeCreator::Reset();
   PlayerLoader::Reset();
   TouchControl::Reset();
+  GoalTarget::Reset();
   InputManager::Reset();
   Joystick::Reset();
   EyeJoy::Reset();

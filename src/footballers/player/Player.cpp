@@ -32,8 +32,6 @@ constexpr int kShotLayer = 6;
 constexpr int kActionLayer = 7;
 // Seconds the taker stands with the ball on the spot before he starts play.
 constexpr float kRestartWait = 1.0f;
-// Seconds a built-in keeper holds the ball before putting it down.
-constexpr float kHoldingTime = 1.5f;
 // The presser's gap to the attacker on the way to the own goal, and his speed rate.
 constexpr float kPressGap = 1.5f;
 constexpr float kPressSpeedRate = 0.85f;
@@ -609,15 +607,15 @@ void Player::ShieldBall(Vector3 input) {
   if (animator) animator->SetInteger(AnimParam::TurnDir, turnDir);
 }
 
-// A keeper with the ball in his hands stands, then puts it down at his feet.
+// The keeper's controller carries the ball in his hands until he throws, rolls or kicks it.
 void Player::OnGkDribblingAI() {
-  DoLocomotion(Vector3(0), 0, false);
-  if (holdingTime > kHoldingTime) OnTakeBall(BallState::Dribbling);
+  if (gkc) gkc->OnHoldingAI();
+  else DoLocomotion(Vector3(0), 0, false);
 }
 
 void Player::OnGkDribblingUser() {
-  if (!motor) return;
-  DoLocomotion(InputManager::GetDirection(), motor->jogSpeedRate, true);
+  if (gkc) gkc->OnHoldingUser();
+  else DoLocomotion(Vector3(0), 0, false);
 }
 
 // The kick keys: which was let go last, when, and how long it was held.

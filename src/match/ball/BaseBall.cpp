@@ -7,6 +7,7 @@
 #include "footballers/BallController.h"
 #include "footballers/CurveData.h"
 #include "footballers/TouchControl.h"
+#include "footballers/player/GkController.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/Geom.h"
@@ -569,6 +570,8 @@ void BaseBall::ContactWithPlayer(const platform::Contact& contact, float s) {
   if (t && t->isActive && deflected) t->isCollided = true;
   shot->lastTouched = p;
   shot->state = ShotState::Shot;
+  // A keeper in a save deals with the ball himself: he catches or parries it.
+  if (p->gkc && p->isGkActioning() && !p->isTackling() && p->gkc->OnBallCollision()) return;
   if (s > 8 && isFree()) PlayKickSound();
 }
 
