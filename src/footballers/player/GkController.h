@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 
 #include "foundation/geometry/Area.h"
@@ -15,7 +14,6 @@ class Ball;
 class BallController;
 class GameSystem;
 class Goal;
-class KickData;
 class Pitch;
 class Player;
 class PositionManager;
@@ -23,14 +21,12 @@ class Team;
 
 // The goalkeeper's own logic, added to the footballer in goal only: the saves (when he acts on a
 // ball in flight, which catch, block or dive he plays, whether he may end with the ball in his
-// hands), the dive at a dribbler's feet, the hand take, the set-piece ready pose, the ball in his
-// hands until he throws, rolls or kicks it out, where he stands, and his reflex in free-kick
-// shootouts.
+// hands), the dive at a dribbler's feet, the hand take, the set-piece ready pose, where he stands,
+// and his reflex in free-kick shootouts.
 //
 // Spread over files by concern: GkController.cpp (creation, state and the frame),
-// GkControllerSaves.cpp (the save choice, the save and its contact with the ball),
-// GkControllerHands.cpp (the ball in his hands and its release) and GkControllerPositioning.cpp
-// (his positioning point and reflex time).
+// GkControllerSaves.cpp (the save choice, the save and its contact with the ball) and
+// GkControllerPositioning.cpp (his positioning point and reflex time).
 class GkController : public platform::Component {
  public:
   // The keeper's action layer of the footballer's animator.
@@ -144,22 +140,6 @@ class GkController : public platform::Component {
   void StartReady();
   void EndReady();
 
-  // The ball in his hands, each frame while he holds it in play: by the computer, and by the
-  // user. A release under way holds him still until the ball leaves his hands.
-  void OnHoldingAI();
-  void OnHoldingUser();
-  // A throw, roll or kick out of his hands is wound up and will leave at the clip's moment.
-  bool isReleasing() const { return _releaseKick != nullptr; }
-  // Winds up the kick from his hands: a pass is thrown (rolled when short and flat), a kick into
-  // space is kicked out of the hands. The ball leaves after the clip's delay.
-  void StartRelease(std::shared_ptr<KickData> kick);
-  // A long kick out of the hands at position + direction × distance + a random offset of up to
-  // radius metres.
-  std::shared_ptr<KickData> GetLongKick(platform::Vector3 direction, float distance, float radius) const;
-  // With shortPassProbability percent chance a short throw to a free team-mate, else a long kick
-  // into the sector in front of his goal.
-  std::shared_ptr<KickData> GetThrowOrLongKick(int shortPassProbability) const;
-
   // Positioning.
   platform::Vector3 GetPositioningPoint() const;
   platform::Vector3 GetBestPosPoint(platform::Vector3 attackPoint, bool abondon) const;
@@ -178,13 +158,6 @@ class GkController : public platform::Component {
   bool LessReach(float height, int level) const;
   void EndCollisionSuppression() const;
   void ClampToPenaltyArea(float shrink) const;
-  void DoRelease();
-  void DropBall();
 
   float _actionTime = 0;
-  // The kick wound up from his hands, with its speed, elevation and limb.
-  std::shared_ptr<KickData> _releaseKick;
-  float _releaseSpeed = 0;
-  float _releaseAngle = 0;
-  bool _releaseByHand = false;
 };

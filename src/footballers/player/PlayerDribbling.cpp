@@ -6,7 +6,6 @@
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/input/InputManager.h"
-#include "footballers/player/GkController.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/ball/Ball.h"
@@ -17,6 +16,8 @@
 using namespace platform;
 
 namespace {
+// Seconds a built-in keeper holds the ball before putting it down.
+constexpr float kHoldingTime = 1.5f;
 // A dribbler standing still shields the ball from a rival this near (m) once he faces more than
 // the angle (degrees) off the way away from him; his turn rate and the ball's spin while he turns.
 constexpr float kShieldDistance = 4;
@@ -70,13 +71,13 @@ void Player::ShieldBall(Vector3 input) {
   if (animator) animator->SetInteger(AnimParam::TurnDir, turnDir);
 }
 
-// The keeper's controller carries the ball in his hands until he throws, rolls or kicks it.
+// A keeper with the ball in his hands stands, then puts it down at his feet.
 void Player::OnGkDribblingAI() {
-  if (gkc) gkc->OnHoldingAI();
-  else DoLocomotion(Vector3(0), 0, false);
+  DoLocomotion(Vector3(0), 0, false);
+  if (holdingTime > kHoldingTime) OnTakeBall(BallState::Dribbling);
 }
 
 void Player::OnGkDribblingUser() {
-  if (gkc) gkc->OnHoldingUser();
-  else DoLocomotion(Vector3(0), 0, false);
+  if (!motor) return;
+  DoLocomotion(InputManager::GetDirection(), motor->jogSpeedRate, true);
 }
