@@ -134,6 +134,30 @@ TEST_F(GkPositioningTest, ComesOutToADribblerOnlyWhenNoTeamMateIsInTheWay) {
   }
 }
 
+// Play on his posts or his line, or a goal authored without posts, must still give him a
+// point on the pitch to walk to.
+TEST_F(GkPositioningTest, OddPlayAndAGoalWithoutPostsGiveAPointOnThePitch) {
+  Player& k = Keeper(80);
+  auto finite = [](Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  auto check = [&](const char* what) {
+    const Vector3 odd[] = {own().position, own().leftPost, own().rightPost, own().leftCenter, Out(-3), Out(0.01f)};
+    for (Vector3 p : odd) {
+      EXPECT_TRUE(finite(k.gkc->GetAttackDirection(p))) << what;
+      for (bool abondon : {false, true}) {
+        Vector3 q = k.gkc->GetBestPosPoint(p, abondon);
+        EXPECT_TRUE(finite(q)) << what;
+        EXPECT_TRUE(Game::pitch->gameArea.InArea(q, 0.01f)) << what;
+      }
+    }
+  };
+  check("his own goal");
+  own().leftPost = own().rightPost = own().leftCenter = own().rightCenter = own().position;
+  check("a goal without posts");
+  ball().ResetPosition(own().position + Vector3(0, 0.11f, 0));
+  Frames(1);
+  EXPECT_TRUE(finite(k.gkc->GetPositioningPoint()));
+}
+
 class GkReflexTest : public GkFixture {};
 
 TEST_F(GkReflexTest, AFreeKickGivesHimAReflexOfItsFlightShare) {
