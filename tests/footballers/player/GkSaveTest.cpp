@@ -138,6 +138,31 @@ TEST_F(GkSaveTest, ATrickShotSendsHimTheWrongWay) {
   EXPECT_EQ(save, "JumpT1Right");
 }
 
+TEST_F(GkSaveTest, APenaltyKickMakesHimDiveForABallHeCouldNotReachInOpenPlay) {
+  Player& k = Keeper(80, 0.3f);
+  StopPlay();
+  system().lastEvent->action = GameAction::Penalty;
+  system().isPenalty = true;
+  system().isShootoutStarted = true;
+  system().ContinueGame();
+  Shoot(own().penaltyPoint, OnLine(3.3f, 0.6f), 24, 3);
+  std::string save = AwaitSave(k, 1.5f);
+  EXPECT_EQ(save.rfind("Jump", 0), 0u) << "the save was " << save;
+  EXPECT_GT(k.gkc->actionDistance, 2.8f);
+}
+
+TEST_F(GkSaveTest, InAPenaltyShootoutHeNeverCatches) {
+  Player& k = Keeper(80);
+  system().isPenalties = true;
+  system().isShootoutStarted = true;
+  Shoot(Out(12), OnLine(0, 1.0f), 14, 15);
+  std::string save = AwaitSave(k, 2.5f);
+  EXPECT_EQ(save.rfind("Block", 0), 0u) << "the save was " << save;
+  EXPECT_FALSE(k.gkc->isBallHoldable);
+  Seconds(1);
+  EXPECT_FALSE(ball().isHolding() && ball().owner() == &k);
+}
+
 // The bare footballer of the fixture has a keeper's layer with nothing but "Idle" and no reach
 // markers: shots at him must neither stall nor break the match.
 TEST_F(GkSaveTest, AKeeperWithoutSaveClipsOrReachLetsPlayGoOn) {
