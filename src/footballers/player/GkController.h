@@ -124,9 +124,10 @@ class GkController : public platform::Component {
                    platform::Vector3 lookDirection);
   void OnActionStart(const std::string& action);
   void OnMotion();
-  // The ball touches him during a save: true when the save deals with it (caught, parried or
-  // counted as a back or side touch that deflects: false). The footballer's ball-contact handler
-  // lets a ball it answers false for just deflect off his body.
+  // The ball touches him during a save: true when the save deals with it (caught or parried);
+  // false when it just deflects off his body (already touched, play stopped, a back touch or a
+  // glancing one). Called by the ball's contact with his capsules, and by his own frame when the
+  // ball overlaps them without a contact.
   bool OnBallCollision();
 
   // The dive at a dribbler's feet.
