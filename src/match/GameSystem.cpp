@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/XP.h"
 #include "data/GameSettings.h"
 #include "footballers/player/Player.h"
 #include "foundation/util/Utils.h"
@@ -182,6 +183,11 @@ void GameSystem::AddHud(MatchHud& hud) {
 }
 
 void GameSystem::RemoveHud(MatchHud& hud) { std::erase(_huds, &hud); }
+
+void GameSystem::AddXP(Points type) {
+  Game::xp = Game::xp + XP::GetPoints(type);
+  for (MatchHud* hud : _huds) hud->UpdateXP();
+}
 
 // ---- scores ----
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/Points.h"
 #include "data/GoalAction.h"
 #include "match/GameAction.h"
 #include "match/GameEvent.h"
@@ -155,6 +156,10 @@ class GameSystem : public platform::Component {
   void ShowPosStats();
   void AddHud(MatchHud& hud);
   void RemoveHud(MatchHud& hud);
+  const std::vector<MatchHud*>& huds() const { return _huds; }
+  // The user's side earned experience of this kind: its price goes to the match's experience
+  // and the HUD redraws the counter.
+  void AddXP(Points type);
 
   // Scores: "home - away" with the separator.
   std::string GetScore(char separator) const;

@@ -32,4 +32,10 @@ class MatchHud {
   // The scorer's line, at the centre after the goal.
   virtual void ShowGoalLine(Team* /*scorerTeam*/, Player* /*scorer*/, int /*minute*/, GoalAction /*action*/) {}
   virtual void ShowCorner() {}
+  // The match's experience changed: Game::xp.
+  virtual void UpdateXP() {}
+  // A footballer's time limit with the ball (the keeper's hands): elapsed of fullTime seconds
+  // used up; closed once it no longer runs.
+  virtual void ShowCountdown(float /*elapsed*/, float /*fullTime*/) {}
+  virtual void CloseCountdown() {}
 };

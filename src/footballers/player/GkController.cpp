@@ -164,7 +164,7 @@ void GkController::Loop() {
     ClampToPenaltyArea(kSaveAreaShrink);
     // A fast ball can pass through a moving limb between two physics steps: the overlap of his
     // capsules with it counts as the touch all the same.
-    if (!isBallTouched && b->isFree() && player->CheckBallCollisions()) OnBallCollision();
+    if (!isBallTouched && b->isFree() && player->CheckBallCollisions()) player->OnBallCollisionGK();
     GameSystem* s = system();
     bool loose = b->isFree() && b->height() < kGatherHeight && b->moveSpeed() < kGatherSpeed;
     if (s && s->isGameContinue() && isBallTouched && loose) {

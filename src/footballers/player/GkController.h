@@ -125,9 +125,9 @@ class GkController : public platform::Component {
   void OnActionStart(const std::string& action);
   void OnMotion();
   // The ball touches him during a save: true when the save deals with it (caught or parried);
-  // false when it just deflects off his body (already touched, play stopped, a back touch or a
-  // glancing one). Called by the ball's contact with his capsules, and by his own frame when the
-  // ball overlaps them without a contact.
+  // false when it is to deflect off his body (already touched, play stopped, a back touch or a
+  // glancing one). The footballer's keeper contact asks it, both for the ball's contact with his
+  // capsules and for the ball his own frame finds overlapping them without a contact.
   bool OnBallCollision();
 
   // The dive at a dribbler's feet.

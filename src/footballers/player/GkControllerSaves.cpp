@@ -258,7 +258,6 @@ bool GkController::OnBallCollision() {
   Ball* b = ball();
   GameSystem* s = system();
   if (!b || !s || !player || isBallTouched || !IsGameContinue()) return false;
-  if (b->shot && b->shot->shotType == ShotType::Goal) player->stats.saves += 1;
   isBallTouched = true;
   float speed = b->moveSpeed();
   bool soft = speed < kSoftBallSpeed && b->height() < kSoftBallHeight &&

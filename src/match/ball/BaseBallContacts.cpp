@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
@@ -94,7 +93,10 @@ void BaseBall::OnContactBegin(const platform::Contact& contact) {
   bool ground = layer == static_cast<int>(CollisionLayer::Ground);
   if (ground && Now() < shot->time + kGroundIgnoreTime) return;
   if (layer == static_cast<int>(CollisionLayer::Bone) && isDribbling()) {
-    if (auto* p = contact.root().object().GetComponent<Player>()) shot->lastTouched = p;
+    if (auto* p = contact.root().object().GetComponent<Player>()) {
+      shot->lastTouched = p;
+      p->OnBallCollision();
+    }
     return;
   }
   if (!isFree()) return;
@@ -146,8 +148,7 @@ void BaseBall::ContactWithPlayer(const platform::Contact& contact, float s) {
   if (t && t->isActive && deflected) t->isCollided = true;
   shot->lastTouched = p;
   shot->state = ShotState::Shot;
-  // A keeper in a save deals with the ball himself: he catches or parries it.
-  if (p->gkc && p->isGkActioning() && !p->isTackling() && p->gkc->OnBallCollision()) return;
+  p->OnBallCollision();
   if (s > kTouchSoundSpeed && isFree()) PlayKickSound();
 }
 
