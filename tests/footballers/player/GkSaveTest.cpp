@@ -36,7 +36,7 @@ struct ShotCase {
   float across, height;    // where it is aimed on the goal line
   float speed, angle;      // m/s, degrees
   const char* savePrefix;  // the save state's start, "" for no save
-  bool caught;             // the save ends with the ball in his hands
+  bool holdable;           // the save is a catch: it ends with the ball in his hands
   bool goal;               // the ball crosses his goal line
   float keeperAcross = 0;  // he is caught this far to the goal's left of his line's centre
 };
@@ -65,6 +65,7 @@ TEST_P(GkShotTest, SavesWhatHeReaches) {
     save = AwaitSave(k, kStep);
     crossed = crossed || InGoal(ball().position());
   }
+  bool holdable = !save.empty() && k.gkc->isBallHoldable;
   if (*c.savePrefix) {
     EXPECT_EQ(save.rfind(c.savePrefix, 0), 0u) << "the save was " << save;
   } else {
@@ -74,7 +75,8 @@ TEST_P(GkShotTest, SavesWhatHeReaches) {
     Frames(1);
     crossed = crossed || InGoal(ball().position());
   }
-  EXPECT_EQ(k.gkc->isBallTouched && ball().isHolding() && ball().owner() == &k, c.caught);
+  EXPECT_EQ(holdable, c.holdable);
+  if (c.holdable) EXPECT_TRUE(k.gkc->isBallTouched && ball().isHolding() && ball().owner() == &k);
   EXPECT_EQ(crossed, c.goal);
 }
 
