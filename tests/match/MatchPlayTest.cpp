@@ -33,6 +33,8 @@ namespace {
 class MatchPlayTest : public ::testing::Test {
  protected:
   static constexpr float kStep = 0.02f;
+  // The clock stands from each goal to its kick-off: room for a handful of goals (s).
+  static constexpr float kGoalRestarts = 120;
 
   static void SetUpTestSuite() { PlayerData::Initialize(); }
 
@@ -84,8 +86,9 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   // Won in open play: a side's footballer takes the ball while the other side had it last.
   int wonInPlay[2] = {0, 0};
   Team* lastOwner = nullptr;
-  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break.
-  const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30) / kStep);
+  // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball, the break and
+  // the restarts after goals.
+  const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30 + kGoalRestarts) / kStep);
   for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
     engine->Frames(1);
     if (s.half == Half::First) firstHalfExtra = s.extraTime();
