@@ -18,6 +18,7 @@
 #include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/player/GkController.h"
+#include "footballers/player/GoalTarget.h"
 #include "footballers/player/Player.h"
 #include "footballers/player/PlayerAI.h"
 #include "match/GameSystem.h"
@@ -107,6 +108,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   // Footballers on the pitch: the frame loop's sibling components.
   registry.Add<PlayerAI>("PlayerAI");
   registry.Add<GkController>("GkController");
+  registry.Add<GoalTarget>("GoalTarget");
 
   // Crowd and stadium culling.
   registry.Add<SpriteAnimator>("SpriteAnimator");

@@ -17,6 +17,7 @@
 #include "footballers/PlayerCircle.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/EyeJoy.h"
+#include "footballers/player/GoalTarget.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
 #include "foundation/FilePath.h"
@@ -96,6 +97,7 @@ void ResetStaticState() {
   PlayerLoader::Reset();
   TouchControl::Reset();
   PlayerCircle::Reset();
+  GoalTarget::Reset();
   InputManager::Reset();
   Joystick::Reset();
   EyeJoy::Reset();

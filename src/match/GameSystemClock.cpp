@@ -81,13 +81,15 @@ void GameSystem::CheckTimeEvents() {
   int base = HalfEndMinute(half);
   if (base == 0) return;
   float end = static_cast<float>(base + _extraTime);
-  if (_minute <= end || !isGameContinue()) return;
+  bool capped = _minute > end + kMaxHalfEndDelay && _extraTime > 0;
+  if (_minute <= end || (!isGameContinue() && !capped)) return;
   if (_extraTime == 0) {
     DefineExtraTime();
     return;
   }
-  // A ball kept near a goal postpones the whistle, but not for ever.
-  if (!BallInPassiveArea() && _minute <= end + kMaxHalfEndDelay) return;
+  // A ball kept near a goal, or a restart still to be taken, postpones the whistle, but not for
+  // ever.
+  if (!capped && !BallInPassiveArea()) return;
   bool firstOfTwo = half == Half::First || half == Half::FirstExtra;
   EndHalf(firstOfTwo ? GameState::Halftime : GameState::Fulltime, GameAction::Exit);
 }

@@ -8,6 +8,11 @@ namespace bodygen {
 
 namespace {
 const std::string kFile = "clips_keeper";
+// Seconds from a save's start until his hands reach the ball's line: a dive, a save near his
+// body; and from then until he lands.
+constexpr float kDiveReachTime = 0.2f;
+constexpr float kNearReachTime = 0.14f;
+constexpr float kLandingTime = 0.22f;
 
 // Hands towards a height level (0 feet, 1 knees, 2 chest, 3 head, 4 above), as seen from the
 // body: the arms' angles for both arms.
@@ -76,13 +81,16 @@ Clip SaveClip(const Save& s) {
     land = s.caught ? Gathered() : flight;
     end = s.caught ? Gathered() : Ready();
   }
+  // The hands are out on the ball's line within the moment a keeper reacts before the ball
+  // arrives (at most about 0.3 s), sooner for a save near his body.
   float out = s.distance;
+  float reach = out >= 1 ? kDiveReachTime : kNearReachTime;
   c.Keyed(0, set.At({0, 0, 0}));
-  c.Keyed(s.length * 0.12f, push.At({-out * 0.05f, 0, 0}));
-  c.Keyed(s.length * 0.32f, flight.At({-out * 0.6f, 0, 0.1f}));
-  c.Keyed(s.length * 0.5f, land.At({-out, 0, 0.15f}));
+  c.Keyed(reach * 0.3f, push.At({-out * 0.05f, 0, 0}));
+  c.Keyed(reach, flight.At({-out * 0.6f, 0, 0.1f}));
+  c.Keyed(reach + kLandingTime, land.At({-out, 0, 0.15f}));
   c.Keyed(s.length, end.At({-out, 0, 0.15f}));
-  c.On("reach", s.length * 0.32f);
+  c.On("reach", reach);
   return c;
 }
 

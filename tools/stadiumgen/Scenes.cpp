@@ -389,13 +389,17 @@ Json CrowdObject() {
 }
 
 // The match flow's markers, authored hidden: the restart's disc, the aim marker and the wall
-// line.
+// line, and the marker of the goal the user attacks.
 Json MarkersObject() {
   Json target = Object("shotTarget", ModelParts("markers.glb", "shotTarget", 1, false, false));
   target["position"] = Vec(0, 0.04f, 0);
   target["scale"] = Vec(2.4f, 1, 2.4f);
   Json children = Json::array({Object("spotArea", ModelParts("markers.glb", "spotArea", 1, false, false)), target,
                                Object("wallLine", ModelParts("markers.glb", "wallLine", 1, false, false))});
+  // The developer's marker of the goal the user attacks; it hides itself at once.
+  Json goalTarget = ModelParts("markers.glb", "shotTarget", 1, false, false);
+  goalTarget.push_back(Component("GoalTarget"));
+  children.push_back(Object("goalTarget", goalTarget));
   for (Json& c : children) c["layer"] = kIgnoreLayer;
   return Object("Markers", Json::array(), children);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
@@ -17,7 +18,8 @@ void PositionManager::DoUpdate() {
   if (!team) return;
   for (Player* p : team->players) {
     p->action.action = PlayerAction::Positioning;
-    p->action.positioningPoint = team->positioningActive ? p->tactics.point : p->position();
+    if (p->gkc) p->action.positioningPoint = p->gkc->GetPositioningPoint();
+    else p->action.positioningPoint = team->positioningActive ? p->tactics.point : p->position();
   }
   GameSystem* s = team->system();
   Ball* b = team->ball();

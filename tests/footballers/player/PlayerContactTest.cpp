@@ -214,7 +214,7 @@ TEST_F(PlayerContactTest, AKeepersSaveIsHisControllersAndCountsWhenItWasAShotAtG
   Player& keeper = Keeper(home(), {-51, 0, 0});
   keeper.gkc = &keeper.object().AddComponent<GkController>();
   Fly({-40, 0, 0}, {-1, 0, 0}, 10, ShotType::Goal);
-  keeper.gkc->StartAction(ball().position(), 0.5f);
+  keeper.gkc->StartAction("TakeBall1Left", 0.5f, true, false, {1, 0, 0});
   keeper.gkc->isBallHoldable = true;
   ASSERT_TRUE(keeper.isGkActioning());
   keeper.OnBallCollision();
