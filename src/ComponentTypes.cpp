@@ -45,6 +45,7 @@
 #include "match/stadium/RendererCulling.h"
 #include "match/stadium/RoboCam.h"
 #include "match/stadium/SpriteAnimator.h"
+#include "menus/HomeComponents.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
@@ -64,6 +65,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<LookController>("LookController");
   registry.Add<TextLabel>("TextLabel");
   registry.Add<SettingsPanel>("SettingsPanel");
+  RegisterHomeComponents(registry);
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");

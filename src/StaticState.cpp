@@ -31,6 +31,13 @@
 #include "match/stadium/CullingManager.h"
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
+#include "menus/MenuFriendlyMatch.h"
+#include "menus/MenuHome.h"
+#include "menus/MenuLoadGame.h"
+#include "menus/MenuNewGame.h"
+#include "menus/MenuPlayerList.h"
+#include "menus/MenuQuickMatch.h"
+#include "menus/MenuTeamSelection.h"
 #include "menus/SettingsPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
@@ -88,6 +95,13 @@ void ResetStaticState() {
   Joystick::Reset();
   EyeJoy::Reset();
   SettingsPanel::Reset();
+  MenuHome::Reset();
+  MenuLoadGame::Reset();
+  MenuNewGame::Reset();
+  MenuTeamSelection::Reset();
+  MenuPlayerList::Reset();
+  MenuQuickMatch::Reset();
+  MenuFriendlyMatch::Reset();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();
