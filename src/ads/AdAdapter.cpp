@@ -10,14 +10,12 @@ using namespace platform;
 
 namespace {
 void ReadIds(const ContentReader& r, const char* key, AdAdapter::Ids& out) {
-  if (!r.Has(key) || !r.json()[key].is_object()) return;
-  const Json& ids = r.json()[key];
-  auto text = [&](const char* name, std::string& field) {
-    if (ids.contains(name) && ids[name].is_string()) field = ids[name].get<std::string>();
-  };
-  text("appId", out.appId);
-  text("rewarded", out.rewarded);
-  text("interstitial", out.interstitial);
+  const Json* ids = r.Map(key);
+  if (!ids) return;
+  ContentReader entry = r.Entry(*ids);
+  entry.Get("appId", out.appId);
+  entry.Get("rewarded", out.rewarded);
+  entry.Get("interstitial", out.interstitial);
 }
 }  // namespace
 
