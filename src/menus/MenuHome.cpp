@@ -109,7 +109,11 @@ void MenuHome::OnShow() {
 void MenuHome::SetMainHeader(UIMenu* menu) {
   if (!menu || !mainHeader) return;
   UI::SetValue(mainHeader, "text", menu->menuName);
-  if (menu->menuIcon) UI::SetValue(mainHeader, "icon", UIValue(menu->menuIcon));
+  // A screen without an icon of its own shows the game's mark.
+  bool hasIcon = menu->menuIcon != nullptr;
+  if (hasIcon) UI::SetValue(mainHeader, "icon", UIValue(menu->menuIcon));
+  UI::SetValue(mainHeader, "icon", hasIcon);
+  UI::SetValue(mainHeader, "mark", !hasIcon);
 }
 
 void MenuHome::Club_Click() { OpenMenu(TeamType::Club); }
@@ -155,6 +159,7 @@ void MenuHome::LoadMain() {
 void MenuHome::WatchDialog() {
   bool showing = DialogBox::isShowing();
   if (!showing) {
+    if (_dialogFrames > 0) ScreenReport::Say("dialog closed");
     _dialogFrames = 0;
     return;
   }

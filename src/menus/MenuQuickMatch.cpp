@@ -58,6 +58,7 @@ void MenuQuickMatch::Show(TeamType teamType) {
 }
 
 void MenuQuickMatch::OnShow() {
+  if (MenuHome::current) MenuHome::current->SetMainHeader(this);
   if (mainCanvas) mainCanvas->SetEnabled(false);
   Navbar::Show(this, NavButton::PlayBack);
   for (SetControl* stepper : {pageControl1, pageControl2})
@@ -101,8 +102,15 @@ Routine MenuQuickMatch::DoReport() {
   ScreenReport::Ready("quick match", targets);
 }
 
-void MenuQuickMatch::OnTeamRow_Click1(RowControl* row) { TeamRows::Select(_selRow1, row); }
-void MenuQuickMatch::OnTeamRow_Click2(RowControl* row) { TeamRows::Select(_selRow2, row); }
+void MenuQuickMatch::OnTeamRow_Click1(RowControl* row) {
+  TeamRows::Select(_selRow1, row);
+  if (Ref<TeamData> team = TeamRows::TeamOf(_selRow1)) ScreenReport::Say("team1 " + team->name());
+}
+
+void MenuQuickMatch::OnTeamRow_Click2(RowControl* row) {
+  TeamRows::Select(_selRow2, row);
+  if (Ref<TeamData> team = TeamRows::TeamOf(_selRow2)) ScreenReport::Say("team2 " + team->name());
+}
 
 NavStatus MenuQuickMatch::OnNavigatedNext() {
   // The match is on its way: a second PLAY (or Return) starts nothing more.
