@@ -61,7 +61,7 @@ void MenuFriendlyMatch::LoadTeams(const RegionInfo& region) {
   _selRow = nullptr;
   List<Ref<TeamData>> teams = TeamRows::OfRegion(_teams, region);
   std::erase_if(teams, [](const Ref<TeamData>& t) { return t->IsUserTeam(); });
-  TeamRows::Fill(*this, "teams", region, *teamsGrid, teams);
+  TeamRows::Fill(*this, "teams/region/icon", "teams/region/name", region, *teamsGrid, teams);
 }
 
 void MenuFriendlyMatch::OnTeamRow_Click(RowControl* row) { TeamRows::Select(_selRow, row); }

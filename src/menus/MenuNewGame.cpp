@@ -171,11 +171,11 @@ bool MenuNewGame::IsLocked(const OrgData& org) {
   return game && org.level == reached && IsRelegated(*game);
 }
 
-void MenuNewGame::SetCompetition(RowValues& values, const std::string& slot, const std::string& code) {
+void MenuNewGame::SetCompetition(RowValues& values, const char* marker, const char* name, const std::string& code) {
   Ref<OrgData> comp = OrgData::GetOrg(code);
   if (!comp) return;
-  values[slot] = true;
-  values[slot + "/name"] = MakeCompName(*comp);
+  values[marker] = true;
+  values[name] = MakeCompName(*comp);
 }
 
 void MenuNewGame::LoadOrgs(const List<Ref<OrgData>>& orgs) {
@@ -190,11 +190,11 @@ void MenuNewGame::LoadOrgs(const List<Ref<OrgData>>& orgs) {
     if (org->isClubLeague()) {
       values["locked"] = IsLocked(*org);
       std::string region = RegionExt::Code(org->region);
-      if (org->level <= 2) SetCompetition(values, "comp1", org->country + "NC");
-      if (org->level == 1) SetCompetition(values, "comp2", region + "SL");
-      if (org->level == 1 && org->region == Region::Europe) SetCompetition(values, "comp3", "EUML");
+      if (org->level <= 2) SetCompetition(values, "comp1", "comp1/name", org->country + "NC");
+      if (org->level == 1) SetCompetition(values, "comp2", "comp2/name", region + "SL");
+      if (org->level == 1 && org->region == Region::Europe) SetCompetition(values, "comp3", "comp3/name", "EUML");
     } else if (org->isNationalLeague()) {
-      SetCompetition(values, "comp1", RegionExt::Code(org->region) + "CP");
+      SetCompetition(values, "comp1", "comp1/name", RegionExt::Code(org->region) + "CP");
     } else if (org->isNationalTournament()) {
       values["phase"] = true;
       values["phase/text"] = "Play-offs";

@@ -73,7 +73,8 @@ class MenuNewGame : public UIMenu {
 
  private:
   platform::Routine DoReport();
-  void SetCompetition(RowValues& values, const std::string& slot, const std::string& code);
+  // Shows the marker of the organisation with that code, its name in the marker's child.
+  void SetCompetition(RowValues& values, const char* marker, const char* name, const std::string& code);
 
   bool _backToList = false;  // the saved careers led here
   RowControl* _selOrgRow = nullptr;

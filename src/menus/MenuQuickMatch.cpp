@@ -78,7 +78,8 @@ void MenuQuickMatch::OnPageChanged2(SetControl* stepper) {
 void MenuQuickMatch::LoadTeams(const RegionInfo& region, int side, GridControl* grid) {
   if (!grid) return;
   (side == 1 ? _selRow1 : _selRow2) = nullptr;
-  TeamRows::Fill(*this, "teams" + std::to_string(side), region, *grid, TeamRows::OfRegion(_teams, region));
+  std::string panel = "teams" + std::to_string(side);
+  TeamRows::Fill(*this, panel + "/region/icon", panel + "/region/name", region, *grid, TeamRows::OfRegion(_teams, region));
   if (ScreenReport::active()) StartRoutine(DoReport());
 }
 
@@ -130,6 +131,8 @@ void MenuQuickMatch::LoadGame(const Ref<TeamData>& userTeam, const Ref<TeamData>
   TeamProfile::LoadUserProfile();
   TeamTactics::Load(*userTeam);
   _isGameLoading = true;
+  // The match has no use for the menus' PLAY and BACK: they would stay over the pitch.
+  Navbar::Close();
   ScreenReport::Say("quick match " + userTeam->name() + " - " + rivalTeam->name());
   // The match scene makes both sides' sheets and dresses them: the user's side in its profile's
   // first kit, the rival in the kit farthest from it.

@@ -21,12 +21,12 @@ List<Ref<TeamData>> TeamRows::OfRegion(const List<Ref<TeamData>>& teams, const R
   return out;
 }
 
-void TeamRows::Fill(UIComponent& screen, const std::string& prefix, const RegionInfo& region, GridControl& grid,
-                    const List<Ref<TeamData>>& teams) {
+void TeamRows::Fill(UIComponent& screen, const std::string& iconPath, const std::string& namePath,
+                    const RegionInfo& region, GridControl& grid, const List<Ref<TeamData>>& teams) {
   std::string name = region.name;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  UI::SetValue(&screen, prefix + "/region/icon", UIValue(region.icon));
-  UI::SetValue(&screen, prefix + "/region/name", name);
+  UI::SetValue(&screen, iconPath, UIValue(region.icon));
+  UI::SetValue(&screen, namePath, name);
   grid.ClearRows();
   for (const Ref<TeamData>& team : teams) {
     RowValues values{{"logo", team->logo()}, {"name", team->byName()}, {"sel", false}};

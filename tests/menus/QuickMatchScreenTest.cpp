@@ -98,14 +98,15 @@ TEST_F(QuickMatchScreenTest, TwoPicksStartTheMatchSceneWithTheChosenTeamsAndSave
   Play();
   EXPECT_EQ(Dialog(), "");
   EXPECT_TRUE(screen->isGameLoading());
+  EXPECT_FALSE(Navbar::isShowing());
   ASSERT_TRUE(Game::match);
   EXPECT_EQ(Game::match->team1Id, user->id);
   EXPECT_EQ(Game::match->team2Id, rival->id);
   EXPECT_TRUE(User::isQuickGame);
   EXPECT_EQ(User::team, user);
-  // A second PLAY while the match loads starts nothing more.
+  // A second PLAY (Return) while the match loads starts nothing more.
   Ref<MatchData> first = Game::match;
-  Play();
+  EXPECT_EQ(screen->OnNavigatedNext(), NavStatus::None);
   EXPECT_EQ(Game::match, first);
   RunUntil([this] { return ActiveScene() == "_game"; }, 5);
   EXPECT_EQ(ActiveScene(), "_game");
