@@ -19,7 +19,9 @@
 #include "menus/MenuPlayerList.h"
 #include "menus/MenuTeamSelection.h"
 #include "platform/Text.h"
+#include "platform/RectTransform.h"
 #include "ui/GridControl.h"
+#include "ui/SetControl.h"
 #include "ui/Navbar.h"
 #include "ui/UI.h"
 
@@ -296,6 +298,56 @@ TEST_F(CareerWizardTest, DeletingTheLastCareerEmptiesTheListAndTheEntryOpensTheW
   MenuHome::current->Club_Click();
   engine.Frames(2);
   EXPECT_TRUE(MenuNewGame::current->isShowing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CareerWizardTest, ANationalCareerPicksARegionsTournamentAndItsRowShowsNoFlag) {
+  MenuHome::current->National_Click();
+  engine.Frames(2);
+  MenuNewGame* wizard = MenuNewGame::current;
+  ASSERT_TRUE(wizard->isShowing());
+  EXPECT_EQ(wizard->orgTitle->text, "Tournaments");
+  EXPECT_FALSE(wizard->pageControl->object().activeSelf());
+  // The continental regions, then the world.
+  ASSERT_GE(wizard->gridRegion->rows.size(), 2u);
+  const RegionInfo* last = wizard->gridRegion->rows.back()->data.As<RegionInfo>();
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->region, Region::World);
+  Ref<OrgData> org = wizard->selOrg();
+  ASSERT_TRUE(org);
+  EXPECT_TRUE(org->isNationalLeague() || org->isNationalTournament());
+  FinishWizard(0);
+  PastTheOverlay();
+  ASSERT_EQ(SavedGames::GetGameCount(TeamType::National), 1);
+  EXPECT_EQ(SavedGames::GetGameCount(TeamType::Club), 0);
+  ASSERT_TRUE(User::team);
+  EXPECT_TRUE(User::team->isNational());
+
+  BackHome();
+  MenuHome::current->National_Click();
+  engine.Frames(2);
+  ASSERT_TRUE(MenuLoadGame::current->isShowing());
+  ASSERT_EQ(MenuLoadGame::current->grid->rows.size(), 1u);
+  RowControl* row = MenuLoadGame::current->grid->rows.front();
+  EXPECT_FALSE(UI::FindChild(row, "flag")->object().activeSelf());
+  EXPECT_FLOAT_EQ(UI::FindRect(row, "status")->anchoredPosition().x, MenuLoadGame::kNoFlagStatusX);
+  Ref<GameInfo> saved = SavedGames::GetGames(TeamType::National).front();
+  EXPECT_EQ(MenuLoadGame::DeleteQuestion(*saved).find("League level"), std::string::npos);
+}
+
+TEST_F(CareerWizardTest, AFinishedNationalTournamentOpensTheNationalWizardOnceInsteadOfTheHomeScreen) {
+  MenuHome::openNewTournamentMenu = true;
+  BackHome();
+  EXPECT_FALSE(MenuHome::openNewTournamentMenu);
+  ASSERT_TRUE(MenuNewGame::current->isShowing());
+  EXPECT_EQ(MenuNewGame::current->teamType, TeamType::National);
+  EXPECT_FALSE(MenuHome::current->isShowing());
+  BackHome();
+  EXPECT_TRUE(MenuHome::current->isShowing());
+  EXPECT_FALSE(MenuNewGame::current->isShowing());
 }
 
 }  // namespace
