@@ -89,7 +89,7 @@ def card(name, c1, c2, title, sub, art, buttons=None, whole=None):
     children = [
         obj("disc", [rt((0, 70), (208, 208)), img("FFFFFF1A", cornerRadius=104)]),
     ] + art + [
-        obj("title", [rt((24, 78 if buttons else 48), (-48, 36), (0, 0), (1, 0), (0, 0)),
+        obj("title", [rt((24, 92 if buttons else 58), (-48, 36), (0, 0), (1, 0), (0, 0)),
                       txt(title, 25, "ExtraBold", italic=True)]),
     ]
     if sub:
