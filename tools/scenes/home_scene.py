@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the home scene, content/scenes/_home.json: the home screen's three entry cards, the saved
 careers, the new-career wizard's competition, team and squad screens and the quick match's two team
-lists, laid out for a 1280 x 720 screen. Usage: tools/scenes/home_scene.py [OUTPUT]."""
+lists, laid out for a 1280 x 720 screen; and the friendly match's rival list as a template for the
+hub's scene, content/templates/MenuFriendlyMatch.json. Usage: tools/scenes/home_scene.py [CONTENT]."""
 import json
 import os
 import sys
@@ -234,14 +235,13 @@ playerlist = screen("playerlist", {"type": "MenuPlayerList", "menuName": "SQUAD"
                      player_list("players3", 648, "PLAYERS 15 - 21"), player_list("players4", 960, "PLAYERS 22 - 28")])
 
 # ---------------------------------------------------------------- quick match
-def quick_side(side, x):
-    s = str(side)
-    return obj("teams" + s, [left(x, -96, 604, 536)], [
+def team_side(name, x, label, label_color):
+    return obj(name, [left(x, -96, 604, 536)], [
         obj("region", [rt((0, 0), (0, 60), (0, 1), (1, 1), (0.5, 1)), img("0E1F3D", cornerRadius=12)], [
             obj("icon", [rt((28, 0), (36, 24), (0, 0.5), (0, 0.5)), img("FFFFFF", preserveAspect=True)]),
             obj("name", [rt((56, 0), (260, 0), (0, 0), (0, 1), (0, 0.5)), txt("", 20, "ExtraBold", italic=True)]),
             obj("side", [rt((-336, 0), (200, 0), (1, 0), (1, 1), (1, 0.5)),
-                         txt("YOUR TEAM" if side == 1 else "RIVAL", 14, "ExtraBold", "C6F432" if side == 1 else "FF8A65", "MiddleRight")]),
+                         txt(label, 14, "ExtraBold", label_color, "MiddleRight")]),
         ]),
         {"name": "pageControl", "template": "SetControl",
          "components": [dict(rt((-4, 0), (300, 60), (1, 1), (1, 1), (1, 1)), override=True)]},
@@ -253,12 +253,19 @@ def quick_side(side, x):
 quick = screen("quickmatch", {"type": "MenuQuickMatch", "menuName": "QUICK MATCH", "mainCanvas": "/Canvas/home",
                               "teamsGrid1": "teams1/list", "pageControl1": "teams1/pageControl",
                               "teamsGrid2": "teams2/list", "pageControl2": "teams2/pageControl"},
-               [quick_side(1, 24), quick_side(2, 652)])
-# the quick match screen covers the home cards: its own backdrop
+               [team_side("teams1", 24, "YOUR TEAM", "C6F432"), team_side("teams2", 652, "RIVAL", "FF8A65")])
+
+# ---------------------------------------------------------------- friendly match (a template for the hub's scene)
+# The hub's scene names its own canvas as the screen's mainCanvas.
+friendly = screen("friendlymatch", {"type": "MenuFriendlyMatch", "menuName": "FRIENDLY MATCH",
+                                    "teamsGrid": "teams/list", "pageControl": "teams/pageControl"},
+                  [team_side("teams", 338, "RIVAL", "FF8A65")])
 
 scene = {"objects": [obj("Canvas", [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],
                          [{"template": "background"}, header, home, loadgame, newgame, teamsel, playerlist, quick])]}
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content", "scenes", "_home.json")
-with open(path, "w", encoding="utf-8") as f:
-    f.write(json.dumps(scene, indent=1) + "\n")
+content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "content")
+for path, doc in (("scenes/_home.json", scene), ("templates/MenuFriendlyMatch.json", friendly)):
+    os.makedirs(os.path.dirname(os.path.join(content, path)), exist_ok=True)
+    with open(os.path.join(content, path), "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, indent=1) + "\n")

@@ -19,15 +19,17 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-TEST(HomeSceneTest, TheGeneratorReproducesTheCommittedSceneByteForByte) {
+TEST(HomeSceneTest, TheGeneratorReproducesTheCommittedFilesByteForByte) {
   TempDir out;
-  std::string written = out.str() + "/_home.json";
-  std::string command = std::string("'") + TOUCHLINE_PYTHON + "' '" + kRoot + "/tools/scenes/home_scene.py' '" + written + "'";
+  std::string command = std::string("'") + TOUCHLINE_PYTHON + "' '" + kRoot + "/tools/scenes/home_scene.py' '" + out.str() + "'";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  std::string committed = ReadAll(kRoot + "/content/scenes/_home.json");
-  ASSERT_FALSE(committed.empty());
-  EXPECT_TRUE(ReadAll(written) == committed) << "content/scenes/_home.json differs from what tools/scenes/home_scene.py writes";
+  for (const char* file : {"scenes/_home.json", "templates/MenuFriendlyMatch.json"}) {
+    std::string committed = ReadAll(kRoot + "/content/" + file);
+    ASSERT_FALSE(committed.empty()) << file;
+    EXPECT_TRUE(ReadAll(out.str() + "/" + file) == committed)
+        << "content/" << file << " differs from what tools/scenes/home_scene.py writes";
+  }
 }
 
 }  // namespace
