@@ -185,6 +185,14 @@ TEST_F(CareerWizardTest, ASecondCareerInTheCountryAsksFirstAndKeepsTheOldOneUnti
   engine.Frames(2);
   ASSERT_TRUE(MenuLoadGame::current->isShowing());
   EXPECT_EQ(MenuLoadGame::current->headerText(), "Games (1)");
+  // Opened from the list, the wizard's BACK returns to it.
+  MenuLoadGame::current->NewGame_Click();
+  engine.Frames(2);
+  ASSERT_TRUE(MenuNewGame::current->isShowing());
+  Navbar::current->Back_Click();
+  engine.Frames(2);
+  EXPECT_TRUE(MenuLoadGame::current->isShowing());
+  EXPECT_FALSE(MenuHome::current->isShowing());
   MenuLoadGame::current->NewGame_Click();
   engine.Frames(2);
   ASSERT_TRUE(MenuNewGame::current->isShowing());
