@@ -90,6 +90,7 @@ Routine MenuLoadGame::DoReport() {
 }
 
 void MenuLoadGame::OnShow() {
+  _isLoading = false;
   if (MenuHome::current) MenuHome::current->SetMainHeader(this);
   Navbar::Show(this, NavButton::Back);
 }
@@ -107,7 +108,9 @@ void MenuLoadGame::NewGame_Click() {
 
 void MenuLoadGame::OnRowClick(RowControl* row) {
   const Ref<GameInfo>* info = row ? row->data.As<Ref<GameInfo>>() : nullptr;
-  if (!info || !*info) return;
+  // One career at a time: a second click while one loads would load it again.
+  if (!info || !*info || _isLoading) return;
+  _isLoading = true;
   Ref<GameInfo> chosen = *info;
   Weak<MenuLoadGame> self(this);
   LoadingScreen::Show(kLoadDelay, [self, chosen] {
@@ -121,6 +124,7 @@ void MenuLoadGame::LoadGame(const Ref<GameInfo>& info) {
     MenuHome::LoadMain();
     return;
   }
+  _isLoading = false;
   LoadingScreen::Stop();
   DialogBox::Show(loadErrorText, DialogButton::Ok, {});
 }

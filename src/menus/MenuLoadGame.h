@@ -42,4 +42,5 @@ class MenuLoadGame : public UIMenu {
 
  private:
   platform::Routine DoReport();
+  bool _isLoading = false;  // a career is being loaded behind the loading overlay
 };

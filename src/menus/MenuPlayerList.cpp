@@ -74,6 +74,7 @@ void MenuPlayerList::ShowPlayers() {
 }
 
 void MenuPlayerList::OnShow() {
+  _isStarting = false;
   Navbar::Show(this, NavButton::NextBack);
   if (ScreenReport::active()) StartRoutine(DoReport());
 }
@@ -112,17 +113,20 @@ std::string MenuPlayerList::OverwriteQuestion(GameInfo& game) {
 void MenuPlayerList::StartNewGame() {
   Ref<OrgData> org = MenuNewGame::current ? MenuNewGame::current->selOrg() : nullptr;
   Ref<TeamData> team = MenuTeamSelection::current ? MenuTeamSelection::current->selTeam() : nullptr;
-  if (!org || !team) return;
+  // NEXT (or Return) again while the career is being made would make a second one.
+  if (!org || !team || _isStarting) return;
   Ref<GameInfo> game = SavedGames::FindGame(*org, *team);
   Weak<MenuPlayerList> self(this);
   if (!game) {
+    _isStarting = true;
     LoadingScreen::Show(kStartDelay, [self, org, team] {
       if (self) self->CreateCareer(nullptr, org, team);
     }, false);
     return;
   }
   DialogBox::Show(OverwriteQuestion(*game), DialogButton::YesNo, [self, game, org, team](bool yes) {
-    if (!yes || !self) return;
+    if (!yes || !self || self->_isStarting) return;
+    self->_isStarting = true;
     LoadingScreen::Show(kStartDelay, [self, game, org, team] {
       if (self) self->CreateCareer(game, org, team);
     }, false);
@@ -151,6 +155,7 @@ void MenuPlayerList::CreateCareer(Ref<GameInfo> game, const Ref<OrgData>& org, c
       SavedGames::Initialize();
     }
     User::Reset();
+    _isStarting = false;
     LoadingScreen::Stop();
     DialogBox::Show(std::string(startErrorText) + e.what(), DialogButton::Ok, {});
     return;

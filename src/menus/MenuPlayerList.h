@@ -53,4 +53,5 @@ class MenuPlayerList : public UIMenu {
 
   Ref<TeamData> _team;
   List<Ref<PlayerData>> _players;
+  bool _isStarting = false;  // the career is being made behind the loading overlay
 };

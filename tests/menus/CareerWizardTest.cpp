@@ -359,3 +359,24 @@ TEST_F(CareerWizardTest, AFinishedNationalTournamentOpensTheNationalWizardOnceIn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareerWizardTest, PressingOnWhileACareerIsMadeStartsNoSecondOne) {
+  OpenClubWizard();
+  FinishWizard(0);
+  // NEXT again, and Return, while the overlay shows.
+  Navbar::current->Next_Click();
+  MenuPlayerList::current->OnNavigatedNext();
+  PastTheOverlay();
+  EXPECT_EQ(SavedGames::GetGameCount(TeamType::Club), 1);
+
+  // In the saved careers a row that is chosen loads: the arrow keys do not choose one there.
+  BackHome();
+  MenuHome::current->Club_Click();
+  engine.Frames(2);
+  ASSERT_TRUE(MenuLoadGame::current->isShowing());
+  EXPECT_FALSE(MenuLoadGame::current->grid->keyNavigation);
+}
+
+}  // namespace

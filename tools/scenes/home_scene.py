@@ -153,7 +153,7 @@ game_row = row(72, [
 ])
 loadgame = screen("loadgame", {"type": "MenuLoadGame", "menuName": "SAVED CAREERS", "menuIcon": "textures/ui/trophy.png",
                                "grid": "games", "header": "games/header"},
-                  [listview("games", (24, -96), (1232, 528), game_row, grid={"selRowColor": "00000000"}),
+                  [listview("games", (24, -96), (1232, 528), game_row, grid={"selRowColor": "00000000", "keyNavigation": False}),
                    obj("btn_new", [rt((24, 22), (300, 52), (0, 0), (0, 0), (0, 0)), img("C6F432", ray=True, cornerRadius=10),
                                    button([("/Canvas/loadgame", "MenuLoadGame", "NewGame_Click")])],
                        [obj("text", [stretch(), txt("NEW CAREER", 20, "ExtraBold", "0A1630", "MiddleCenter")])])])
