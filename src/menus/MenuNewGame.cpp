@@ -141,9 +141,12 @@ void MenuNewGame::LoadRegions(Region region) {
   }
   if (!gridRegion) return;
   gridRegion->ClearRows();
+  // A row is made from the template as authored: it takes the height this kind of career gives it.
+  float height = gridRegion->rowHeight();
   for (const RegionInfo& r : rows) {
     RowValues values{{"icon", r.icon}, {"name", r.name}};
-    gridRegion->AddRow(values, r);
+    if (RowControl* row = gridRegion->AddRow(values, r))
+      if (auto* rt = row->GetComponent<RectTransform>()) UI::SetHeight(rt, height);
   }
   gridRegion->FadeEffect();
   gridRegion->SelectRow(0);

@@ -324,6 +324,8 @@ TEST_F(CareerWizardTest, ANationalCareerPicksARegionsTournamentAndItsRowShowsNoF
   const RegionInfo* last = wizard->gridRegion->rows.back()->data.As<RegionInfo>();
   ASSERT_TRUE(last);
   EXPECT_EQ(last->region, Region::World);
+  for (RowControl* row : wizard->gridRegion->rows)
+    EXPECT_FLOAT_EQ(row->GetComponent<platform::RectTransform>()->rect().height, MenuNewGame::kNationalRegionRowHeight);
   Ref<OrgData> org = wizard->selOrg();
   ASSERT_TRUE(org);
   EXPECT_TRUE(org->isNationalLeague() || org->isNationalTournament());
