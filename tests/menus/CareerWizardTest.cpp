@@ -18,6 +18,7 @@
 #include "menus/MenuNewGame.h"
 #include "menus/MenuPlayerList.h"
 #include "menus/MenuTeamSelection.h"
+#include "menus/TeamRows.h"
 #include "platform/Text.h"
 #include "platform/RectTransform.h"
 #include "ui/GridControl.h"
@@ -379,6 +380,34 @@ TEST_F(CareerWizardTest, PressingOnWhileACareerIsMadeStartsNoSecondOne) {
   engine.Frames(2);
   ASSERT_TRUE(MenuLoadGame::current->isShowing());
   EXPECT_FALSE(MenuLoadGame::current->grid->keyNavigation);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CareerWizardTest, TheTeamPagesFillTheListsInTurnAndAPageChangeDropsTheChoice) {
+  OpenClubWizard();
+  Next(MenuNewGame::current);
+  MenuTeamSelection* screen = MenuTeamSelection::current;
+  ASSERT_EQ(screen->grids.size(), 2u);
+  const size_t perPage = static_cast<size_t>(screen->maxRowCount) * 2;
+  const size_t teams = screen->teams().size();
+  ASSERT_GT(teams, perPage);
+  ASSERT_LT(teams, 2 * perPage);
+  EXPECT_TRUE(screen->pageControl->object().activeSelf());
+  EXPECT_EQ(screen->pageControl->values().size(), 2u);
+  EXPECT_EQ(screen->grids[0]->rows.size() + screen->grids[1]->rows.size(), perPage);
+  screen->grids[1]->SelectRow(0);
+  ASSERT_TRUE(screen->selTeam());
+
+  screen->pageControl->Next_Click();
+  engine.Frames(1);
+  EXPECT_EQ(screen->grids[0]->rows.size(), std::min(teams - perPage, perPage / 2));
+  EXPECT_EQ(screen->grids[1]->rows.size(), teams - perPage - screen->grids[0]->rows.size());
+  EXPECT_EQ(screen->selTeam(), nullptr);
+  // The first row of page two is the team after the last of page one, in the order of names.
+  EXPECT_EQ(TeamRows::TeamOf(screen->grids[0]->rows.front()), screen->teams()[perPage]);
 }
 
 }  // namespace
