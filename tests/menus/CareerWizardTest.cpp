@@ -12,7 +12,7 @@
 #include "data/User.h"
 #include "data/players/PlayerData.h"
 #include "foundation/FilePath.h"
-#include "menus/HomeFixture.h"
+#include "support/HomeFixture.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuLoadGame.h"
 #include "menus/MenuNewGame.h"

@@ -5,7 +5,7 @@
 #include "data/RegionInfo.h"
 #include "data/User.h"
 #include "data/players/PlayerData.h"
-#include "menus/HomeFixture.h"
+#include "support/HomeFixture.h"
 #include "menus/MenuFriendlyMatch.h"
 #include "menus/TeamRows.h"
 #include "platform/Engine.h"

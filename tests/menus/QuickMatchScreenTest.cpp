@@ -4,7 +4,7 @@
 #include "data/SavedGames.h"
 #include "data/User.h"
 #include "match/Game.h"
-#include "menus/HomeFixture.h"
+#include "support/HomeFixture.h"
 #include "menus/MenuHome.h"
 #include "menus/MenuQuickMatch.h"
 #include "menus/TeamRows.h"
