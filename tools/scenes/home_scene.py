@@ -246,7 +246,7 @@ def team_side(name, x, label, label_color):
         {"name": "pageControl", "template": "SetControl",
          "components": [dict(rt((-4, 0), (300, 60), (1, 1), (1, 1), (1, 1)), override=True)]},
         listview("list", (0, -72), (604, 464), team_row, grid={"selRowColor": "FFE8BF"}) | {
-            "children": [team_row, line(), obj("col", [rt((400, 0), (170, 0), (0, 0), (0, 1), (0, 0.5)),
+            "children": [team_row, line(), header_label("TEAM"), obj("col", [rt((400, 0), (170, 0), (0, 0), (0, 1), (0, 0.5)),
                                                         txt("STRENGTH", 13, "Bold", "9FB0CC")], parent="header")]},
     ])
 
