@@ -124,6 +124,8 @@ void MenuLoadGame::LoadGame(const Ref<GameInfo>& info) {
     MenuHome::LoadMain();
     return;
   }
+  // Nothing of the damaged career stays in play: a team without its competitions would pass for one.
+  User::Reset();
   _isLoading = false;
   LoadingScreen::Stop();
   DialogBox::Show(loadErrorText, DialogButton::Ok, {});

@@ -258,6 +258,9 @@ TEST_F(CareerWizardTest, ADamagedCareerIsRefusedWithItsMessageAndNothingOnDiskCh
     MenuLoadGame::current->OnRowClick(MenuLoadGame::current->grid->rows.front());
     PastTheOverlay();
     EXPECT_EQ(Dialog(), MenuLoadGame::loadErrorText);
+    EXPECT_FALSE(User::team);
+    EXPECT_FALSE(User::info);
+    EXPECT_TRUE(User::games.empty());
     EXPECT_TRUE(MenuLoadGame::current->isShowing());
     EXPECT_EQ(ActiveScene(), "_home");
     EXPECT_EQ(CareerFiles(saved->gameId), damaged);
