@@ -1,5 +1,6 @@
 #include "ComponentTypes.h"
 
+#include "ads/AdComponents.h"
 #include "ads/BannerControl.h"
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/input/EyeJoy.h"
@@ -47,6 +48,7 @@
 #include "match/stadium/RendererCulling.h"
 #include "match/stadium/RoboCam.h"
 #include "match/stadium/SpriteAnimator.h"
+#include "menus/HomeComponents.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
@@ -66,10 +68,12 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<LookController>("LookController");
   registry.Add<TextLabel>("TextLabel");
   registry.Add<SettingsPanel>("SettingsPanel");
+  RegisterHomeComponents(registry);
   registry.Add<UI>("UI");
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
   RegisterWidgetTypes(registry);
+  RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);

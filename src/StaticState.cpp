@@ -1,5 +1,8 @@
 #include "StaticState.h"
 
+#include "ads/AdManager.h"
+#include "ads/MediationAd.h"
+#include "ads/VideoAd.h"
 #include "app/App.h"
 #include "app/GameHooks.h"
 #include "app/GameIdentity.h"
@@ -31,6 +34,13 @@
 #include "match/stadium/CullingManager.h"
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
+#include "menus/MenuFriendlyMatch.h"
+#include "menus/MenuHome.h"
+#include "menus/MenuLoadGame.h"
+#include "menus/MenuNewGame.h"
+#include "menus/MenuPlayerList.h"
+#include "menus/MenuQuickMatch.h"
+#include "menus/MenuTeamSelection.h"
 #include "menus/SettingsPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
@@ -102,6 +112,16 @@ void ResetStaticState() {
   Joystick::Reset();
   EyeJoy::Reset();
   SettingsPanel::Reset();
+  MenuHome::Reset();
+  MenuLoadGame::Reset();
+  MenuNewGame::Reset();
+  MenuTeamSelection::Reset();
+  MenuPlayerList::Reset();
+  MenuQuickMatch::Reset();
+  MenuFriendlyMatch::Reset();
+  AdManager::Reset();
+  MediationAd::Reset();
+  VideoAd::Reset();
   TacticalPoint::ResetData();
   UI::Reset();
   UIRadar::Reset();

@@ -63,6 +63,35 @@ ArtImage Icon(const std::string& name, Shape shape) {
   return {name + ".png", kIconSize, kIconSize, Paint(kIconSize, kIconSize, {{std::move(shape), Color::White()}})};
 }
 
+// An icon drawn four times as large, for the home screen's cards.
+ArtImage Big(const std::string& name, Shape shape) {
+  constexpr int size = kIconSize * 4;
+  Shape scaled = [shape](Vector2 p) { return shape(p / 4.0f) * 4.0f; };
+  return {name + ".png", size, size, Paint(size, size, {{std::move(scaled), Color::White()}})};
+}
+
+Shape Shirt() {
+  Shape body = Polygon({{20, 6}, {44, 6}, {44, 37}, {51, 30}, {59, 40}, {46, 52}, {18, 52}, {5, 40}, {13, 30}, {20, 37}});
+  return Cut(body, Disc({32, 54}, 7));
+}
+
+Shape Trophy() {
+  Shape cup = Union({Box({19, 36}, {45, 55}), Disc({32, 36}, 13)});
+  Shape handles = Union({Ring({19, 45}, 7, 3.5f), Ring({45, 45}, 7, 3.5f)});
+  return Union({cup, handles, Box({29, 15}, {35, 25}), Box({22, 8}, {42, 15}, 2)});
+}
+
+Shape Lock() {
+  Shape shackle = Cut(Ring({32, 36}, 11, 5), Box({0, 0}, {64, 34}));
+  return Union({Box({14, 8}, {50, 34}, 5), shackle, Segment({21, 30}, {21, 37}, 2.5f), Segment({43, 30}, {43, 37}, 2.5f)});
+}
+
+Shape Bin() {
+  return Union({Cut(Box({17, 8}, {47, 46}, 4), Union({Box({23, 14}, {27, 40}, 1), Box({30, 14}, {34, 40}, 1),
+                                                      Box({37, 14}, {41, 40}, 1)})),
+                Box({12, 48}, {52, 53}, 2), Box({26, 53}, {38, 58}, 2)});
+}
+
 ArtImage Coloured(const std::string& name, std::vector<Layer> layers) {
   return {name + ".png", kIconSize, kIconSize, Paint(kIconSize, kIconSize, layers)};
 }
@@ -246,6 +275,12 @@ std::vector<ArtImage> InterfaceArt() {
   art.push_back(Icon("photo_hair", Cut(Union({Disc({32, 38}, 20), Box({12, 30}, {52, 40})}), Box({16, 8}, {48, 33}, 9))));
   art.push_back(Icon("photo_body", Union({Box({8, 4}, {56, 26}, 10), Box({22, 20}, {42, 32}, 4)})));
   art.push_back(RadarLines());
+  art.push_back(Icon("lock", Lock()));
+  art.push_back(Icon("bin", Bin()));
+  art.push_back(Icon("shirt", Shirt()));
+  art.push_back(Icon("trophy", Trophy()));
+  art.push_back(Big("shirt_big", Shirt()));
+  art.push_back(Big("trophy_big", Trophy()));
   art.push_back(Palette());
   art.push_back(Web());
   art.push_back(RotatorRing());

@@ -12,8 +12,8 @@ struct ArtImage {
   std::vector<std::uint8_t> rgba;
 };
 
-// Every image the generator makes: white icons that the interface tints, the card icons in
-// their own colours, the colour picker's palette and the ability chart's web.
+// Every image the generator makes: white icons that the interface tints (two also four times as
+// large), the card icons in their own colours, the colour picker's palette and the ability chart's web.
 std::vector<ArtImage> InterfaceArt();
 // The palette's colour at a point (0 to 1 across, 0 to 1 up), before its rounded corners.
 void PaletteColor(float across, float up, float rgb[3]);
