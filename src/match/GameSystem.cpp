@@ -25,6 +25,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/MenuPause.h"
 
 namespace {
 float Now() { return static_cast<float>(platform::Time::time()); }
@@ -152,7 +153,6 @@ void GameSystem::StartGame() {
   if (isActive) return;
   isActive = true;
   isPenalty = isPenalties = isSerialModeActive = false;
-  _isFullTime = false;
   _nextStatsId = 0;
   _nextShowStatsTime = Now() + kFirstStatsDelay;
   if (Pitch* p = pitch()) p->OnGameStarted();
@@ -163,6 +163,7 @@ void GameSystem::StartGame() {
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
+  if (MenuPause* menu = MenuPause::current) menu->OnGameStarted();
   SettingsPanel::ApplyToGame();
   if (Game::isMatch()) StartHalf(Half::First);
 }

@@ -97,8 +97,8 @@ class GameSystem : public platform::Component {
   bool isCentre() const;
   bool isExit() const;
   GoalAction lastGoalAction() const { return _lastGoalAction; }
-  // The match has been played out: no half follows the last final whistle.
-  bool isFullTime() const { return _isFullTime; }
+  // The match has been played out: the pause menu has declared full time.
+  bool isFullTime() const;
   // The ball's last position inside the pitch's ball area.
   platform::Vector3 activeBallPosition() const { return _activeBallPos; }
 
@@ -130,6 +130,11 @@ class GameSystem : public platform::Component {
   void StartHalf(Half value);
   void EndHalf(GameState state, GameAction action);
   void AfterEndHalf();
+  // The shootout after a level extra time. Until its kicks are taken on the pitch the series
+  // ends as it begins: the match is over, level.
+  void StartPenalties();
+  // Ends the offside review's replay.
+  void StopOffsidePlayback();
 
   // Clock: real seconds of play map onto 45 game minutes per half.
   void ResetTime(Half value);
@@ -153,6 +158,8 @@ class GameSystem : public platform::Component {
 
   // Statistics pop-ups and the HUD that shows them.
   void ShowPosStats();
+  // Sums the footballers' counts into both sides' statistics.
+  void UpdateStats();
   void AddHud(MatchHud& hud);
   void RemoveHud(MatchHud& hud);
 
@@ -205,13 +212,8 @@ class GameSystem : public platform::Component {
   void DefineSides();
   // The referee's whistle, blown here while the match has no officials.
   void RefereeWhistle(Whistle type);
-  // The least of the pause menu's part at a final whistle or half time: the next half after the
-  // break, or the end of the match.
-  void HandOverBreak(GameState state);
   // Runs action after time seconds of match time if the stoppage is still the current one.
   void StartEventDelayed(float time, void (GameSystem::*action)());
-  // Sums the footballers' counts into both sides' statistics.
-  void UpdateStats();
 
   // Restarts.
   Player* LastPlayer() const;
@@ -239,6 +241,5 @@ class GameSystem : public platform::Component {
   int _extraTime = 0;
   GoalAction _lastGoalAction = GoalAction::None;
   platform::Vector3 _activeBallPos{0};
-  bool _isFullTime = false;
   std::vector<MatchHud*> _huds;
 };

@@ -16,6 +16,9 @@
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
 #include "match/team/Team.h"
+#include "match/replay/Recorder.h"
+#include "platform/Log.h"
+#include "ui/MenuPause.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -171,32 +174,32 @@ void GameSystem::EndHalf(GameState state, GameAction action) {
   lastEvent = e;
   if (state == GameState::Halftime) {
     RefereeWhistle(Whistle::Halftime);
-    HandOverBreak(state);
+    if (MenuPause* menu = MenuPause::current) menu->HalfTime();
   } else if (state == GameState::Fulltime) {
     RefereeWhistle(Whistle::Fulltime);
-    HandOverBreak(state);
+    UpdateStats();
+    if (MenuPause* menu = MenuPause::current) {
+      if (Game::isMatch()) menu->FullTime1();
+      else menu->FullTime2();
+    } else {
+      platform::Log::Warning("the match scene has no pause menu: the match stops at the whistle");
+    }
   }
   if (!isShootoutModeActive()) AfterEndHalf();
   for (MatchHud* hud : _huds) hud->ShowState(state, half);
 }
 
-// Until the pause menu takes the break over: after half time the next half kicks off on its
-// own; a tie level after the second half goes to extra time; otherwise the match is over. A
-// friendly's choice between extra time and a shootout, and a shootout after a level extra
-// time, wait for the screens that offer them: such a match ends level.
-void GameSystem::HandOverBreak(GameState state) {
-  if (state == GameState::Halftime) {
-    if (half == Half::First) StartEventDelayed(kBreakTime, &GameSystem::StartSecondHalf);
-    else if (half == Half::FirstExtra) StartEventDelayed(kBreakTime, &GameSystem::StartSecondExtraHalf);
-    return;
-  }
-  bool friendly = !Game::match || Game::match->isFriendlyMatch;
-  if (Game::isMatch() && half == Half::Second && !friendly && Game::CheckScoreEquals()) {
-    StartEventDelayed(kBreakTime, &GameSystem::StartFirstExtraHalf);
-    return;
-  }
-  _isFullTime = true;
-  UpdateStats();
+bool GameSystem::isFullTime() const { return MenuPause::current && MenuPause::current->isFullTime(); }
+
+void GameSystem::StartPenalties() {
+  isPenalties = true;
+  EndHalf(GameState::Fulltime, GameAction::Exit);
+}
+
+void GameSystem::StopOffsidePlayback() {
+  offisdePlaybackActive = false;
+  Recorder* r = Game::recorder.get();
+  if (r && r->isPlayback()) r->CancelPlayback();
 }
 
 void GameSystem::AfterEndHalf() {
@@ -204,7 +207,7 @@ void GameSystem::AfterEndHalf() {
     StopPlayersMoving(*t);
     for (Player* p : t->players) p->StartExit();
   }
-  if (!_isFullTime || !team1 || !team2 || !team1->data || !team2->data) return;
+  if (!isFullTime() || !team1 || !team2 || !team1->data || !team2->data) return;
   int gf1 = -1, gf2 = -1;
   for (const RankInfo& row : Game::GetTeamRanks()) {
     if (!row.team) continue;
