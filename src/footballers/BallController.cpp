@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
+#include "footballers/AnimLayer.h"
 #include "footballers/AnimParam.h"
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/CharacterMotor.h"
@@ -38,7 +40,6 @@ using platform::Vector3;
 namespace {
 
 constexpr Vector3 kForward{0, 0, 1};
-constexpr int kBallControlLayer = 5;
 // A model without its markers gets them where the standard body has them.
 constexpr Vector3 kShotPoint{0, 0.11f, 0.3f};
 constexpr Vector3 kBallPoint{0, 0.11f, 0.35f};
@@ -48,6 +49,116 @@ constexpr std::array<float, 5> kReachTops{0.45f, 0.8f, 1.42f, 1.95f, 2.35f};
 constexpr std::array<const char*, 5> kLimbNames{"Foot", "Knee", "Chest", "Head", "Hand"};
 constexpr std::array<const char*, 6> kFootPointNames{"LFPoint1", "LFPoint2", "LFPoint3",
                                                      "RFPoint1", "RFPoint2", "RFPoint3"};
+// The reach bands' ids, in Limb order.
+constexpr int kFootReach = static_cast<int>(Limb::Foot);
+constexpr int kKneeReach = static_cast<int>(Limb::Knee);
+constexpr int kChestReach = static_cast<int>(Limb::Chest);
+constexpr int kHeadReach = static_cast<int>(Limb::Head);
+constexpr int kHandReach = static_cast<int>(Limb::Hand);
+// A ball within this height (m) above the foot reach is a low one: no first touch of the body
+// when it comes without a predicted path, and a keeper takes it in his lower hand.
+constexpr float kLowBallMargin = 0.2f;
+
+// Taking the ball: one taken higher than this (m) bounces at his feet with this power.
+constexpr float kBounceTakeHeight = 0.3f;
+constexpr float kBounceTakePower = 20;
+// A held ball: during a keeper's save it moves to his hand this fast (m/s); while play goes on a
+// keeper's stays this far (m) inside the pitch's bounding box; in the top-down view it is held
+// this high (m) over the dribbling marker.
+constexpr float kHandCarrySpeed = 12;
+constexpr float kHeldBallInset = 0.05f;
+constexpr float kFlatHandHeight = 1;
+// A foot kick winds up a ball lower than this (m) in the dribbling model; any other kick holds
+// the ball at the ball marker once that marker is higher than this.
+constexpr float kWindUpBallHeight = 0.4f;
+// The ball's visual bounce steps on while the ball is within this (m) above its radius.
+constexpr float kBounceStepMargin = 0.015f;
+
+// The dribbling model; distances in m, speeds in m/s, accelerations in m/s², angles in degrees,
+// times in s. A wound-up kick draws in a ball farther than the reach at the pull.
+constexpr float kWindUpReach = 1;
+constexpr float kWindUpPull = 5;
+// A turn begins no sooner than the gap after the last one ended and draws the ball in at its
+// pull; near the feet (within the margin beyond the rest distance) it ends once the move is
+// within the end angle of the body, or becomes a push when he runs faster than the push speed
+// and no skill move started within the skill wait.
+constexpr float kTurnGap = 0.2f;
+constexpr float kTurnPull = 3.5f;
+constexpr float kTurnTouchMargin = 0.3f;
+constexpr float kTurnEndAngle = 90;
+constexpr float kTurnPushSpeed = 1;
+constexpr float kTurnPushSkillWait = 1;
+// A ball travelling ahead slows at the brake, harder when he is asked to go more than the
+// off-line angle away from his facing, and comes back past the rest distance plus the gap.
+constexpr float kOffLineAngle = 30;
+constexpr float kAheadBrake = 7;
+constexpr float kAheadBrakeOffLine = 8;
+constexpr float kAheadMaxGap = 1.5f;
+// A ball coming back accelerates at the pull; his touch sends it ahead at his move speed (at
+// least the touch speed) times a rate: off line, sprinting or running.
+constexpr float kBackPull = 8;
+constexpr float kTouchMinSpeed = 3;
+constexpr float kTouchRateOffLine = 1.6f;
+constexpr float kTouchRateSprint = 2.6f;
+constexpr float kTouchRateRun = 2.2f;
+// Faster than the push speed, a touch of a low ball is a push, unless a turn of more than the
+// sharp angle began within the sharp-turn window.
+constexpr float kTouchPushSpeed = 3;
+constexpr float kSharpTurnWindow = 1;
+constexpr float kSharpTurnAngle = 90;
+// Placement: for the grace after a push the ball may stay nearer than the rest distance while he
+// moves, never nearer than the least gap; it swings round to his facing at the follow rate, or
+// the slower one until the settle time after a push.
+constexpr float kPushGrace = 0.2f;
+constexpr float kLeastGap = 0.01f;
+constexpr float kFollowRate = 10;
+constexpr float kFollowRateAfterPush = 5;
+constexpr float kPushSettleTime = 0.4f;
+// A carried ball spins by its way times this.
+constexpr float kCarrySpin = 5;
+
+// A ball action needs a ball below the knee reach within the front reach (m) of the dribbling
+// marker, or one below the head reach within the body reach of him.
+constexpr float kActionFrontReach = 0.8f;
+constexpr float kActionBodyReach = 0.6f;
+
+// Pushes: the speed bonus (m/s) by the turn angle below each bound (degrees), and beyond the
+// last; no push slower than the least speed, no turn push slower than its own; a push counts
+// as spent below its start speed less the drop (m/s), never below the floor; it aims at a point
+// this far (m) along its way.
+constexpr std::array<std::pair<float, float>, 5> kTurnBonuses{{{20, 2.6f}, {40, 2}, {60, 1.8f}, {80, 1.6f}, {100, 1}}};
+constexpr float kWideTurnBonus = 0.8f;
+constexpr float kLeastPushSpeed = 4;
+constexpr float kLeastTurnPushSpeed = 5.5f;
+constexpr float kSpentPushDrop = 3;
+constexpr float kSpentPushFloor = 1;
+constexpr float kPushAim = 5;
+// The push after a first touch: no slower than its least speed; its speed rate and elevation
+// (degrees) for a ball below the foot reach, below the knee reach and higher.
+constexpr float kLeastControlPushSpeed = 4.5f;
+constexpr float kControlPushFootRate = 0.95f;
+constexpr float kControlPushKneeRate = 0.9f;
+constexpr float kControlPushKneeAngle = -8;
+constexpr float kControlPushHighRate = 0.85f;
+constexpr float kControlPushHighAngle = -10;
+
+// First touch: the predicted crossing must lie below the head reach plus the margin and above
+// the lowest height (m), with him in the ball's lane (timing s, width m); without a crossing the
+// ball must be within the reach (m) and no skill move started within the wait (s).
+constexpr float kControlHeadMargin = 0.3f;
+constexpr float kControlLowest = -1;
+constexpr float kControlLaneTiming = 0.2f;
+constexpr float kControlLaneWidth = 1.4f;
+constexpr float kControlReach = 1;
+constexpr float kControlSkillWait = 2;
+// A foot touch lasts this long (s); a body touch as long, or up to the longest while its
+// animation layer plays.
+constexpr float kFootControlTime = 0.5f;
+constexpr float kBodyControlTime = 0.5f;
+constexpr float kBodyControlLongest = 2.5f;
+// A keeper takes a ball in his hands within this view angle (degrees) and distance (m).
+constexpr float kHandTakeAngle = 90;
+constexpr float kHandTakeReach = 1;
 
 Transform* FindDeep(Transform& root, std::string_view name) {
   for (int i = 0; i < root.childCount(); ++i) {
@@ -67,17 +178,19 @@ void DestroyMarkerMesh(Transform* t) {
 // ---- set-up ----
 
 void BallController::Read(const platform::ContentReader& r) {
-  if (!r.Has("reachDatas") || !r.json()["reachDatas"].is_array()) return;
+  const platform::Json* list = r.List("reachDatas");
+  if (!list) return;
   reachDatas.clear();
-  for (const auto& entry : r.json()["reachDatas"]) {
-    if (!entry.is_object()) continue;
+  for (const auto& item : *list) {
+    if (!item.is_object()) continue;
+    platform::ContentReader entry = r.Entry(item);
     ReachData d;
     d.id = static_cast<int>(reachDatas.size());
-    int limb = entry.value("limb", d.id);
+    int limb = d.id;
+    entry.Get("limb", limb);
     d.limb = static_cast<Limb>(std::clamp(limb, 0, 4));
     auto marker = [&](const char* key) -> Transform* {
-      if (!entry.contains(key) || !entry[key].is_string()) return nullptr;
-      platform::SceneObject* o = r.Resolve(entry[key].get<std::string>());
+      platform::SceneObject* o = entry.Object(key);
       return o ? &o->transform() : nullptr;
     };
     d.minPoint = marker("minPoint");
@@ -204,7 +317,7 @@ void BallController::TakeBall(BallState state) {
   if (kinematic) b->OnDribbling(Vector3(0));
   else UpdateBallVelocity();
   if (state == BallState::Dribbling) {
-    if (b->height() > 0.3f) b->ApplyBounce(20);
+    if (b->height() > kBounceTakeHeight) b->ApplyBounce(kBounceTakePower);
     else b->CancelBounce();
   } else if (state == BallState::Holding) {
     SelectHand();
@@ -212,9 +325,8 @@ void BallController::TakeBall(BallState state) {
 }
 
 void BallController::ResetParams() {
-  _moving = false;
+  _dribble = DribbleState::ComingBack;
   _speedXZ = _speedY = _distance = 0;
-  _turnActive = false;
   _turnEndTime = _turnStartAngle = 0;
   _skillHitStarted = false;
 }
@@ -241,21 +353,21 @@ void BallController::Loop() {
     if (ballPoint) b->SetPosition(ballPoint->position());
     UpdateParams();
   } else if (player->isHolding()) {
-    if (player->isGkActioning() && activeHand) MoveBall(activeHand->position(), 12);
+    if (player->isGkActioning() && activeHand) MoveBall(activeHand->position(), kHandCarrySpeed);
     else b->SetPosition(GetHandPosition());
     GameSystem* system = Game::system.get();
     Pitch* pitch = Game::pitch.get();
     if (player->isGoalkeeper() && system && system->isGameContinue() && pitch) {
       Vector3 p = b->position();
-      Vector3 c = pitch->gameArea.Clamp(p, -0.05f);
+      Vector3 c = pitch->gameArea.Clamp(p, -kHeldBallInset);
       b->SetPosition({c.x, p.y, c.z});
     }
     if (b->height() < b->radius) b->SetHeight(b->radius);
   } else if (shotActive) {
     Limb limb = player->shotLimb();
     if (limb == Limb::Hand) b->SetPosition(GetHandPosition());
-    else if (limb == Limb::Foot && b->height() < 0.4f) DribbleBall();
-    else if (BallPointIsReady(0.4f)) b->SetPosition(GetBallPosition(limb));
+    else if (limb == Limb::Foot && b->height() < kWindUpBallHeight) DribbleBall();
+    else if (BallPointIsReady(kWindUpBallHeight)) b->SetPosition(GetBallPosition(limb));
     else UpdateBallTransforms();
     if (b->height() < b->radius) b->SetHeight(b->radius);
   } else if (dribbling) {
@@ -263,7 +375,8 @@ void BallController::Loop() {
   }
   if (isStatic || ballMotionActive || !(dribbling || shotActive)) return;
   UpdateBallVelocity();
-  if (!player->isSkill() && !shotActive && b->isBounceActive() && b->height() < b->radius + 0.015f) b->OnBounce();
+  bool bouncing = b->isBounceActive() && b->height() < b->radius + kBounceStepMargin;
+  if (!player->isSkill() && !shotActive && bouncing) b->OnBounce();
 }
 
 // ---- dribbling model ----
@@ -285,58 +398,80 @@ void BallController::DribbleBall() {
   bool turning = player->locomotion && player->locomotion->IsTurning();
   float moveSpeed = motor->moveSpeed();
   bool moves = moveSpeed > 0 && !sc.isStopping();
-  bool startPush = false;
+  // A kick being wound up holds the model in its state and draws a ball that got away back in.
   if (player->shotActive()) {
-    if (VectorXZ::Distance(player->position(), b->position()) > 1) {
+    if (VectorXZ::Distance(player->position(), b->position()) > kWindUpReach) {
       _distance -= _speedXZ * dt;
-      _speedXZ += 5 * dt;
+      _speedXZ += kWindUpPull * dt;
     }
-  } else if (_turnActive) {
-    _moving = false;
-    _distance -= _speedXZ * dt;
-    _speedXZ += 3.5f * dt;
-    if (!turning) {
-      if (bAngle < 90) {
-        _turnActive = false;
-        _turnEndTime = now;
-      }
-    } else if (_distance < rest + 0.3f || TouchesFoot()) {
-      bool push = _turnStartAngle > motor->turnFwdAngle && _turnStartAngle < motor->turnBackAngle && moveSpeed > 1 &&
-                  !player->IsSkill(1) && LessMaxReachHeight(b->height(), 0);
-      if (push || bAngle < 90) {
-        _turnActive = false;
-        _turnEndTime = now;
-      }
-      startPush = push;
-    }
-  } else if (turning && now > _turnEndTime + 0.2f) {
-    _moving = false;
-    _turnActive = true;
-    _turnStartAngle = bAngle;
-  } else if (_moving) {
-    _distance += _speedXZ * dt;
-    _speedXZ -= (dAngle > 30 ? 8.0f : 7.0f) * dt;
-    if (!moves || _distance > rest + 1.5f || _speedXZ < 0) {
-      _moving = false;
-      if (_speedXZ < 0) _speedXZ = 0;
-    }
-  } else {
-    _distance -= _speedXZ * dt;
-    _speedXZ += 8 * dt;
-    if (moves && (_distance < rest + b->radius || TouchesFoot())) {
-      float k = dAngle > 30 ? 1.6f : (sc.speedRate >= motor->sprintSpeedRate ? 2.6f : 2.2f);
-      _moving = true;
-      _speedXZ = std::max(moveSpeed, 3.0f) * k / std::max(sc.maxSpeed, 0.01f);
-      if (bAngle < motor->turnBackAngle && !player->IsTurning(1, 90) && moveSpeed > 3 &&
-          LessMaxReachHeight(b->height(), 0)) {
-        _moving = false;
-        _turnStartAngle = bAngle;
-        startPush = true;
-      }
-    }
+    FinishPlacement(false);
+    return;
   }
-  DEBUG_ASSERT(!(_moving && _turnActive), "a dribble either pushes the ball ahead or turns with it, never both");
+  // Out of a turn, the next one waits a moment after the last ended.
+  bool turnBegins = turning && now > _turnEndTime + kTurnGap;
+  bool startPush = false;
+  switch (_dribble) {
+    case DribbleState::Turning:
+      _distance -= _speedXZ * dt;
+      _speedXZ += kTurnPull * dt;
+      if (!turning) {
+        if (bAngle < kTurnEndAngle) EndTurn(now);
+      } else if (_distance < rest + kTurnTouchMargin || TouchesFoot()) {
+        bool push = _turnStartAngle > motor->turnFwdAngle && _turnStartAngle < motor->turnBackAngle &&
+                    moveSpeed > kTurnPushSpeed && !player->IsSkill(kTurnPushSkillWait) &&
+                    LessMaxReachHeight(b->height(), kFootReach);
+        if (push || bAngle < kTurnEndAngle) EndTurn(now);
+        startPush = push;
+      }
+      break;
+    case DribbleState::TravellingAhead:
+      if (turnBegins) {
+        BeginTurn(bAngle);
+        break;
+      }
+      _distance += _speedXZ * dt;
+      _speedXZ -= (dAngle > kOffLineAngle ? kAheadBrakeOffLine : kAheadBrake) * dt;
+      if (!moves || _distance > rest + kAheadMaxGap || _speedXZ < 0) {
+        _dribble = DribbleState::ComingBack;
+        if (_speedXZ < 0) _speedXZ = 0;
+      }
+      break;
+    case DribbleState::ComingBack:
+      if (turnBegins) {
+        BeginTurn(bAngle);
+        break;
+      }
+      _distance -= _speedXZ * dt;
+      _speedXZ += kBackPull * dt;
+      if (moves && (_distance < rest + b->radius || TouchesFoot())) {
+        // He touches the ball: it travels ahead, or a low ball he runs on with becomes a push.
+        float k = dAngle > kOffLineAngle ? kTouchRateOffLine
+                                         : (sc.speedRate >= motor->sprintSpeedRate ? kTouchRateSprint : kTouchRateRun);
+        _speedXZ = std::max(moveSpeed, kTouchMinSpeed) * k / std::max(sc.maxSpeed, 0.01f);
+        bool push = bAngle < motor->turnBackAngle && !player->IsTurning(kSharpTurnWindow, kSharpTurnAngle) &&
+                    moveSpeed > kTouchPushSpeed && LessMaxReachHeight(b->height(), kFootReach);
+        if (push) {
+          _turnStartAngle = bAngle;
+          startPush = true;
+        } else {
+          _dribble = DribbleState::TravellingAhead;
+        }
+      }
+      break;
+  }
   FinishPlacement(startPush);
+}
+
+void BallController::BeginTurn(float angle) {
+  DEBUG_ASSERT(_dribble != DribbleState::Turning, "a turn begins only from a dribble that is not turning already");
+  _dribble = DribbleState::Turning;
+  _turnStartAngle = angle;
+}
+
+void BallController::EndTurn(float now) {
+  DEBUG_ASSERT(_dribble == DribbleState::Turning, "a turn ends only while the dribble turns");
+  _dribble = DribbleState::ComingBack;
+  _turnEndTime = now;
 }
 
 void BallController::FinishPlacement(bool startPush) {
@@ -344,10 +479,10 @@ void BallController::FinishPlacement(bool startPush) {
   float now = Now();
   float rest = RestDistance();
   bool moves = motor->moveSpeed() > 0 && !motor->sc.isStopping();
-  if (_distance < rest && !(moves && now < ballMotionEndTime + 0.2f)) _distance = rest;
-  _distance = std::max(_distance, 0.01f);
+  if (_distance < rest && !(moves && now < ballMotionEndTime + kPushGrace)) _distance = rest;
+  _distance = std::max(_distance, kLeastGap);
   Quaternion target = platform::Rotations::LookRotation(player->direction());
-  float factor = (now < ballMotionEndTime + 0.4f ? 5.0f : 10.0f) * dt;
+  float factor = (now < ballMotionEndTime + kPushSettleTime ? kFollowRateAfterPush : kFollowRate) * dt;
   _ballRotation = platform::Rotations::Slerp(_ballRotation, target, std::min(factor, 1.0f));
   SetBallPosition(player->position() + VectorXZ::Normalize(_ballRotation * kForward) * _distance);
   Vector3 toBall = player->ballDirection();
@@ -375,7 +510,7 @@ void BallController::UpdateBallVelocity() {
   Ball* b = ball();
   if (!b || !player || !motor) return;
   Vector3 dir = player->isSkill() ? player->direction() : VectorXZ::Normalize(motor->sc.direction);
-  float speed = motor->moveSpeed() + (_moving ? _speedXZ : 0);
+  float speed = motor->moveSpeed() + (moving() ? _speedXZ : 0);
   b->OnDribbling(dir * speed);
 }
 
@@ -394,7 +529,7 @@ void BallController::MoveBall(Vector3 target, float speed) {
   if (glm::length(to) > step) {
     Vector3 dir = platform::Vectors::Normalized(to);
     b->SetPosition(b->position() + dir * step);
-    b->Rotate(dir * 5.0f);
+    b->Rotate(dir * kCarrySpin);
   } else {
     b->SetPosition(target);
     if (player && motor) b->Rotate(player->direction() * motor->moveSpeed());
@@ -404,7 +539,7 @@ void BallController::MoveBall(Vector3 target, float speed) {
 Vector3 BallController::GetHandPosition() const {
   if (Game::is2D() || !activeHand) {
     Vector3 p = dribblingPoint ? dribblingPoint->position() : (player ? player->position() : Vector3(0));
-    return p + Vector3(0, 1, 0);
+    return p + Vector3(0, kFlatHandHeight, 0);
   }
   return activeHand->position();
 }
@@ -437,22 +572,19 @@ bool BallController::IsBallActionPossible() const {
   Ball* b = ball();
   if (!b || !player) return false;
   float h = b->height();
-  if (LessMaxReachHeight(h, 1)) {
+  if (LessMaxReachHeight(h, kKneeReach)) {
     Vector3 front = dribblingPoint ? dribblingPoint->position() : player->position();
-    return VectorXZ::Distance(front, b->position()) < 0.8f;
+    return VectorXZ::Distance(front, b->position()) < kActionFrontReach;
   }
-  return LessMaxReachHeight(h, 3) && VectorXZ::Distance(player->position(), b->position()) < 0.6f;
+  return LessMaxReachHeight(h, kHeadReach) && VectorXZ::Distance(player->position(), b->position()) < kActionBodyReach;
 }
 
 // ---- pushes ----
 
 float BallController::TurnBonus(float a) {
-  if (a < 20) return 2.6f;
-  if (a < 40) return 2;
-  if (a < 60) return 1.8f;
-  if (a < 80) return 1.6f;
-  if (a < 100) return 1;
-  return 0.8f;
+  for (auto [below, bonus] : kTurnBonuses)
+    if (a < below) return bonus;
+  return kWideTurnBonus;
 }
 
 float BallController::CalcBallMotionHitSpeed(float speed, float turnAngle, float minSpeed) {
@@ -470,36 +602,36 @@ void BallController::StartBallMotion(float hitSpeed, float hitAngle, Vector3 hit
   ballMotionActive = true;
   ballMotionStartTime = Now();
   if (!b) return;
-  b->StartHit(player, std::max(hitSpeed, 4.0f), hitAngle, hitTarget);
+  b->StartHit(player, std::max(hitSpeed, kLeastPushSpeed), hitAngle, hitTarget);
   b->SetState(BallState::Dribbling);
   b->shot->isMotionHit = true;
-  ballMotionEndSpeed = std::max(b->moveSpeedXZ() - 3, 1.0f);
+  ballMotionEndSpeed = std::max(b->moveSpeedXZ() - kSpentPushDrop, kSpentPushFloor);
 }
 
 void BallController::StartTurnBallMotion(Vector3 hitDirection, float turnAngle) {
   Ball* b = ball();
   if (!b || !motor) return;
-  float speed = std::max(motor->sc.speed() + TurnBonus(turnAngle), 5.5f);
-  StartBallMotion(speed, 0, b->position() + VectorXZ::Normalize(hitDirection) * 5.0f);
+  float speed = std::max(motor->sc.speed() + TurnBonus(turnAngle), kLeastTurnPushSpeed);
+  StartBallMotion(speed, 0, b->position() + VectorXZ::Normalize(hitDirection) * kPushAim);
 }
 
 void BallController::StartControlBallMotion(float maxAngle, Vector3 hitDirection) {
   Ball* b = ball();
   if (!b || !player || !motor) return;
   Vector3 dir = Geom::ClampDir(player->direction(), VectorXZ::Normalize(hitDirection), -maxAngle, maxAngle);
-  float speed = CalcBallMotionHitSpeed(motor->moveSpeed(), dir, 4.5f);
+  float speed = CalcBallMotionHitSpeed(motor->moveSpeed(), dir, kLeastControlPushSpeed);
   float angle = 0;
   float h = b->height();
-  if (LessMaxReachHeight(h, 0)) {
-    speed *= 0.95f;
-  } else if (LessMaxReachHeight(h, 1)) {
-    speed *= 0.9f;
-    angle = -8;
+  if (LessMaxReachHeight(h, kFootReach)) {
+    speed *= kControlPushFootRate;
+  } else if (LessMaxReachHeight(h, kKneeReach)) {
+    speed *= kControlPushKneeRate;
+    angle = kControlPushKneeAngle;
   } else {
-    speed *= 0.85f;
-    angle = -10;
+    speed *= kControlPushHighRate;
+    angle = kControlPushHighAngle;
   }
-  StartBallMotion(speed, angle, b->position() + dir * 5.0f);
+  StartBallMotion(speed, angle, b->position() + dir * kPushAim);
 }
 
 void BallController::EndBallMotion() {
@@ -516,27 +648,28 @@ bool BallController::IsBallMotionEnd(float duration) const { return ballMotionEn
 // ---- first touch ----
 
 Limb BallController::GetControlLimb(float h) const {
-  if (LessMaxReachHeight(h, 0)) return Limb::Foot;
-  if (LessMaxReachHeight(h, 1)) return Limb::Knee;
-  if (LessMaxReachHeight(h, 2)) return Limb::Chest;
+  if (LessMaxReachHeight(h, kFootReach)) return Limb::Foot;
+  if (LessMaxReachHeight(h, kKneeReach)) return Limb::Knee;
+  if (LessMaxReachHeight(h, kChestReach)) return Limb::Chest;
   return Limb::Head;
 }
 
 void BallController::CheckAndStartBallControl() {
   Ball* b = ball();
   if (!b || !player) return;
-  float top = GetMaxReachHeight(3) + 0.3f;
+  float top = GetMaxReachHeight(kHeadReach) + kControlHeadMargin;
   TrajectoryPoint crossing;
   Vector3 closest{0};
   float h;
   if (b->RaycastPlane(player->position(), crossing, closest)) {
     h = closest.y;
-    if (h > top || h < -1) return;
-    if (!b->GetMotionArea(0.2f, 1.4f).InArea(player->position())) return;
+    if (h > top || h < kControlLowest) return;
+    if (!b->GetMotionArea(kControlLaneTiming, kControlLaneWidth).InArea(player->position())) return;
   } else {
-    if (player->IsSkill(2) || VectorXZ::Distance(player->position(), b->position()) >= 1) return;
+    if (player->IsSkill(kControlSkillWait) || VectorXZ::Distance(player->position(), b->position()) >= kControlReach)
+      return;
     h = b->height();
-    if (!(h > GetMaxReachHeight(0) + 0.2f) || !(h < top)) return;
+    if (!(h > GetMaxReachHeight(kFootReach) + kLowBallMargin) || !(h < top)) return;
   }
   StartBallControl(GetControlLimb(std::max(h, b->radius)));
 }
@@ -555,13 +688,15 @@ void BallController::StartBallControl(Limb limb) {
   _bodyControlTime = Now();
 }
 
-bool BallController::isFootControlling() const { return _footControlTime > 0 && Now() < _footControlTime + 0.5f; }
+bool BallController::isFootControlling() const {
+  return _footControlTime > 0 && Now() < _footControlTime + kFootControlTime;
+}
 
 bool BallController::isBodyControlling() const {
   if (_bodyControlTime <= 0) return false;
   float now = Now();
-  bool layer = player && player->IsLayerActive(kBallControlLayer);
-  return now < _bodyControlTime + 0.5f || (now < _bodyControlTime + 2.5f && layer);
+  bool layer = player && player->IsLayerActive(AnimLayer::BallControl);
+  return now < _bodyControlTime + kBodyControlTime || (now < _bodyControlTime + kBodyControlLongest && layer);
 }
 
 // ---- hands and feet ----
@@ -575,7 +710,7 @@ void BallController::SelectHand() {
     activeHand = right ? right : left;
     return;
   }
-  if (b && b->height() > GetMaxReachHeight(0) + 0.2f) {
+  if (b && b->height() > GetMaxReachHeight(kFootReach) + kLowBallMargin) {
     float dl = glm::length(left->position() - b->position());
     float dr = glm::length(right->position() - b->position());
     activeHand = dl < dr ? left : right;
@@ -600,7 +735,8 @@ bool BallController::IsBackPass() const {
 
 bool BallController::CheckTakingByHand() const {
   Ball* b = ball();
-  return b && player && LessMaxReachHeight(b->height(), 4) && player->BallInViewArea(90, 1);
+  return b && player && LessMaxReachHeight(b->height(), kHandReach) &&
+         player->BallInViewArea(kHandTakeAngle, kHandTakeReach);
 }
 
 Foot BallController::foot() const {

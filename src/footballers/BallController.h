@@ -112,27 +112,32 @@ class BallController : public platform::Component {
   void SelectFoot(platform::Vector3 shotTarget);
 
   // The dribbling model's state, read by tests and the debug overlay.
-  bool moving() const { return _moving; }
+  bool moving() const { return _dribble == DribbleState::TravellingAhead; }
   float speedXZ() const { return _speedXZ; }
   float distance() const { return _distance; }
-  bool turnActive() const { return _turnActive; }
+  bool turnActive() const { return _dribble == DribbleState::Turning; }
 
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
 
  private:
+  // The dribbled ball in the kinematic model: drawn back to his feet until he touches it,
+  // travelling ahead after a touch, or kept in while he turns with it.
+  enum class DribbleState { ComingBack, TravellingAhead, Turning };
+
   Ball* ball() const;
   float Now() const;
   float RestDistance() const;
+  void BeginTurn(float angle);
+  void EndTurn(float now);
   void FinishPlacement(bool startPush);
   bool TouchesFoot() const;
   bool IsBackPass() const;
 
-  bool _moving = false;
+  DribbleState _dribble = DribbleState::ComingBack;
   float _speedXZ = 0;
   float _speedY = 0;
   float _distance = 0;
-  bool _turnActive = false;
   float _turnEndTime = 0;
   float _turnStartAngle = 0;
   bool _skillHitStarted = false;

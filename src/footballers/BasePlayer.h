@@ -94,15 +94,6 @@ class BasePlayer : public PlayerBehaviour {
   platform::MeshRenderer* footprintR = nullptr;
   int footprintIndex = 0;
   platform::Vector3 actionPoint{0};
-  float _collisionActiveTime = 0;
-  float _collisionNotifyActiveTime = 0;
-  // Replay capture, and the playback save kept from the start of a replay to its end.
-  std::vector<PlayerAnimatorState> _animatorStates;
-  bool _activeObj = true;
-  bool _animatorEnabled = true;
-  platform::Vector3 _lastPosition{0};
-  platform::Vector3 _lastRotation{0};
-  std::vector<PlayerAnimatorState> _lastAnimatorStates;
 
   bool isReal() const override { return true; }
 
@@ -291,8 +282,27 @@ class BasePlayer : public PlayerBehaviour {
   void OnCreate() override;
 
  private:
+  // The game times until which his capsules, or his ball-contact notifications, are off.
+  struct ColliderWindows {
+    float collisionActiveTime = 0;
+    float collisionNotifyActiveTime = 0;
+  };
+  // The animator layers captured last, and the playback save kept from the start of a replay to
+  // its end.
+  struct ReplayCapture {
+    std::vector<PlayerAnimatorState> animatorStates;
+    bool activeObj = true;
+    bool animatorEnabled = true;
+    platform::Vector3 lastPosition{0};
+    platform::Vector3 lastRotation{0};
+    std::vector<PlayerAnimatorState> lastAnimatorStates;
+  };
+
   const PlayerRecData* FindRecData(const GameRecData& data) const;
   bool IsKeptVisible(bool inFrustum) const;
   void ShowKitItems(bool d3);
   float gameTime() const;
+
+  ColliderWindows _windows;
+  ReplayCapture _replay;
 };

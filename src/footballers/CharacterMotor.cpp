@@ -197,7 +197,10 @@ void CharacterMotor::Read(const ContentReader& r) {
   r.Get("runSpeedRate", runSpeedRate);
   r.Get("sprintSpeedRate", sprintSpeedRate);
   r.Get("maxSprintTime", maxSprintTime);
-  if (r.Has("sc") && r.json()["sc"].is_object()) sc.Read(ContentReader(r.json()["sc"], r.owner(), {}));
+  if (const Json* fields = r.Field("sc")) {
+    if (fields->is_object()) sc.Read(r.Entry(*fields));
+    else r.Damaged("sc", "an object of fields");
+  }
 }
 
 void CharacterMotor::OnCreate() {

@@ -39,8 +39,10 @@ void PlayerBehaviour::Read(const ContentReader& r) {
     return;
   }
   partTextures.clear();
-  for (auto it = list.begin(); it != list.end(); ++it)
+  for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->is_string()) partTextures.emplace_back(it.key(), it->get<std::string>());
+    else r.Damaged("partTextures", "texture paths");
+  }
 }
 
 void PlayerBehaviour::Initialize() {

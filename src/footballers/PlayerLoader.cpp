@@ -106,9 +106,10 @@ void ReadSprites(const ContentReader& r, const char* key, std::vector<PlayerLoad
 
 template <class C>
 void ReadColors(const ContentReader& r, const char* key, std::vector<C>& out) {
-  if (!r.Has(key) || !r.json()[key].is_array()) return;
+  const Json* list = r.List(key);
+  if (!list) return;
   out.clear();
-  for (const Json& value : r.json()[key]) {
+  for (const Json& value : *list) {
     Color c = Color::White();
     if (!ContentReader::ParseColor(value, c)) Log::Warning(r.owner().name() + ": bad colour in " + key);
     out.push_back(C(c));

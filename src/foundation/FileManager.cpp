@@ -72,7 +72,7 @@ void FileManager::ReportUnreadable(const std::string& error) {
 std::shared_ptr<Texture> FileManager::LoadTexture(const std::string& path, const std::string& fileName) {
   auto bytes = Files::ReadAll(path + fileName, 64ull << 20);
   if (!bytes) return nullptr;
-  return Texture::Decode(*bytes, path + fileName);
+  return Texture::Decode(*bytes, path + fileName, platform::ImageCodec::kMaxUserPixels);
 }
 
 std::shared_ptr<Sprite> FileManager::LoadSprite(const std::string& path, const std::string& fileName) {

@@ -13,6 +13,7 @@
 #include "foundation/RecordSchema.h"
 #include "foundation/Ref.h"
 #include "platform/Json.h"
+#include "platform/JsonValue.h"
 
 // Records as JSON text, for the developer converter of the shipped data: an object per record
 // with its saved fields by name, through the same member tables as the record files.
@@ -126,8 +127,8 @@ template <>
 struct JsonCodec<float> {
   static platform::Json Write(float value, int) { return value; }
   static bool Read(const platform::Json& json, float& out, JsonReading& reading) {
-    if (!json.is_number()) return reading.Fail("expected a number");
-    out = json.get<float>();
+    // A number beyond a float would read as infinite, which JSON cannot write back.
+    if (!platform::JsonValue::To(json, out)) return reading.Fail("expected a number");
     return true;
   }
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/AnimatorControllerParser.h"
+#include "platform/JsonValue.h"
 #include "platform/Content.h"
 #include "platform/Model.h"
 
@@ -28,9 +29,17 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
   if (auto hit = cache[relative].lock()) return hit;
   auto document = Content::ReadJson(relative);
   if (!document) return nullptr;
-  std::string source;
-  if (document->is_object() && (*document)["clipSource"].is_string()) source = (*document)["clipSource"];
-  ClipResolver resolve = [&source](const std::string& reference) { return Model::LoadClip(reference, source); };
+  std::string source = JsonValue::Get(*document, "clipSource", std::string());
+  // A controller names many clips of a few files: each file is read once for all of them,
+  // held here while the controller is read (the model cache holds a file only while it is used).
+  std::map<std::string, std::shared_ptr<Model>> files;
+  ClipResolver resolve = [&source, &files](const std::string& reference) {
+    std::string file = Model::ClipFile(reference, source);
+    auto [it, fresh] = files.try_emplace(file);
+    if (fresh && !file.empty()) it->second = Model::Load(file);
+    if (!file.empty() && !it->second) return std::shared_ptr<AnimationClip>();
+    return Model::LoadClip(reference, source);
+  };
   auto controller = FromJson(*document, relative, resolve);
   if (controller) cache[relative] = controller;
   return controller;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -19,13 +20,11 @@ std::string Text(const Json& node, const char* key) {
   return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// A finite number under key; fallback when absent; false when present but no finite number.
+// A finite number within float under key; fallback when absent; false when present but no finite number.
 bool Number(const Json& node, const char* key, float& out) {
   auto it = node.find(key);
   if (it == node.end() || it->is_null()) return true;
-  if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
-  out = it->get<float>();
-  return true;
+  return JsonValue::To(*it, out);
 }
 
 bool Flag(const Json& node, const char* key, bool& out) {
@@ -256,9 +255,8 @@ int AnimatorControllerParser::ParseBlend(const Json& node, Layer& layer, int dep
       if (!child.contains("threshold") || !Number(child, "threshold", at.x)) return Fail("a 1D child needs a threshold"), -1;
     } else {
       const Json* p = List(child, "position");
-      if (!p || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number())
+      if (!p || p->size() != 2 || !JsonValue::To((*p)[0], at.x) || !JsonValue::To((*p)[1], at.y))
         return Fail("a 2D child needs a position [x, y]"), -1;
-      at = {(*p)[0].get<float>(), (*p)[1].get<float>()};
     }
     int m = ParseMotion(child["motion"], layer, depth + 1);
     if (m < 0) return -1;

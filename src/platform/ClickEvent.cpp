@@ -18,17 +18,20 @@ void ClickEvent::RemoveListener(int id) {
 }
 
 void ClickEvent::Read(const ContentReader& r, const char* key) {
-  if (!r.Has(key) || !r.json()[key].is_array()) return;
+  const Json* list = r.List(key);
+  if (!list) return;
   _entries.clear();
-  for (const Json& e : r.json()[key]) {
-    if (!e.is_object()) continue;
-    Entry entry{e.value("target", std::string(".")), e.value("type", std::string()), e.value("handler", std::string()),
-                e.contains("argument") ? e["argument"] : Json()};
-    if (entry.type.empty() || entry.handler.empty()) {
-      Log::Warning("click entry without type or handler on " + r.owner().name());
+  for (const Json& e : *list) {
+    Entry read{".", "", "", JsonValue::Member(e, "argument") ? e["argument"] : Json()};
+    // A damaged name could send the click elsewhere: such an entry is left out.
+    bool whole = true;
+    for (auto [key, out] : {std::pair{"target", &read.target}, {"type", &read.type}, {"handler", &read.handler}})
+      if (const Json* v = JsonValue::Member(e, key); v && !JsonValue::To(*v, *out)) whole = false;
+    if (!whole || read.type.empty() || read.handler.empty()) {
+      Log::Warning("a click entry on " + r.owner().name() + " is damaged or lacks a type or handler; it is left out");
       continue;
     }
-    _entries.push_back(std::move(entry));
+    _entries.push_back(std::move(read));
   }
 }
 

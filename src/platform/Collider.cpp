@@ -109,7 +109,7 @@ void Collider::Read(const ContentReader& r) {
   Vector3 c = _center;
   r.Get("center", c);
   SetCenter(c);
-  if (r.Has("material")) SetMaterial(PhysicsMaterial::FromJson(r.json()["material"]));
+  if (const Json* material = r.Field("material")) SetMaterial(PhysicsMaterial::FromJson(*material));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ComponentRegistry.h"
 
 #include "platform/Component.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -25,25 +26,9 @@ bool ComponentRegistry::InvokeHandler(SceneObject& target, const std::string& ty
   return true;
 }
 
-bool ComponentRegistry::Convert(const Json& j, int& out) {
-  if (!j.is_number_integer()) return false;
-  out = j.get<int>();
-  return true;
-}
-bool ComponentRegistry::Convert(const Json& j, float& out) {
-  if (!j.is_number()) return false;
-  out = j.get<float>();
-  return true;
-}
-bool ComponentRegistry::Convert(const Json& j, bool& out) {
-  if (!j.is_boolean()) return false;
-  out = j.get<bool>();
-  return true;
-}
-bool ComponentRegistry::Convert(const Json& j, std::string& out) {
-  if (!j.is_string()) return false;
-  out = j.get<std::string>();
-  return true;
-}
+bool ComponentRegistry::Convert(const Json& j, int& out) { return JsonValue::To(j, out); }
+bool ComponentRegistry::Convert(const Json& j, float& out) { return JsonValue::To(j, out); }
+bool ComponentRegistry::Convert(const Json& j, bool& out) { return JsonValue::To(j, out); }
+bool ComponentRegistry::Convert(const Json& j, std::string& out) { return JsonValue::To(j, out); }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Content.h"
 #include "platform/ContentReader.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
@@ -20,13 +21,6 @@ bool ValidName(const std::string& name) {
   return name.find("..") == std::string::npos;
 }
 
-Vector3 ReadVec3(const Json& j, Vector3 fallback) {
-  if (j.is_number()) return Vector3(j.get<float>());
-  if (!j.is_array()) return fallback;
-  for (int i = 0; i < 3 && i < static_cast<int>(j.size()); ++i)
-    if (j[i].is_number()) fallback[i] = j[i].get<float>();
-  return fallback;
-}
 }  // namespace
 
 std::optional<Json> ContentLoader::LoadScene(const std::string& name) {
@@ -41,40 +35,67 @@ std::optional<Json> ContentLoader::LoadTemplate(const std::string& name) {
 
 void ContentLoader::ApplyNode(SceneObject& obj, const NodeRef& ref, int depth) {
   const Json& node = *ref;
+  // The object's own fields read as a component's do, so that a damaged one is logged and kept.
+  static const std::vector<SceneObject*> kNoTops;
+  ContentReader r(node, obj, kNoTops);
+  std::string name = obj.name(), tag = obj.tag();
+  bool active = obj.activeSelf();
+  int layer = obj.layer();
+  r.Get("name", name);
+  r.Get("active", active);
+  r.Get("layer", layer);
+  r.Get("tag", tag);
+  if (r.Has("name")) obj.SetName(name);
+  if (r.Has("active")) obj.SetActive(active);
+  if (r.Has("layer")) obj.SetLayer(layer);
+  if (r.Has("tag")) obj.SetTag(tag);
   Transform& t = obj.transform();
-  if (node.contains("name") && node["name"].is_string()) obj.SetName(node["name"].get<std::string>());
-  if (node.contains("active") && node["active"].is_boolean()) obj.SetActive(node["active"].get<bool>());
-  if (node.contains("layer") && node["layer"].is_number_integer()) obj.SetLayer(node["layer"].get<int>());
-  if (node.contains("tag") && node["tag"].is_string()) obj.SetTag(node["tag"].get<std::string>());
-  if (node.contains("position")) t.SetLocalPosition(ReadVec3(node["position"], t.localPosition()));
-  if (node.contains("rotation")) t.SetLocalEulerAngles(ReadVec3(node["rotation"], t.localEulerAngles()));
-  if (node.contains("scale")) t.SetLocalScale(ReadVec3(node["scale"], t.localScale()));
-  if (node.contains("components") && node["components"].is_array()) {
-    for (const Json& c : node["components"]) {
-      std::string type = c.value("type", std::string());
-      if (c.value("override", false) && Override(obj, c)) continue;
-      std::unique_ptr<Component> comp = _registry.Create(type);
-      if (!comp) {
-        Log::Error("unknown component type \"" + type + "\" on " + obj.name());
-        continue;
-      }
-      if (c.contains("enabled") && c["enabled"].is_boolean()) comp->SetEnabled(c["enabled"].get<bool>());
-      Component& added = obj.AddComponent(std::move(comp));
-      _pending.push_back({&added, NodeRef(ref, &c), &obj});
-    }
-  }
-  if (node.contains("children") && node["children"].is_array())
-    for (const Json& child : node["children"]) {
+  Vector3 position = t.localPosition(), rotation = t.localEulerAngles(), scale = t.localScale();
+  r.Get("position", position);
+  r.Get("rotation", rotation);
+  r.Get("scale", scale);
+  if (r.Has("position")) t.SetLocalPosition(position);
+  if (r.Has("rotation")) t.SetLocalEulerAngles(rotation);
+  if (r.Has("scale")) t.SetLocalScale(scale);
+  if (const Json* components = r.List("components"))
+    for (const Json& c : *components) AddComponent(obj, ref, c);
+  if (const Json* children = r.List("children"))
+    for (const Json& child : *children) {
       auto built = Build(NodeRef(ref, &child), depth + 1);
       if (!built) continue;
       SceneObject* parent = &obj;
-      if (child.contains("parent") && child["parent"].is_string()) {
-        Transform* below = obj.transform().Find(child["parent"].get<std::string>());
-        if (below) parent = &below->object();
-        else Log::Warning("no " + child["parent"].get<std::string>() + " below " + obj.name() + " to put a child in");
+      std::string below;
+      if (const Json* v = JsonValue::Member(child, "parent"); v && JsonValue::To(*v, below) && !below.empty()) {
+        if (Transform* found = obj.transform().Find(below)) parent = &found->object();
+        else Log::Warning("no " + below + " below " + obj.name() + " to put a child in");
       }
       parent->AttachChild(std::move(built));
     }
+}
+
+void ContentLoader::AddComponent(SceneObject& obj, const NodeRef& ref, const Json& entry) {
+  std::string type;
+  if (const Json* v = JsonValue::Member(entry, "type")) JsonValue::To(*v, type);
+  if (type.empty()) {
+    Log::Error("a component of " + obj.name() + " names no type; it is left out");
+    return;
+  }
+  bool isOverride = false;
+  if (const Json* v = JsonValue::Member(entry, "override"); v && !JsonValue::To(*v, isOverride))
+    Log::Error("damaged field " + type + ".override on " + obj.name() + ": not true or false; added as a component of its own");
+  if (isOverride && Override(obj, entry)) return;
+  std::unique_ptr<Component> comp = _registry.Create(type);
+  if (!comp) {
+    Log::Error("unknown component type \"" + type + "\" on " + obj.name());
+    return;
+  }
+  static const std::vector<SceneObject*> kNoTops;
+  ContentReader r(entry, obj, kNoTops);
+  bool enabled = comp->enabled();
+  r.Get("enabled", enabled);
+  if (r.Has("enabled")) comp->SetEnabled(enabled);
+  Component& added = obj.AddComponent(std::move(comp));
+  _pending.push_back({&added, NodeRef(ref, &entry), &obj});
 }
 
 bool ContentLoader::Override(SceneObject& obj, const Json& fields) {
@@ -84,7 +105,11 @@ bool ContentLoader::Override(SceneObject& obj, const Json& fields) {
     Json merged = *p.fields;
     for (auto& [key, value] : fields.items())
       if (key != "override") merged[key] = value;
-    if (fields.contains("enabled") && fields["enabled"].is_boolean()) p.component->SetEnabled(fields["enabled"].get<bool>());
+    static const std::vector<SceneObject*> kNoTops;
+    ContentReader r(fields, obj, kNoTops);
+    bool enabled = p.component->enabled();
+    r.Get("enabled", enabled);
+    if (r.Has("enabled")) p.component->SetEnabled(enabled);
     p.fields = std::make_shared<const Json>(std::move(merged));
     return true;
   }
@@ -98,8 +123,11 @@ std::unique_ptr<SceneObject> ContentLoader::Build(const NodeRef& ref, int depth)
     return nullptr;
   }
   std::unique_ptr<SceneObject> obj;
-  if (node.contains("template") && node["template"].is_string()) {
-    auto doc = LoadTemplate(node["template"].get<std::string>());
+  std::string templateName;
+  const Json* t = JsonValue::Member(node, "template");
+  if (t && !JsonValue::To(*t, templateName)) Log::Error("a content object's template is not a name; it is left out");
+  if (!templateName.empty()) {
+    auto doc = LoadTemplate(templateName);
     if (!doc) return nullptr;
     obj = Build(std::make_shared<const Json>(std::move(*doc)), depth + 1);
     if (!obj) return nullptr;

@@ -53,6 +53,7 @@ class ContentLoader {
   // Lays fields over the pending read of obj's first component of their type; false when obj
   // has none.
   bool Override(SceneObject& obj, const Json& fields);
+  void AddComponent(SceneObject& obj, const NodeRef& ref, const Json& entry);
   void ReadAll(const std::vector<SceneObject*>& tops);
 
   const ComponentRegistry& _registry;

@@ -8,70 +8,78 @@
 
 namespace platform {
 
-namespace {
-template <class T>
-bool Number(const Json& j, const char* key, T& out) {
-  if (!j.contains(key) || !j[key].is_number()) return false;
-  out = j[key].get<T>();
-  return true;
+const Json* ContentReader::List(const char* key) const {
+  const Json* v = Field(key);
+  if (v && !v->is_array()) {
+    Damaged(key, "a list");
+    return nullptr;
+  }
+  return v;
 }
 
+const Json* ContentReader::Map(const char* key) const {
+  const Json* v = Field(key);
+  if (v && !v->is_object()) {
+    Damaged(key, "an object of named values");
+    return nullptr;
+  }
+  return v;
+}
+
+template <class T>
+void ContentReader::Scalar(const char* key, T& out) const {
+  const Json* v = Field(key);
+  if (v && !JsonValue::To(*v, out)) Damaged(key, JsonValue::Expected(out));
+}
+
+// A list replaces the field's list; entries of the wrong type are left out.
+template <class T>
+void ContentReader::Items(const char* key, std::vector<T>& out) const {
+  const Json* list = List(key);
+  if (!list) return;
+  out.clear();
+  T item{};
+  for (const Json& v : *list) {
+    if (JsonValue::To(v, item)) out.push_back(item);
+    else Damaged(key, JsonValue::Expected(item));
+  }
+}
+
+// A vector is [x, y, ...] (missing components keep their value) or one number for all.
 template <int N, class V>
-void ReadVector(const Json& j, const char* key, V& out) {
-  if (!j.contains(key)) return;
-  const Json& a = j[key];
-  if (a.is_number()) {
-    for (int i = 0; i < N; ++i) out[i] = a.get<float>();
+void ContentReader::Components(const char* key, V& out) const {
+  const Json* v = Field(key);
+  if (!v) return;
+  float all = 0;
+  if (JsonValue::To(*v, all)) {
+    for (int i = 0; i < N; ++i) out[i] = all;
     return;
   }
-  if (!a.is_array()) return;
-  for (int i = 0; i < N && i < static_cast<int>(a.size()); ++i)
-    if (a[i].is_number()) out[i] = a[i].get<float>();
+  if (!v->is_array()) return Damaged(key, "a list of numbers");
+  for (int i = 0; i < N && i < static_cast<int>(v->size()); ++i)
+    if (!JsonValue::To((*v)[i], out[i])) Damaged(key, "a list of numbers");
 }
-}  // namespace
 
-void ContentReader::Get(const char* key, bool& out) const {
-  if (Has(key) && _fields[key].is_boolean()) out = _fields[key].get<bool>();
-}
-void ContentReader::Get(const char* key, int& out) const { Number(_fields, key, out); }
-void ContentReader::Get(const char* key, float& out) const { Number(_fields, key, out); }
-void ContentReader::Get(const char* key, double& out) const { Number(_fields, key, out); }
-void ContentReader::Get(const char* key, std::string& out) const {
-  if (Has(key) && _fields[key].is_string()) out = _fields[key].get<std::string>();
-}
-void ContentReader::Get(const char* key, Vector2& out) const { ReadVector<2>(_fields, key, out); }
-void ContentReader::Get(const char* key, Vector3& out) const { ReadVector<3>(_fields, key, out); }
-void ContentReader::Get(const char* key, Vector4& out) const { ReadVector<4>(_fields, key, out); }
+void ContentReader::Get(const char* key, bool& out) const { Scalar(key, out); }
+void ContentReader::Get(const char* key, int& out) const { Scalar(key, out); }
+void ContentReader::Get(const char* key, float& out) const { Scalar(key, out); }
+void ContentReader::Get(const char* key, double& out) const { Scalar(key, out); }
+void ContentReader::Get(const char* key, std::string& out) const { Scalar(key, out); }
+void ContentReader::Get(const char* key, Vector2& out) const { Components<2>(key, out); }
+void ContentReader::Get(const char* key, Vector3& out) const { Components<3>(key, out); }
+void ContentReader::Get(const char* key, Vector4& out) const { Components<4>(key, out); }
 void ContentReader::Get(const char* key, Color& out) const {
-  if (Has(key) && !ParseColor(_fields[key], out)) Log::Warning(std::string("bad colour in field ") + key);
+  if (const Json* v = Field(key); v && !ParseColor(*v, out)) Damaged(key, "a colour");
 }
-
-void ContentReader::Get(const char* key, std::vector<float>& out) const {
-  if (!Has(key) || !_fields[key].is_array()) return;
-  out.clear();
-  for (auto& v : _fields[key])
-    if (v.is_number()) out.push_back(v.get<float>());
-}
-void ContentReader::Get(const char* key, std::vector<int>& out) const {
-  if (!Has(key) || !_fields[key].is_array()) return;
-  out.clear();
-  for (auto& v : _fields[key])
-    if (v.is_number()) out.push_back(v.get<int>());
-}
-void ContentReader::Get(const char* key, std::vector<std::string>& out) const {
-  if (!Has(key) || !_fields[key].is_array()) return;
-  out.clear();
-  for (auto& v : _fields[key])
-    if (v.is_string()) out.push_back(v.get<std::string>());
-}
+void ContentReader::Get(const char* key, std::vector<float>& out) const { Items(key, out); }
+void ContentReader::Get(const char* key, std::vector<int>& out) const { Items(key, out); }
+void ContentReader::Get(const char* key, std::vector<std::string>& out) const { Items(key, out); }
 
 bool ContentReader::ParseColor(const Json& value, Color& out) {
   if (value.is_array() && value.size() >= 3) {
     float c[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < 4 && i < value.size(); ++i) {
-      if (!value[i].is_number()) return false;
-      c[i] = value[i].get<float>();
-    }
+    for (size_t i = 0; i < 4 && i < value.size(); ++i)
+      if (!JsonValue::To(value[i], c[i])) return false;
     out = {c[0], c[1], c[2], c[3]};
     return true;
   }
@@ -91,22 +99,31 @@ bool ContentReader::ParseColor(const Json& value, Color& out) {
 }
 
 bool ContentReader::ReadEnum(const char* key, int& value, std::initializer_list<const char*> names) const {
-  if (!Has(key)) return false;
-  const Json& v = _fields[key];
-  if (v.is_number_integer()) {
-    value = v.get<int>();
-    return true;
+  const Json* v = Field(key);
+  if (!v) return false;
+  int number = 0;
+  if (JsonValue::To(*v, number)) {
+    if (number >= 0 && number < static_cast<int>(names.size())) {
+      value = number;
+      return true;
+    }
+    Damaged(key, "one of its names or their numbers");
+    return false;
   }
-  if (!v.is_string()) return false;
+  std::string name;
+  if (!JsonValue::To(*v, name)) {
+    Damaged(key, "one of its names or their numbers");
+    return false;
+  }
   int i = 0;
   for (const char* n : names) {
-    if (v.get<std::string>() == n) {
+    if (name == n) {
       value = i;
       return true;
     }
     ++i;
   }
-  Log::Warning(std::string("unknown value for field ") + key + ": " + v.get<std::string>());
+  Log::Warning(std::string("unknown value for field ") + key + ": " + name);
   return false;
 }
 
@@ -131,8 +148,15 @@ SceneObject* ContentReader::Resolve(const std::string& path) const {
 }
 
 SceneObject* ContentReader::Object(const char* key) const {
-  if (!Has(key) || !_fields[key].is_string()) return nullptr;
-  return Resolve(_fields[key].get<std::string>());
+  std::string path;
+  const Json* v = Field(key);
+  if (v && !JsonValue::To(*v, path)) Damaged(key, "the path of an object");
+  return path.empty() ? nullptr : Resolve(path);
+}
+
+void ContentReader::Damaged(const char* key, const char* expected) const {
+  Log::Warning("damaged field " + std::string(key) + " on " + _owner.name() + " (expected " + expected +
+               "); its default is kept");
 }
 
 void ContentReader::Warn(const char* key) const {

@@ -8,6 +8,7 @@
 
 #include "platform/Content.h"
 #include "platform/ImageCodec.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/Shader.h"
 #include "platform/Texture.h"
@@ -65,7 +66,7 @@ bool LoadImage(tinygltf::Image* image, const int index, std::string*, std::strin
 
 // Where an accessor's elements lie, once every index and byte range is known to be sound.
 struct View {
-  const unsigned char* data = nullptr;  // null: every element is zero
+  const unsigned char* data = nullptr;  // null only for an empty accessor
   size_t stride = 0, count = 0, componentSize = 0;
   int componentType = 0, components = 0;
   bool normalized = false;
@@ -120,7 +121,10 @@ bool MakeView(const tinygltf::Model& g, int index, int components, View& view, s
   if (a.count > kMaxElements) return error = "accessor " + std::to_string(index) + " is too long", false;
   view = {nullptr, 0, a.count, static_cast<size_t>(size), a.componentType, n, a.normalized};
   size_t element = static_cast<size_t>(size) * n;
-  if (a.bufferView < 0) return true;
+  if (a.bufferView < 0) {
+    if (a.count == 0) return true;
+    return error = "accessor " + std::to_string(index) + " has no bytes behind it", false;
+  }
   if (a.bufferView >= static_cast<int>(g.bufferViews.size())) return error = "buffer view out of range", false;
   const tinygltf::BufferView& bv = g.bufferViews[a.bufferView];
   if (bv.buffer < 0 || bv.buffer >= static_cast<int>(g.buffers.size())) return error = "buffer out of range", false;
@@ -170,6 +174,11 @@ bool Finite(const std::vector<float>& values) {
 
 std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, const std::string& what,
                                         const std::string& folder) {
+  return Read(bytes, what, folder, Limits());
+}
+
+std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, const std::string& what,
+                                        const std::string& folder, Limits limits) {
   if (bytes.empty() || bytes.size() > kMaxFileBytes) {
     Log::Error("model " + what + ": empty or larger than 64 MB");
     return nullptr;
@@ -198,7 +207,7 @@ std::shared_ptr<Model> GltfReader::Read(const std::vector<std::uint8_t>& bytes, 
   if (!warning.empty()) Log::Warning("model " + what + ": " + warning);
   auto model = std::shared_ptr<Model>(new Model());
   model->_name = what;
-  GltfReader reader(source, *model, what);
+  GltfReader reader(source, *model, what, limits);
   if (!reader.ReadMaterials() || !reader.ReadNodes() || !reader.ReadRoots() || !reader.ReadMeshes() ||
       !reader.ReadAnimations())
     return nullptr;
@@ -210,10 +219,18 @@ bool GltfReader::Fail(const std::string& message) const {
   return false;
 }
 
-bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& out, const std::string& what) const {
+bool GltfReader::Spend(size_t values) {
+  if (values > _limits.values - _values)
+    return Fail("it reads more than " + std::to_string(_limits.values) + " values");
+  _values += values;
+  return true;
+}
+
+bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& out, const std::string& what) {
   View v;
   std::string error;
   if (!MakeView(_source, accessor, components, v, error)) return Fail(what + ": " + error);
+  if (!Spend(v.count * components)) return false;
   out.resize(v.count * components);
   for (size_t i = 0; i < v.count; ++i)
     for (int c = 0; c < components; ++c) out[i * components + c] = static_cast<float>(v.Component(i, c));
@@ -221,12 +238,13 @@ bool GltfReader::ReadFloats(int accessor, int components, std::vector<float>& ou
   return true;
 }
 
-bool GltfReader::ReadIndices(int accessor, size_t vertexCount, std::vector<std::uint32_t>& out) const {
+bool GltfReader::ReadIndices(int accessor, size_t vertexCount, std::vector<std::uint32_t>& out) {
   View v;
   std::string error;
   if (!MakeView(_source, accessor, 1, v, error)) return Fail("indices: " + error);
   if (v.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT || v.normalized || v.count % 3 != 0)
     return Fail("indices are not whole triangles of unsigned integers");
+  if (!Spend(v.count)) return false;
   out.resize(v.count);
   for (size_t i = 0; i < v.count; ++i) {
     double index = v.Component(i, 0);
@@ -319,12 +337,15 @@ bool GltfReader::IsTriangles(int mesh, int primitive) const {
 
 bool GltfReader::ReadPrimitive(int mesh, int primitive, std::vector<Vector3>& positions, std::vector<Vector3>& normals,
                                std::vector<Vector2>& uvs, std::vector<Color>& colors,
-                               std::vector<std::uint32_t>& indices) const {
+                               std::vector<std::uint32_t>& indices) {
   std::vector<float> f;
   int position = Attribute(mesh, primitive, "POSITION");
   if (position < 0) return Fail("a primitive without positions");
   if (!ReadFloats(position, 3, f, "positions")) return false;
   size_t n = f.size() / 3;
+  if (n > _limits.vertices - _vertices)
+    return Fail("the model has more than " + std::to_string(_limits.vertices) + " vertices");
+  _vertices += n;
   positions.resize(n);
   for (size_t i = 0; i < n; ++i) positions[i] = {f[i * 3], f[i * 3 + 1], f[i * 3 + 2]};
   normals.clear();
@@ -401,7 +422,7 @@ bool GltfReader::ReadSkin(int mesh, int skinIndex, Model::Node& node) const {
   return true;
 }
 
-bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) const {
+bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) {
   const tinygltf::Skin& skin = _source.skins[skinIndex];
   size_t bones = skin.joints.size();
   out.bindposes.assign(bones, Matrix4(1));
@@ -414,7 +435,7 @@ bool GltfReader::ReadBindposes(int skinIndex, SkinnedMesh& out) const {
   return true;
 }
 
-bool GltfReader::AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) const {
+bool GltfReader::AppendSkinnedPrimitive(int mesh, int primitive, SkinnedMesh& out, bool& allNormals) {
   std::vector<Vector3> positions, normals;
   std::vector<Vector2> uvs;
   std::vector<Color> colors;
@@ -489,17 +510,18 @@ bool GltfReader::ReadClipExtras(const std::string& text, AnimationClip& clip, co
   if (text.empty()) return true;
   Json extras = Json::parse(text, nullptr, false);
   if (!extras.is_object()) return true;
-  if (extras.contains("loop") && extras["loop"].is_boolean()) clip.loop = extras["loop"].get<bool>();
-  if (!extras.contains("events") || !extras["events"].is_array()) return true;
-  for (const Json& e : extras["events"]) {
-    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") || !e["name"].is_string())
-      return Fail(where + ": an event needs a time and a name");
+  if (const Json* loop = JsonValue::Member(extras, "loop")) JsonValue::To(*loop, clip.loop);
+  const Json* events = JsonValue::Member(extras, "events");
+  if (!events || !events->is_array()) return true;
+  for (const Json& e : *events) {
     AnimationClip::Event event;
-    event.time = e["time"].get<float>();
-    event.name = e["name"].get<std::string>();
-    if (e.contains("int") && e["int"].is_number_integer()) event.intParameter = e["int"].get<int>();
-    if (e.contains("float") && e["float"].is_number()) event.floatParameter = e["float"].get<float>();
-    if (e.contains("string") && e["string"].is_string()) event.stringParameter = e["string"].get<std::string>();
+    const Json* time = JsonValue::Member(e, "time");
+    const Json* name = JsonValue::Member(e, "name");
+    if (!time || !name || !JsonValue::To(*time, event.time) || !JsonValue::To(*name, event.name))
+      return Fail(where + ": an event needs a time and a name");
+    event.intParameter = JsonValue::Get(e, "int", event.intParameter);
+    event.floatParameter = JsonValue::Get(e, "float", event.floatParameter);
+    event.stringParameter = JsonValue::Get(e, "string", event.stringParameter);
     if (!std::isfinite(event.time)) return Fail(where + ": an event time is not finite");
     clip.AddEvent(std::move(event));
   }

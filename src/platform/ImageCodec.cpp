@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 #include "platform/Log.h"
@@ -28,6 +29,10 @@ bool SizeOk(long w, long h) {
   return w > 0 && h > 0 && w <= ImageCodec::kMaxSide && h <= ImageCodec::kMaxSide;
 }
 
+bool SizeOk(long w, long h, std::size_t maxPixels) {
+  return SizeOk(w, h) && static_cast<std::size_t>(w) * static_cast<std::size_t>(h) <= maxPixels;
+}
+
 // libjpeg reports fatal errors through error_exit, which must not return.
 struct JpegError {
   jpeg_error_mgr base;
@@ -41,16 +46,21 @@ void JpegErrorExit(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
-void JpegSilence(j_common_ptr, int) {}
+// Warnings pass but for data that ends before the image does: the decoder would fill the
+// rest with grey, and such a file is damaged.
+void JpegWarning(j_common_ptr info, int level) {
+  int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) info->err->error_exit(info);
+}
 
 // Only plain data lives in this frame, so the long jump skips no destructor; out is the caller's.
-bool RunJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* out, int* width, int* height,
-             char* message) {
+bool RunJpeg(const std::uint8_t* data, std::size_t size, std::size_t maxPixels, std::vector<std::uint8_t>* out,
+             int* width, int* height, char* message) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.base);
   err.base.error_exit = JpegErrorExit;
-  err.base.emit_message = JpegSilence;
+  err.base.emit_message = JpegWarning;
   err.message[0] = 0;
   if (setjmp(err.jump)) {
     std::strncpy(message, err.message, JMSG_LENGTH_MAX);
@@ -60,7 +70,7 @@ bool RunJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  if (!SizeOk(info.image_width, info.image_height)) {
+  if (!SizeOk(info.image_width, info.image_height, maxPixels)) {
     std::strncpy(message, "image too large", JMSG_LENGTH_MAX);
     jpeg_destroy_decompress(&info);
     return false;
@@ -89,20 +99,20 @@ bool RunJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_
 }  // namespace
 
 std::optional<ImageCodec::Pixels> ImageCodec::Decode(const std::uint8_t* data, std::size_t size,
-                                                     const std::string& what) {
+                                                     const std::string& what, std::size_t maxPixels) {
   static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (!data || size < 8) {
     Log::Error(what + ": no image data");
     return std::nullopt;
   }
-  if (std::memcmp(data, kPng, 8) == 0) return DecodePNG(data, size, what);
-  if (data[0] == 0xFF && data[1] == 0xD8) return DecodeJPEG(data, size, what);
+  if (std::memcmp(data, kPng, 8) == 0) return DecodePNG(data, size, what, maxPixels);
+  if (data[0] == 0xFF && data[1] == 0xD8) return DecodeJPEG(data, size, what, maxPixels);
   Log::Error(what + ": neither PNG nor JPEG");
   return std::nullopt;
 }
 
 std::optional<ImageCodec::Pixels> ImageCodec::DecodePNG(const std::uint8_t* data, std::size_t size,
-                                                        const std::string& what) {
+                                                        const std::string& what, std::size_t maxPixels) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -111,7 +121,7 @@ std::optional<ImageCodec::Pixels> ImageCodec::DecodePNG(const std::uint8_t* data
     png_image_free(&image);
     return std::nullopt;
   }
-  if (!SizeOk(image.width, image.height)) {
+  if (!SizeOk(image.width, image.height, maxPixels)) {
     Log::Error(what + ": PNG too large");
     png_image_free(&image);
     return std::nullopt;
@@ -131,10 +141,10 @@ std::optional<ImageCodec::Pixels> ImageCodec::DecodePNG(const std::uint8_t* data
 }
 
 std::optional<ImageCodec::Pixels> ImageCodec::DecodeJPEG(const std::uint8_t* data, std::size_t size,
-                                                         const std::string& what) {
+                                                         const std::string& what, std::size_t maxPixels) {
   Pixels out;
   char message[JMSG_LENGTH_MAX] = {0};
-  if (!RunJpeg(data, size, &out.rgba, &out.width, &out.height, message)) {
+  if (!RunJpeg(data, size, maxPixels, &out.rgba, &out.width, &out.height, message)) {
     Log::Error(what + ": damaged JPEG (" + message + ")");
     return std::nullopt;
   }

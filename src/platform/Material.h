@@ -14,6 +14,7 @@ class Material {
  public:
   explicit Material(std::shared_ptr<Shader> shader = Shader::Find("Lit"));
   Material(const Material& other) = default;
+  Material& operator=(const Material& other) = default;
 
   const std::shared_ptr<Shader>& shader() const { return _shader; }
   void SetShader(std::shared_ptr<Shader> s) { _shader = std::move(s); }

@@ -32,9 +32,14 @@ std::shared_ptr<Model> Model::FromBytes(const std::vector<std::uint8_t>& bytes, 
   return GltfReader::Read(bytes, what, folder);
 }
 
+std::string Model::ClipFile(const std::string& reference, const std::string& defaultFile) {
+  size_t hash = reference.find('#');
+  return hash == std::string::npos ? defaultFile : reference.substr(0, hash);
+}
+
 std::shared_ptr<AnimationClip> Model::LoadClip(const std::string& reference, const std::string& defaultFile) {
   size_t hash = reference.find('#');
-  std::string file = hash == std::string::npos ? defaultFile : reference.substr(0, hash);
+  std::string file = ClipFile(reference, defaultFile);
   std::string clip = hash == std::string::npos ? reference : reference.substr(hash + 1);
   if (file.empty()) {
     Log::Error("clip \"" + reference + "\" names no model file");

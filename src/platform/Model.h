@@ -46,6 +46,8 @@ class Model {
   static std::shared_ptr<Model> Load(const std::string& relative);
   // A clip by reference: "file.glb#Clip", or "Clip" of defaultFile. Null (logged) when missing.
   static std::shared_ptr<AnimationClip> LoadClip(const std::string& reference, const std::string& defaultFile = "");
+  // The model file a clip reference names: the part before "#", else defaultFile.
+  static std::string ClipFile(const std::string& reference, const std::string& defaultFile = "");
   // glTF or GLB bytes; external buffers and images are content files under folder. Null with a
   // logged reason when damaged.
   static std::shared_ptr<Model> FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& what,

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 
 namespace platform {
 
 namespace {
 bool ReadCombine(const Json& j, const char* key, PhysicsCombine& out) {
-  if (!j.contains(key)) return true;
+  const Json* v = JsonValue::Member(j, key);
+  if (!v) return true;
   static const char* const names[] = {"Average", "Minimum", "Multiply", "Maximum"};
-  const Json& v = j[key];
+  std::string name;
+  if (!JsonValue::To(*v, name)) return false;
   for (int i = 0; i < 4; ++i)
-    if (v.is_string() && v.get<std::string>() == names[i]) {
+    if (name == names[i]) {
       out = static_cast<PhysicsCombine>(i);
       return true;
     }
@@ -21,9 +24,11 @@ bool ReadCombine(const Json& j, const char* key, PhysicsCombine& out) {
 }
 
 bool ReadNumber(const Json& j, const char* key, float& out, float lo, float hi) {
-  if (!j.contains(key)) return true;
-  if (!j[key].is_number()) return false;
-  out = std::clamp(j[key].get<float>(), lo, hi);
+  const Json* v = JsonValue::Member(j, key);
+  if (!v) return true;
+  float read = 0;
+  if (!JsonValue::To(*v, read)) return false;
+  out = std::clamp(read, lo, hi);
   return true;
 }
 }  // namespace
@@ -57,9 +62,12 @@ std::shared_ptr<PhysicsMaterial> PhysicsMaterial::FromJson(const Json& j) {
     Log::Warning("physics material is not an object; the default is used");
     return m;
   }
-  bool ok = ReadNumber(j, "friction", m->friction, 0, 100) & ReadNumber(j, "bounciness", m->bounciness, 0, 1) &
-            ReadCombine(j, "frictionCombine", m->frictionCombine) & ReadCombine(j, "bounceCombine", m->bounceCombine);
-  if (!ok) Log::Warning("physics material has a bad value; the default is kept for it");
+  // Every field is read, so that one damaged value keeps only its own default.
+  int damaged = !ReadNumber(j, "friction", m->friction, 0, 100);
+  damaged += !ReadNumber(j, "bounciness", m->bounciness, 0, 1);
+  damaged += !ReadCombine(j, "frictionCombine", m->frictionCombine);
+  damaged += !ReadCombine(j, "bounceCombine", m->bounceCombine);
+  if (damaged > 0) Log::Warning("physics material has a bad value; the default is kept for it");
   return m;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Content.h"
 #include "platform/ContentLoader.h"
 #include "platform/Engine.h"
+#include "platform/JsonValue.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -56,13 +57,20 @@ Scene* SceneManager::GetScene(const std::string& name) const {
 bool SceneManager::Exists(const std::string& name) { return !Content::Find("scenes/" + name + ".json").empty(); }
 
 bool SceneManager::Build(const std::string& name, const Json& document, bool additive) {
+  // A scene is an object with a list of objects; anything else is damaged and loads nothing,
+  // leaving the scenes as they are.
+  const Json* list = JsonValue::Member(document, "objects");
+  if (!document.is_object() || (list && !list->is_array())) {
+    Log::Error("scene " + name + " is damaged: not an object with a list of objects");
+    return false;
+  }
   if (!additive) {
     while (!_scenes.empty()) UnloadScene(*_scenes.back());
   }
   Scene& scene = CreateScene(name);
   if (!additive) _active = &scene;
   ContentLoader loader(_engine.registry());
-  auto objects = loader.BuildObjects(document.value("objects", Json::array()));
+  auto objects = list ? loader.BuildObjects(*list) : std::vector<std::unique_ptr<SceneObject>>();
   std::vector<SceneObject*> tops;
   for (auto& o : objects) tops.push_back(&scene.AttachRoot(std::move(o)));
   for (SceneObject* o : tops)

@@ -35,8 +35,9 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
   return t;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  auto image = ImageCodec::Decode(bytes, what);
+std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, const std::string& what,
+                                         std::size_t maxPixels) {
+  auto image = ImageCodec::Decode(bytes, what, maxPixels);
   if (!image) return nullptr;
   auto t = FromPixels(image->width, image->height, std::move(image->rgba));
   if (t) t->name = what;

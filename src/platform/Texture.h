@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageCodec.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -22,8 +23,10 @@ class Texture {
 
   // rgba holds width × height × 4 bytes, bottom row first; null when it does not.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
-  // PNG or JPEG bytes; null (with a logged reason) for damaged or unknown data.
-  static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, const std::string& what = "image");
+  // PNG or JPEG bytes; null (with a logged reason) for damaged or unknown data, or for more
+  // pixels than maxPixels (ImageCodec's caps).
+  static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes, const std::string& what = "image",
+                                         std::size_t maxPixels = ImageCodec::kMaxPixels);
   static std::shared_ptr<Texture> LoadFile(const std::string& path);
   // A content image ("images/ball.png"), shared by every caller.
   static std::shared_ptr<Texture> LoadContent(const std::string& relative);

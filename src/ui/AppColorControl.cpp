@@ -6,13 +6,20 @@
 using namespace platform;
 
 void AppColorControl::Read(const ContentReader& r) {
-  if (!r.Has("colors") || !r.json()["colors"].is_array()) return;
+  const Json* list = r.List("colors");
+  if (!list) return;
   colors.clear();
-  for (const Json& entry : r.json()["colors"]) {
+  for (const Json& item : *list) {
+    if (!item.is_object()) {
+      r.Damaged("colors", "a list of edition colours");
+      continue;
+    }
+    ContentReader entry = r.Entry(item);
     AppColor c;
-    std::string edition = entry.value("appType", std::string("KVZ"));
+    std::string edition = "KVZ";
+    entry.Get("appType", edition);
     c.appType = edition == "QDN" ? AppType::QDN : AppType::KVZ;
-    if (entry.contains("color")) ContentReader::ParseColor(entry["color"], c.color);
+    entry.Get("color", c.color);
     colors.push_back(c);
   }
 }

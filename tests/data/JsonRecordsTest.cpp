@@ -99,6 +99,9 @@ TEST(JsonRecords, TextThatDoesNotFitSaysWhere) {
   EXPECT_EQ(error, "attributes.speed: expected a whole number within 32 bits");
   EXPECT_FALSE(JsonConverter::ConvertData<Jersey>(R"({"colors": [{"r": "red"}]})", &error));
   EXPECT_EQ(error, "colors[0].r: expected a number");
+  // Beyond a float a number would read as infinite, which JSON cannot write back.
+  EXPECT_FALSE(JsonConverter::ConvertData<Jersey>(R"({"colors": [{"r": 1e39}]})", &error));
+  EXPECT_EQ(error, "colors[0].r: expected a number");
 }
 
 // A record that can hold itself, which no game record does.

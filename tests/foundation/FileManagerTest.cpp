@@ -143,4 +143,13 @@ TEST_F(RecordFileTest, ImagesLoadAsTexturesAndSpritesOrNull) {
   EXPECT_FALSE(FileManager::LoadSprite(FilePath::Logos(), "team_3.png"));
 }
 
+TEST_F(RecordFileTest, AnImageInTheUsersFoldersIsHeldToTheirLowerPixelCap) {
+  constexpr int kSide = 2048;  // kMaxUserPixels is one such square
+  auto over = platform::Texture::FromPixels(kSide + 1, kSide, std::vector<std::uint8_t>((kSide + 1) * kSide * 4, 90));
+  auto png = over->EncodeToPNG();
+  platform::Files::WriteAtomically(FilePath::Kits() + "big.png", png);
+  EXPECT_FALSE(FileManager::LoadTexture(FilePath::Kits(), "big.png"));
+  EXPECT_TRUE(platform::Texture::Decode(png, "content")) << "content may be larger";
+}
+
 }  // namespace

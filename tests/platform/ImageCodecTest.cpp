@@ -109,13 +109,26 @@ TEST(ImageCodecTest, JpegDecodesWithRowsBottomFirst) {
   ExpectColor(t->GetPixel(8, 0), {20 / 255.0f, 20 / 255.0f, 230 / 255.0f, 1}, 0.08f);
 }
 
+// The CRC-32 that closes every PNG chunk, over its name and data.
+std::uint32_t ChunkCrc(const std::uint8_t* bytes, size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
 std::vector<std::uint8_t> PngWithSize(std::uint32_t w, std::uint32_t h) {
   std::vector<std::uint8_t> png = Checker()->EncodeToPNG();
-  // IHDR's width and height follow the 8-byte signature and the chunk's length and name.
+  // IHDR's width and height follow the 8-byte signature and the chunk's length and name; its
+  // CRC follows its 13 bytes of data, so that the size itself is what a reader sees.
   for (int i = 0; i < 4; ++i) {
     png[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
     png[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
   }
+  std::uint32_t crc = ChunkCrc(png.data() + 12, 4 + 13);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
   return png;
 }
 
@@ -144,6 +157,55 @@ TEST(ImageCodecTest, DamagedBytesGiveNull) {
     EXPECT_EQ(Texture::Decode(c.bytes, c.what), nullptr);
   }
   EXPECT_FALSE(ImageCodec::Decode(nullptr, 100));
+}
+
+// kJpeg with the frame's declared size changed; its data still holds 16 × 8 pixels.
+std::vector<std::uint8_t> JpegClaiming(std::uint16_t width, std::uint16_t height) {
+  std::vector<std::uint8_t> jpeg = kJpeg;
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+    }
+  return jpeg;
+}
+
+// kJpeg up to its scan header: every table and the frame, and no image data at all.
+std::vector<std::uint8_t> JpegWithoutData(std::uint16_t width, std::uint16_t height) {
+  std::vector<std::uint8_t> jpeg = JpegClaiming(width, height);
+  for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) jpeg.resize(i + 2 + 12);
+  return jpeg;
+}
+
+TEST(ImageCodecTest, AFewBytesDeclaringAHugeImageOrEndingEarlyAreRefused) {
+  std::vector<std::uint8_t> cut(kJpeg.begin(), kJpeg.end() - 20);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"jpeg claiming 8192 x 8192", JpegClaiming(8192, 8192)},
+      {"jpeg claiming 4097 x 4096", JpegClaiming(4097, 4096)},
+      {"jpeg without data claiming 8192 x 8192", JpegWithoutData(8192, 8192)},
+      {"jpeg without data claiming 64 x 64", JpegWithoutData(64, 64)},
+      {"jpeg claiming 64 x 64 with data for 16 x 8", JpegClaiming(64, 64)},
+      {"jpeg cut before its end", cut},
+      {"png claiming 8192 x 8192", PngWithSize(8192, 8192)},
+  };
+  for (auto& c : cases) EXPECT_FALSE(ImageCodec::Decode(c.bytes, c.what)) << c.what;
+  EXPECT_TRUE(ImageCodec::Decode(kJpeg, "whole jpeg"));
+}
+
+TEST(ImageCodecTest, EachDecodeHasAPixelCap) {
+  std::vector<std::uint8_t> png = Checker()->EncodeToPNG();  // 3 × 2
+  EXPECT_FALSE(ImageCodec::Decode(png, "png", 5));
+  EXPECT_TRUE(ImageCodec::Decode(png, "png", 6));
+  EXPECT_FALSE(ImageCodec::Decode(kJpeg, "jpeg", 127));  // 16 × 8
+  EXPECT_TRUE(ImageCodec::Decode(kJpeg, "jpeg", 128));
+  EXPECT_FALSE(Texture::Decode(png, "png", 5));
+  EXPECT_LT(ImageCodec::kMaxUserPixels, ImageCodec::kMaxPixels);
 }
 
 TEST(ImageCodecTest, LoadImageKeepsTheOldPixelsOnBadData) {

@@ -5,6 +5,7 @@
 
 #include "TestBody.h"
 #include "platform/Engine.h"
+#include "platform/GltfReader.h"
 #include "platform/ImageCodec.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Model.h"
@@ -239,6 +240,21 @@ TEST(ModelTest, DamagedFilesGiveNullAndSayWhy) {
       {"event without a name",
        [] { return Damaged([](B& b) { b.doc["animations"][4]["extras"]["events"][0].erase("name"); }); },
        "event needs a time and a name"},
+      {"positions without bytes behind them",
+       [] { return Damaged([](B& b) { b.doc["accessors"][0].erase("bufferView"); }); }, "no bytes behind it"},
+      {"four million positions without bytes",
+       [] {
+         return Damaged([](B& b) {
+           auto& ball = b.doc["meshes"].back()["primitives"][0];
+           b.doc["accessors"].push_back({{"componentType", 5126}, {"count", 4194303}, {"type", "VEC3"}});
+           ball["attributes"]["POSITION"] = b.doc["accessors"].size() - 1;
+           ball.erase("indices");
+         });
+       },
+       "no bytes behind it"},
+      {"event time beyond a float",
+       [] { return Damaged([](B& b) { b.doc["animations"][4]["extras"]["events"][0]["time"] = 1e300; }); },
+       "event needs a time and a name"},
   };
   for (const Damage& d : cases) {
     std::string log;
@@ -246,6 +262,46 @@ TEST(ModelTest, DamagedFilesGiveNullAndSayWhy) {
     EXPECT_FALSE(model) << d.name;
     EXPECT_NE(log.find(d.message), std::string::npos) << d.name << ": " << log;
   }
+}
+
+size_t Vertices(const Model& m) {
+  size_t n = 0;
+  for (const Model::Node& node : m.nodes()) {
+    if (node.skinnedMesh) n += node.skinnedMesh->positions.size();
+    for (const auto& part : node.parts) n += part.mesh->positions.size();
+  }
+  return n;
+}
+
+TEST(ModelTest, MeshesOverTheSameBytesAddUpToTheModelsVertexAndValueLimits) {
+  GltfBuilder b = TestBody::Build();
+  std::vector<std::uint8_t> plain = Bytes(b.Text());
+  auto one = GltfReader::Read(plain, "one", "");
+  ASSERT_TRUE(one);
+  size_t ball = one->nodes()[TestBody::Ball].parts[0].mesh->positions.size();
+  size_t vertices = Vertices(*one);
+  // Twenty more meshes of the ball's accessors, each on a node of its own.
+  const Json primitive = b.doc["meshes"][b.doc["nodes"][TestBody::Ball]["mesh"].get<int>()]["primitives"][0];
+  for (int i = 0; i < 20; ++i) {
+    int node = b.Node("copy" + std::to_string(i));
+    b.doc["nodes"][node]["mesh"] = b.Mesh("copy", {primitive});
+  }
+  std::vector<std::uint8_t> copies = Bytes(b.Text());
+  GltfReader::Limits limits;
+  limits.vertices = vertices + 20 * ball;
+  auto many = GltfReader::Read(copies, "many", "", limits);
+  ASSERT_TRUE(many);
+  EXPECT_EQ(Vertices(*many), limits.vertices);
+
+  --limits.vertices;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(GltfReader::Read(copies, "many", "", limits));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("more than"), std::string::npos);
+  GltfReader::Limits values;
+  values.values = 3 * vertices;  // the positions alone
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(GltfReader::Read(plain, "one", "", values));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("values"), std::string::npos);
 }
 
 // Numbers of the document swapped for hostile ones: negative, huge, of the wrong kind.

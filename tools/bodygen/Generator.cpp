@@ -13,6 +13,7 @@
 #include "KitLayout.h"
 #include "KitMasks.h"
 #include "Manifest.h"
+#include "platform/Files.h"
 
 namespace bodygen {
 
@@ -70,10 +71,10 @@ bool Generator::Write(const Files& files, const std::filesystem::path& root) {
     std::filesystem::path path = root / name;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::cerr << "bodygen: cannot write " << path << "\n";
+    try {
+      platform::Files::WriteAtomically(path.string(), bytes);
+    } catch (const std::exception& e) {
+      std::cerr << "bodygen: cannot write " << path << ": " << e.what() << "\n";
       return false;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "platform/Files.h"
 
@@ -173,9 +174,18 @@ bool GltfFile::Write(const std::string& path) const {
   scene.nodes = _roots;
   m.scenes.push_back(scene);
   m.defaultScene = 0;
+  // Serialised in memory and written whole: a full disk must fail the run, not leave a short file.
   tinygltf::TinyGLTF writer;
-  if (!writer.WriteGltfSceneToFile(&m, path, false, true, false, true)) {
-    std::cerr << "cannot write " << path << "\n";
+  std::ostringstream bytes;
+  if (!writer.WriteGltfSceneToStream(&m, bytes, false, true)) {
+    std::cerr << "cannot serialise " << path << "\n";
+    return false;
+  }
+  const std::string& s = bytes.str();
+  try {
+    platform::Files::WriteAtomically(path, std::vector<std::uint8_t>(s.begin(), s.end()));
+  } catch (const std::exception& e) {
+    std::cerr << "cannot write " << path << ": " << e.what() << "\n";
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Shape.h"
+#include "platform/Files.h"
 #include "platform/Texture.h"
 
 namespace uiartgen {
@@ -216,9 +217,12 @@ bool WriteArt(const std::string& folder) {
   for (ArtImage& image : InterfaceArt()) {
     auto texture = platform::Texture::FromPixels(image.width, image.height, image.rgba);
     std::vector<std::uint8_t> png = texture ? texture->EncodeToPNG() : std::vector<std::uint8_t>{};
-    std::ofstream out(folder + "/" + image.file, std::ios::binary);
-    if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
+    if (png.empty()) return false;
+    try {
+      platform::Files::WriteAtomically(folder + "/" + image.file, png);
+    } catch (const std::exception&) {
       return false;
+    }
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "data/DBConverter.h"
 #include "foundation/JsonConverter.h"
 #include "platform/Content.h"
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +38,8 @@ void WorldWriter::Save(const std::string& relative, const std::vector<std::uint8
   fs::path path = _content / relative;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (bytes.empty() || !out.good()) throw std::runtime_error("could not write " + path.string());
+  if (bytes.empty()) throw std::runtime_error("nothing to write to " + path.string());
+  platform::Files::WriteAtomically(path.string(), bytes);
 }
 
 void WorldWriter::Save(const std::string& relative, const std::string& text) const {

@@ -29,7 +29,8 @@ std::shared_ptr<KickData> KickData::CreatePassData(Player* owner, bool isLob, Pa
 
 std::shared_ptr<KickData> KickData::CreatePassData(Player* owner, bool isLob, PassType passType, Player* passPlayer,
                                                    Vector3 passPoint) {
-  if (!passPlayer) return CreatePassData(owner, isLob, passType, passPlayer, Vector3(0), 0);
+  // Nobody to receive it: the ball still goes to the point, into space.
+  if (!passPlayer) return CreateShotData(owner, isLob, ShotType::Normal, passPoint);
   Vector3 ground = passPlayer->position();
   Vector3 lead = passPoint - ground;
   if (glm::dot(lead, lead) < 1e-10f) return CreatePassData(owner, isLob, passType, passPlayer, Vector3(0), 0);

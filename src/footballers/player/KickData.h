@@ -33,7 +33,8 @@ class KickData {
                                                   platform::Vector3 shotPoint);
   static std::shared_ptr<KickData> CreatePassData(Player* owner, bool isLob, PassType passType, Player* passPlayer,
                                                   platform::Vector3 passFwdDirection, float passFwdDistance);
-  // A pass led to passPoint: the lead is the way from the receiver to it.
+  // A pass led to passPoint: the lead is the way from the receiver to it. Without a receiver,
+  // a kick into space at passPoint.
   static std::shared_ptr<KickData> CreatePassData(Player* owner, bool isLob, PassType passType, Player* passPlayer,
                                                   platform::Vector3 passPoint);
 

@@ -135,6 +135,39 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnCreate() override;
 
  private:
+  // The user's kick keys: the one let go last, whether the kick is a lob or curved, the swipe
+  // already read on the held button ("up", "right" or empty), when the key was let go (0 once
+  // the kick is made) and how long it was held.
+  struct ShotKeys {
+    Key shotKey = Key::None;
+    bool isLobShot = false;
+    bool isCurveShot = false;
+    std::string shotKeyAction;
+    float shotKeyUpTime = 0;
+    float shotKeyPressTime = 0;
+  };
+  // A body turn his locomotion recorded: in progress, when it started and the angle it had to
+  // cover.
+  struct LocomotionTurn {
+    bool active = false;
+    float startTime = 0;
+    float targetAngle = 0;
+  };
+  // The current tackle or slide: what runs when the body meets the ball, whether it is a keeper's,
+  // whether it touched the ball or met the owner's body already, may be a foul, came from in front
+  // of the owner, and when the tackle and the slide started.
+  struct Tackle {
+    std::function<void()> onAction;
+    bool isGkAction = false;
+    bool isBallTouched = false;
+    bool isFoulChecked = false;
+    bool isFoulActive = false;
+    bool isFrontAttack = false;
+    float tacklingTime = 0;
+    bool isSlide = false;
+    float slidingTime = 0;
+  };
+
   // Frame steps.
   void UpdateAnimatorFlags();
   void UpdateColliders();
@@ -181,12 +214,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
 
   float _positioningTime = 0;
   std::shared_ptr<KickData> _kick;
-  Key _shotKey = Key::None;
-  bool _isLobShot = false;
-  bool _isCurveShot = false;
-  std::string _shotKeyAction;
-  float _shotKeyUpTime = 0;
-  float _shotKeyPressTime = 0;
+  ShotKeys _keys;
   platform::Vector3 _shotDirection{0};
   std::shared_ptr<KickData> _shot;
   ShootoutData _shootout;
@@ -212,9 +240,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   float _turningTime = 0;
   float _turnAngle = 0;
   platform::Vector3 _lastMovDir{0};
-  bool _turnActive = false;
-  float _turnStartTime = 0;
-  float _turnTargetAngle = 0;
+  LocomotionTurn _turn;
   platform::Touch _touch{};
   float _nextSkillTime = 0;
   VirtualButton* _skillBtn = nullptr;
@@ -240,15 +266,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   float _pressActionTime = 0;
   platform::Vector3 _movePoint{0};
   platform::Vector3 _moveDirection{0};
-  std::function<void()> _onAction;
-  bool _isGkAction = false;
-  bool _isBallTouched = false;
-  bool _isFoulChecked = false;
-  bool _isFoulActive = false;
-  bool _isFrontAttack = false;
-  float _tacklingTime = 0;
-  bool _isSlide = false;
-  float _slidingTime = 0;
+  Tackle _tackle;
   float _stumblingTime = 0;
   float _fallingTime = 0;
   float _skillStartTime = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -22,7 +23,10 @@ class UIValue {
   UIValue(bool v) : _value(v) {}
   UIValue(platform::Color v) : _value(v) {}
   UIValue(std::shared_ptr<platform::Sprite> v);
-  template <class T, std::enable_if_t<std::is_base_of_v<platform::Texture, T>, int> = 0>
+  // Any texture kind. A sprite is ruled out first, so that a caller who only declares Sprite
+  // never asks whether an incomplete type derives from Texture.
+  template <class T>
+    requires(!std::is_same_v<T, platform::Sprite>) && std::derived_from<T, platform::Texture>
   UIValue(std::shared_ptr<T> v) {
     if (v) _value = std::static_pointer_cast<platform::Texture>(v);
   }

@@ -72,7 +72,7 @@ class BaseBall : public BallBehaviour {
   bool isPassState() const { return shot->state == ShotState::Pass; }
   bool isGoalShot() const { return shot->shotType == ShotType::Goal; }
   bool isMotionActive() const;
-  bool isBounceActive() const { return bounceEnabled && _bounceActive; }
+  bool isBounceActive() const { return bounceEnabled && _bounce.active; }
   bool isControllable() const;
   bool onTrajectory() const { return _onTrajectory; }
   const TrajectoryPoint& point() const { return _point; }
@@ -109,7 +109,7 @@ class BaseBall : public BallBehaviour {
   // Contact, bounce and spin.
   void CheckGoalCollisions();
   void ApplyBounce(float power);
-  void CancelBounce() { _bounceActive = false; }
+  void CancelBounce() { _bounce.active = false; }
   void OnBounce();
   void Rotate(platform::Vector3 velocity);
   void OnDribbling(platform::Vector3 velocity);
@@ -166,6 +166,17 @@ class BaseBall : public BallBehaviour {
   Player* _owner = nullptr;
 
  private:
+  // The skin's visual bounce: running, rising, and its height, power and speed.
+  struct SkinBounce {
+    bool active = false, up = false;
+    float height = 0, power = 0, speed = 0;
+  };
+  // The body's state saved while a replay plays.
+  struct PlaybackSave {
+    platform::Vector3 lastPosition{0}, lastVelocity{0};
+    bool lastKinematic = false;
+  };
+
   template <class PlaneTest>
   bool WalkPath(PlaneTest&& planeFor, TrajectoryPoint& point, platform::Vector3& closest) const;
   void BrakeBallMotion();
@@ -184,17 +195,15 @@ class BaseBall : public BallBehaviour {
   TrajectorySegment _segment;
   platform::Vector3 _shadowDirection{0, 0, -1};
   platform::Vector3 _dribblingVelocity{0};
-  platform::Vector3 _lastPosition{0}, _lastVelocity{0};
-  bool _lastKinematic = false;
   float _circumference = 0;
   BallState _state = BallState::Free;
   platform::Vector3 _rotateDirection{0, 1, 0};
   float _rotationSleepTime = 0;
-  bool _bounceActive = false, _bounceUp = false;
-  float _bounceHeight = 0, _bouncePower = 0, _bounceSpeed = 0;
+  SkinBounce _bounce;
   float _lastSoundTime = -1000;
   std::shared_ptr<platform::AudioClip> _lastKickSound;
   float _controlDuration = 0;
   // The physics step count at which a prediction was asked for; -1 when none is pending.
   long _simulationStep = -1;
+  PlaybackSave _playback;
 };

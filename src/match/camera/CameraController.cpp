@@ -34,6 +34,92 @@ namespace {
 constexpr Vector3 kUp{0, 1, 0};
 constexpr Vector3 kForward{0, 0, 1};
 
+// The camera height (m) when the settings give none.
+constexpr float kDefaultCamHeight = 24;
+// The ball camera at height h: a field of view of h less the offset (degrees), standing back
+// h × the depth / (h − the offset) behind the rig (m).
+constexpr float kBallCamFovOffset = 2;
+constexpr float kBallCamDepth = 44;
+// A set-piece placement pushes the rig out of the boundary boxes' sight in steps (m), at most
+// this many; the rig's validation nudges it back (m).
+constexpr float kBoxPushStep = 0.1f;
+constexpr int kBoxPushSteps = 200;
+constexpr float kValidateNudge = 0.1f;
+// At a half's kick-off the rig starts raised and back (m), or raised in the top-down view.
+constexpr float kKickoffRise = 8;
+constexpr float kKickoffBack = 16;
+constexpr float kFlatKickoffRise = 10;
+// While play is stopped the rig follows at this share of its rate.
+constexpr float kStoppedFollowShare = 0.6f;
+// A restart is framed ahead (m) towards the goal, a corner, offside or free kick farther than a
+// goal kick, until play has run for the lead time (s); a penalty, offside or free kick keeps the
+// rig where play stopped for the taker's wait (s) while its taker is not ready.
+constexpr float kSetPieceLead = 6;
+constexpr float kGoalKickLead = 5;
+constexpr float kRestartLeadTime = 1;
+constexpr float kTakerWait = 4;
+// The look-ahead (m): at once this far at an attack-and-defend kick-off, else it builds up at
+// the rate (m/s) until it reaches the longest.
+constexpr float kAttackKickoffLookAhead = 10;
+constexpr float kLongestLookAhead = 4;
+constexpr float kLookAheadRate = 5;
+
+// The tele camera starts up at this share of its distance; its target stays within the half
+// length (m) across the pitch; it moves along the touchline within the tele limit (m) for the
+// tele camera type, the wider one otherwise, and stands back from the reference height (m).
+constexpr float kTeleStartHeightShare = 0.5f;
+constexpr float kTeleTargetHalfLength = 50;
+constexpr float kTeleLimit = 30;
+constexpr float kWideTeleLimit = 44;
+constexpr float kTeleReferenceHeight = 30;
+// It looks no farther across the pitch than this (m) and pans by at most this (degrees).
+constexpr float kTeleLookFarthest = 14;
+constexpr float kTeleLargestYaw = 12;
+
+// The top-down view: its field of view (degrees) and height (m).
+constexpr float kFlatCamFov = 40;
+constexpr float kFlatCamHeight = 55;
+
+// The shooter camera: its near plane (m) in a shootout and in a match, its field of view
+// (degrees), how far it stands behind the ball for a penalty and any other kick, how high, and
+// where it aims: ahead of the ball without a goal, short of the goal with one (m).
+constexpr float kShootoutNearClip = 0.3f;
+constexpr float kShooterNearClip = 9;
+constexpr float kShooterCamFov = 22;
+constexpr float kPenaltyCamBack = 17;
+constexpr float kShooterCamBack = 18;
+constexpr float kShooterCamHeight = 3.8f;
+constexpr float kShooterAimAhead = 20;
+constexpr float kShooterAimShort = 2;
+// A shootout kick's glide: the rig starts back and up or down (m, either at even chance) and
+// glides in at the rate; the view narrows at the zoom rate (degrees/s) to the shooter's.
+constexpr float kGlideBack = 4;
+constexpr float kGlideLift = 2;
+constexpr float kGlideLiftChance = 0.5f;
+constexpr float kGlideRate = 1.2f;
+constexpr float kGlideArrival = 0.01f;
+constexpr float kShooterZoomRate = 2.5f;
+
+// The replay camera in a match: its field of view (degrees), height, depth against the attack
+// and side offset (m); in a shootout: its field of view, how far behind the spot and how high
+// it stands, and how far beyond the spot it looks for a penalty and a free kick (m).
+constexpr float kReplayCamFov = 40;
+constexpr float kReplayCamHeight = 15;
+constexpr float kReplayCamDepth = 16;
+constexpr float kReplayCamSide = 18;
+constexpr float kShootoutReplayFov = 30;
+constexpr float kShootoutReplayBack = 20;
+constexpr float kShootoutReplayHeight = 8;
+constexpr float kPenaltyReplayLook = 5;
+constexpr float kFreeKickReplayLook = 10;
+// The offside review: the point stays this far (m) inside the play area; the camera's field of
+// view (degrees) and its offset from the point (m).
+constexpr float kOffsideInset = 12;
+constexpr float kOffsideCamFov = 45;
+constexpr Vector3 kOffsideCamOffset{0, 15, -25};
+// The light's Euler angles (degrees) in the top-down view.
+constexpr Vector3 kFlatLight{55, 0, 0};
+
 float Rate(float speed) { return std::clamp(speed * platform::Time::deltaTime(), 0.0f, 1.0f); }
 }  // namespace
 
@@ -66,14 +152,14 @@ void CameraController::OnCreate() {
   if (_teleCam) {
     // The tele camera stands at the touchline and moves on its own.
     _teleCam->transform().SetParent(nullptr);
-    _teleCam->transform().SetPosition({0, teleCamDistance * 0.5f, -teleCamDistance});
+    _teleCam->transform().SetPosition({0, teleCamDistance * kTeleStartHeightShare, -teleCamDistance});
   }
   SetMode(CamMode::Game);
 }
 
 void CameraController::OnStart() {
   if (GameSettings::data) ApplyGameSettings(*GameSettings::data);
-  else SetCamHeight(24);
+  else SetCamHeight(kDefaultCamHeight);
   CentrePosition(false);
 }
 
@@ -89,7 +175,7 @@ void CameraController::SetMode(CamMode mode) {
 }
 
 float CameraController::CurrentCamHeight() const {
-  return GameSettings::data ? GameSettings::data->GetCameraHeight() : 24;
+  return GameSettings::data ? GameSettings::data->GetCameraHeight() : kDefaultCamHeight;
 }
 
 void CameraController::ApplyGameSettings(const GameSettings& settings) {
@@ -128,9 +214,9 @@ void CameraController::SetCamHeight(float height) {
 }
 
 bool CameraController::PlaceBallCam(float height) {
-  if (!_ballCam || height <= 2) return false;
-  _ballCam->fieldOfView = height - 2;
-  _ballCam->transform().SetLocalPosition({0, height, -44 * height / (height - 2)});
+  if (!_ballCam || height <= kBallCamFovOffset) return false;
+  _ballCam->fieldOfView = height - kBallCamFovOffset;
+  _ballCam->transform().SetLocalPosition({0, height, -kBallCamDepth * height / (height - kBallCamFovOffset)});
   _ballCam->transform().LookAt(transform().position());
   return true;
 }
@@ -141,14 +227,14 @@ bool CameraController::InView(platform::MeshRenderer* box, const platform::Frust
 
 void CameraController::SetCamPosition(Vector3 v) {
   transform().SetPosition({v.x, 0, v.z});
-  for (int i = 0; i < 200 && _ballCam; ++i) {
+  for (int i = 0; i < kBoxPushSteps && _ballCam; ++i) {
     UpdateBoxes();
     platform::Frustum view = platform::Frustum::FromCamera(*_ballCam);
     Vector3 step(0);
-    if (InView(boxXP, view)) step.x = -0.1f;
-    else if (InView(boxXN, view)) step.x = 0.1f;
-    else if (InView(boxZP, view)) step.z = -0.1f;
-    else if (InView(boxZN, view)) step.z = 0.1f;
+    if (InView(boxXP, view)) step.x = -kBoxPushStep;
+    else if (InView(boxXN, view)) step.x = kBoxPushStep;
+    else if (InView(boxZP, view)) step.z = -kBoxPushStep;
+    else if (InView(boxZN, view)) step.z = kBoxPushStep;
     else break;
     transform().SetPosition(transform().position() + step);
   }
@@ -186,26 +272,29 @@ void CameraController::CentrePosition(bool isKickoff) {
   _fwdDirection = Vector3(0);
   transform().SetRotation(platform::Quaternion(1, 0, 0, 0));
   transform().SetPosition(Vector3(0));
-  if (isKickoff) transform().SetPosition(Game::is2D() ? Vector3(0, 10, 0) : Vector3(0, 8, -16));
+  if (isKickoff)
+    transform().SetPosition(Game::is2D() ? Vector3(0, kFlatKickoffRise, 0) : Vector3(0, kKickoffRise, -kKickoffBack));
   else OnValidateTransform();
   SetTeleCamPosition(Vector3(0));
 }
 
-void CameraController::OnValidateTransform() { transform().SetPosition(transform().position() + Vector3(0, 0, -0.1f)); }
+void CameraController::OnValidateTransform() {
+  transform().SetPosition(transform().position() + Vector3(0, 0, -kValidateNudge));
+}
 
 void CameraController::SetTeleCamPosition(Vector3 target) {
   float m = teleCamMaxTargetDistance;
-  _teleCamTarget.x = std::clamp(target.x, -50.0f, 50.0f);
+  _teleCamTarget.x = std::clamp(target.x, -kTeleTargetHalfLength, kTeleTargetHalfLength);
   _teleCamTarget.z = std::clamp(target.z, -m, m);
   if (!_teleCam) return;
   bool tele = GameSettings::data && GameSettings::data->cameraType == CameraType::Tele;
-  float limit = tele ? 30.0f : 44.0f;
+  float limit = tele ? kTeleLimit : kWideTeleLimit;
   float h = CurrentCamHeight();
   float band = m > 0 ? std::fabs(m + _teleCamTarget.z) / (2 * m) : 0;  // 0 near side, 1 far side
   Vector3 p;
   p.x = std::clamp(target.x, -limit, limit);
   p.y = h - teleCamHeightRange + band * teleCamHeightRange;
-  p.z = band * teleCamMaxMoveDistance - (h - 30 + teleCamDistance);
+  p.z = band * teleCamMaxMoveDistance - (h - kTeleReferenceHeight + teleCamDistance);
   _teleCam->transform().SetPosition(p);
   _teleCam->fieldOfView = teleCamFov;
   LookAtTeleCam(_teleCamTarget);
@@ -214,7 +303,7 @@ void CameraController::SetTeleCamPosition(Vector3 target) {
 void CameraController::LookAtTeleCam(Vector3 target) {
   if (!_teleCam) return;
   platform::Transform& t = _teleCam->transform();
-  float z = std::min(target.z, 14.0f);
+  float z = std::min(target.z, kTeleLookFarthest);
   bool vertical = GameSettings::data && GameSettings::data->cameraType == CameraType::Vertical;
   if (vertical) {
     t.LookAt({t.position().x, target.y, z});
@@ -223,7 +312,7 @@ void CameraController::LookAtTeleCam(Vector3 target) {
   t.LookAt({target.x, target.y, z});
   Vector3 e = t.eulerAngles();
   float yaw = e.y > 180 ? e.y - 360 : e.y;
-  t.SetEulerAngles({e.x, std::clamp(yaw, -12.0f, 12.0f), e.z});
+  t.SetEulerAngles({e.x, std::clamp(yaw, -kTeleLargestYaw, kTeleLargestYaw), e.z});
 }
 
 void CameraController::SetTeleCamHeight(float height) {
@@ -239,8 +328,8 @@ void CameraController::MoveTeleCam(Vector3 target, float speed) {
 
 void CameraController::Convert2DCam(Camera* cam) {
   if (!cam) return;
-  cam->fieldOfView = 40;
-  cam->transform().SetLocalPosition({0, 55, 0});
+  cam->fieldOfView = kFlatCamFov;
+  cam->transform().SetLocalPosition({0, kFlatCamHeight, 0});
   cam->transform().SetLocalEulerAngles({90, 0, 0});
   if (cam == _ballCam) SetCamPosition(transform().position());
 }
@@ -254,21 +343,22 @@ void CameraController::ShowShooterCam(bool motion) {
   bool shootout = Game::isShootoutGame();
   transform().SetPosition(b);
   transform().SetForward(shootout && glm::dot(d, d) > 0 ? d : kForward);
-  _shooterCam->nearClipPlane = shootout ? 0.3f : 9;
+  _shooterCam->nearClipPlane = shootout ? kShootoutNearClip : kShooterNearClip;
   if (Game::is2D()) {
     Convert2DCam(_shooterCam);
   } else {
     bool penalty = e->action == GameAction::Penalty || Game::isPenalties();
-    _shooterCam->fieldOfView = 22;
-    _shooterCam->transform().SetPosition(b - d * (penalty ? 17.0f : 18.0f) + kUp * 3.8f);
-    Vector3 aim = s->activeGoal ? s->activeGoal->position : b + d * 20.0f;
-    _shooterCam->transform().LookAt(aim - d * 2.0f);
+    _shooterCam->fieldOfView = kShooterCamFov;
+    float back = penalty ? kPenaltyCamBack : kShooterCamBack;
+    _shooterCam->transform().SetPosition(b - d * back + kUp * kShooterCamHeight);
+    Vector3 aim = s->activeGoal ? s->activeGoal->position : b + d * kShooterAimAhead;
+    _shooterCam->transform().LookAt(aim - d * kShooterAimShort);
   }
   if (shootout && motion) {
     // Start back and off the ball's height, then glide in towards it.
-    float lift = platform::Random::value() < 0.5f ? -2.0f : 2.0f;
-    transform().SetPosition(transform().position() - d * 4.0f + kUp * lift);
-    DefineMoveTarget(b, 1.2f);
+    float lift = platform::Random::value() < kGlideLiftChance ? -kGlideLift : kGlideLift;
+    transform().SetPosition(transform().position() - d * kGlideBack + kUp * lift);
+    DefineMoveTarget(b, kGlideRate);
   }
   for (Camera* c : {_ballCam, _teleCam, _replayCam})
     if (c) c->SetEnabled(false);
@@ -284,9 +374,11 @@ void CameraController::DefineMoveTarget(Vector3 target, float speed) {
 
 void CameraController::OnCameraMoving() {
   Vector3 p = transform().position();
-  if (glm::length(_targetPosition - p) > 0.01f) transform().SetPosition(p + (_targetPosition - p) * Rate(_moveSpeed));
-  if (_shooterCam && _shooterCam->fieldOfView > 22)
-    _shooterCam->fieldOfView = std::max(22.0f, _shooterCam->fieldOfView - 2.5f * platform::Time::deltaTime());
+  if (glm::length(_targetPosition - p) > kGlideArrival)
+    transform().SetPosition(p + (_targetPosition - p) * Rate(_moveSpeed));
+  if (_shooterCam && _shooterCam->fieldOfView > kShooterCamFov)
+    _shooterCam->fieldOfView =
+        std::max(kShooterCamFov, _shooterCam->fieldOfView - kShooterZoomRate * platform::Time::deltaTime());
 }
 
 void CameraController::OnStartPlayback(const GameRecData& data) {
@@ -321,31 +413,32 @@ void CameraController::SetupReplayCam() {
   Vector3 p = clip.ballPoint;
   Vector3 a = clip.attackDirection;
   if (Game::isNormalGame()) {
-    _replayCam->fieldOfView = 40;
-    _replayCam->transform().SetLocalPosition(kUp * 15.0f - a * 16.0f + kForward * (_replayCamDir * 18));
+    _replayCam->fieldOfView = kReplayCamFov;
+    _replayCam->transform().SetLocalPosition(kUp * kReplayCamHeight - a * kReplayCamDepth +
+                                             kForward * (_replayCamDir * kReplayCamSide));
     _replayCam->transform().LookAt(transform().position());
   } else if (Game::isShootoutGame()) {
     static constexpr std::array<float, 3> kPenaltyAngles{-20, 0, 20}, kFreeKickAngles{-60, 0, 60};
     const auto& angles = Game::isPenalties() ? kPenaltyAngles : kFreeKickAngles;
     float angle = angles[platform::Random::Range(0, 3)];
-    Vector3 eye = Geom::RotatePoint(p - a * 20.0f, p, angle) + kUp * 8.0f;
-    _replayCam->fieldOfView = 30;
+    Vector3 eye = Geom::RotatePoint(p - a * kShootoutReplayBack, p, angle) + kUp * kShootoutReplayHeight;
+    _replayCam->fieldOfView = kShootoutReplayFov;
     _replayCam->transform().SetPosition(eye);
-    _replayCam->transform().LookAt(p + a * (Game::isPenalties() ? 5.0f : 10.0f));
+    _replayCam->transform().LookAt(p + a * (Game::isPenalties() ? kPenaltyReplayLook : kFreeKickReplayLook));
   }
 }
 
 void CameraController::ShowOffsideCam(Vector3 pos) {
   if (!_replayCam) return;
   Pitch* pitch = Game::pitch.get();
-  Vector3 point = pitch ? pitch->gameArea.Clamp(pos, -12) : pos;
+  Vector3 point = pitch ? pitch->gameArea.Clamp(pos, -kOffsideInset) : pos;
   if (Game::is2D()) {
     Convert2DCam(_replayCam);
     Vector3 c = _replayCam->transform().position();
     _replayCam->transform().SetPosition({point.x, c.y, point.z});
   } else {
-    _replayCam->fieldOfView = 45;
-    _replayCam->transform().SetPosition(point + Vector3(0, 15, -25));
+    _replayCam->fieldOfView = kOffsideCamFov;
+    _replayCam->transform().SetPosition(point + kOffsideCamOffset);
     _replayCam->transform().LookAt(point);
   }
   if (_activeCam) _activeCam->SetEnabled(false);
@@ -365,7 +458,7 @@ void CameraController::SetupLighting(Camera* cam) {
   if (!light) return;
   static constexpr Vector3 kFromNear{50, -30, 0}, kFromFar{130, -30, 0};
   if (Game::isNormalGame()) {
-    if (Game::is2D()) light->transform().SetEulerAngles({55, 0, 0});
+    if (Game::is2D()) light->transform().SetEulerAngles(kFlatLight);
     else light->transform().SetEulerAngles(cam && cam->transform().localPosition().z > 0 ? kFromFar : kFromNear);
   } else if (Game::isShootoutGame()) {
     GameSystem* s = system();
@@ -385,7 +478,7 @@ void CameraController::OnFrame() {
   }
   Vector3 t = AdjustFollowPoint(FollowPoint());
   UpdateLookAhead();
-  float speed = moveSpeed * (s && s->isGameStop() ? 0.6f : 1);
+  float speed = moveSpeed * (s && s->isGameStop() ? kStoppedFollowShare : 1);
   Vector3 goal = t + _fwdDirection * _fwdDistance;
   MoveRig(goal, Rate(speed));
   if (_teleCam && _activeCam == _teleCam) MoveTeleCam({goal.x, 0, goal.z}, speed);
@@ -439,9 +532,11 @@ Vector3 CameraController::AdjustFollowPoint(Vector3 t) const {
   const GameEvent* e = s ? s->lastEvent.get() : nullptr;
   if (!e) return t;
   Vector3 d = e->goalDirection();
-  if (s->IsAction(1, GameAction::Corner, GameAction::Offside, GameAction::Freekick)) t += d * 6.0f;
-  else if (s->IsAction(1, GameAction::Out)) t += d * 5.0f;
-  bool waiting = !e->isPlayerReady && platform::Time::time() - e->eventTime < 4;
+  if (s->IsAction(kRestartLeadTime, GameAction::Corner, GameAction::Offside, GameAction::Freekick))
+    t += d * kSetPieceLead;
+  else if (s->IsAction(kRestartLeadTime, GameAction::Out))
+    t += d * kGoalKickLead;
+  bool waiting = !e->isPlayerReady && platform::Time::time() - e->eventTime < kTakerWait;
   if (waiting && s->IsAction(GameAction::Penalty, GameAction::Offside, GameAction::Freekick)) t = e->ballPosition;
   return t;
 }
@@ -457,7 +552,7 @@ void CameraController::UpdateLookAhead() {
                  (ball()->isFree() && ball()->shot && ball()->shot->passType == PassType::Kickoff);
   if (kickoff) {
     if (Game::isAttackAndDefend()) {
-      _fwdDistance = 10;
+      _fwdDistance = kAttackKickoffLookAhead;
       _fwdDirection = attack;
     } else if (Game::isMatch()) {
       _fwdDistance = 0;
@@ -470,5 +565,5 @@ void CameraController::UpdateLookAhead() {
       _fwdDirection = attack;
     }
   }
-  if (_fwdDistance < 4) _fwdDistance += 5 * platform::Time::deltaTime();
+  if (_fwdDistance < kLongestLookAhead) _fwdDistance += kLookAheadRate * platform::Time::deltaTime();
 }

@@ -33,8 +33,7 @@ void AreaData::Read(const platform::ContentReader& r, const platform::Json& entr
     platform::Log::Warning("zones of " + r.owner().name() + " are not an object");
     return;
   }
-  if (entry.contains("rotateAngle") && entry["rotateAngle"].is_number())
-    rotateAngle = entry["rotateAngle"].get<float>();
+  rotateAngle = platform::JsonValue::Get(entry, "rotateAngle", rotateAngle);
   auto all = zones();
   for (int i = 0; i < zoneCount; ++i) {
     std::string key(ZoneNames()[i]);

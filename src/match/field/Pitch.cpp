@@ -41,23 +41,29 @@ std::shared_ptr<platform::Texture> LoadTexture(const platform::ContentReader& r,
 
 // An authored material: { "shader": "Lit", "color": "RRGGBB", "texture": "...", "textures":
 // { "_Name": "..." }, "floats": { "_Name": 1 }, "scale": [u, v] }.
-std::shared_ptr<platform::Material> ReadMaterial(const platform::Json& j) {
-  if (!j.is_object()) return nullptr;
-  std::string shaderName = j.value("shader", std::string("Lit"));
+std::shared_ptr<platform::Material> ReadMaterial(const platform::ContentReader& fields) {
+  std::string shaderName = "Lit", texture;
+  fields.Get("shader", shaderName);
   auto shader = platform::Shader::Find(shaderName);
   auto m = std::make_shared<platform::Material>(shader ? shader : platform::Shader::Find("Lit"));
-  platform::Color c;
-  if (j.contains("color") && platform::ContentReader::ParseColor(j["color"], c)) m->SetColor(c);
-  if (j.contains("texture") && j["texture"].is_string())
-    m->SetMainTexture(platform::Texture::LoadContent(j["texture"].get<std::string>()));
-  if (j.contains("textures") && j["textures"].is_object())
-    for (auto& [n, v] : j["textures"].items())
+  platform::Color c = m->color();
+  fields.Get("color", c);
+  if (fields.Has("color")) m->SetColor(c);
+  fields.Get("texture", texture);
+  if (!texture.empty()) m->SetMainTexture(platform::Texture::LoadContent(texture));
+  if (const platform::Json* textures = fields.Map("textures"))
+    for (auto& [n, v] : textures->items()) {
       if (v.is_string()) m->SetTexture(n, platform::Texture::LoadContent(v.get<std::string>()));
-  if (j.contains("floats") && j["floats"].is_object())
-    for (auto& [n, v] : j["floats"].items())
-      if (v.is_number()) m->SetFloat(n, v.get<float>());
-  if (j.contains("scale") && j["scale"].is_array() && j["scale"].size() == 2)
-    m->SetTextureScaleOffset({j["scale"][0].get<float>(), j["scale"][1].get<float>()}, {0, 0});
+      else fields.Damaged("textures", "texture paths");
+    }
+  if (const platform::Json* floats = fields.Map("floats"))
+    for (auto& [n, v] : floats->items()) {
+      if (float f = 0; platform::JsonValue::To(v, f)) m->SetFloat(n, f);
+      else fields.Damaged("floats", "numbers");
+    }
+  platform::Vector2 scale(1);
+  fields.Get("scale", scale);
+  if (fields.Has("scale")) m->SetTextureScaleOffset(scale, {0, 0});
   return m;
 }
 
@@ -70,9 +76,10 @@ std::shared_ptr<platform::Material> RendererMaterial(platform::SceneObject* o) {
 void ReadMaterialField(const platform::ContentReader& r, const char* key, std::shared_ptr<platform::Material>& out,
                        platform::SceneObject*& source) {
   if (!r.Has(key)) return;
-  const platform::Json& j = r.json()[key];
+  const platform::Json& j = *r.Field(key);
   if (j.is_string()) source = r.Resolve(j.get<std::string>());
-  else out = ReadMaterial(j);
+  else if (j.is_object()) out = ReadMaterial(r.Entry(j));
+  else r.Damaged(key, "a material or the path of an object");
   if (j.is_string() && !source) platform::Log::Warning(std::string(key) + " of " + r.owner().name() + " names no object");
 }
 }  // namespace
@@ -93,7 +100,10 @@ void Pitch::Read(const platform::ContentReader& r) {
     if (auto* o = r.Resolve(p)) stadiumObjects.push_back(o);
   r.Ref("grassRenderer", grassRenderer);
   ReadMaterialField(r, "grassMat", grassMat, _grassMatSource);
-  if (r.Has("grassBumpMat")) grassBumpMat = ReadMaterial(r.json()["grassBumpMat"]);
+  if (const platform::Json* bump = r.Field("grassBumpMat")) {
+    if (bump->is_object()) grassBumpMat = ReadMaterial(r.Entry(*bump));
+    else r.Damaged("grassBumpMat", "a material");
+  }
   grassTextures1 = LoadTextures(r, "grassTextures1");
   grassTextures2 = LoadTextures(r, "grassTextures2");
   snowGrassTextures = LoadTextures(r, "snowGrassTextures");

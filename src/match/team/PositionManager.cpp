@@ -46,6 +46,19 @@ int PositionManager::GetAreaLevel(platform::Vector3 point) const {
   return 0;
 }
 
+bool PositionManager::InOffsideArea(platform::Vector3 point) const {
+  Goal* g = team ? team->rivalGoal() : nullptr;
+  if (!g) return false;
+  Pitch* field = team->pitch();
+  Ball* b = team->ball();
+  float line = field ? field->halfLength : 52.5f;
+  if (b) line = std::min(line, g->DistanceX(b->position()));
+  if (team->rivalTeam)
+    for (const Player* p : team->rivalTeam->players)
+      if (!p->isGoalkeeper()) line = std::min(line, g->DistanceX(p->position()));
+  return g->DistanceX(point) < line;
+}
+
 Side PositionManager::GetWingSide(platform::Vector3 point, float centerSize) const {
   if (std::fabs(point.z) < centerSize * 0.5f) return Side::Center;
   GoalDirections d = team ? team->directions() : GoalDirections{};

@@ -31,6 +31,10 @@ class PositionManager : public platform::Component {
   // Center within centerSize / 2 of the long axis, else the side of the team's goal it lies on.
   Side GetWingSide(platform::Vector3 point, float centerSize) const;
 
+  // Nearer, along the pitch, to the rival goal than the offside line: the one nearest that goal
+  // of the halfway line, the ball and the rivals' last outfield player.
+  bool InOffsideArea(platform::Vector3 point) const;
+
   // The unit ground direction from point towards 1 m in front of targetGoal's line, level with
   // point but drawn towards the middle the nearer point is to that goal; zero when degenerate.
   platform::Vector3 GetAttackDirection(const Goal& targetGoal, platform::Vector3 point) const;

@@ -54,6 +54,14 @@ TEST_F(KickDataTest, TheReceiverAloneTellsAPassFromAShot) {
   EXPECT_EQ(still->shotDirection(), Vector3(0)) << "no direction without a distance";
 }
 
+TEST_F(KickDataTest, APassToAPointWithNobodyToReceiveItGoesToThePoint) {
+  auto k = KickData::CreatePassData(kicker, true, PassType::Cross, nullptr, Vector3(10, 0, 5));
+  EXPECT_TRUE(k->isShot());
+  EXPECT_TRUE(k->isLob);
+  EXPECT_EQ(k->shotType, ShotType::Normal) << "a ball into space";
+  EXPECT_EQ(k->shotTarget(), Vector3(10, 0, 5)) << "not the centre spot";
+}
+
 TEST_F(KickDataTest, APassLedToAPointIsThroughOnlyBeyondThreeMetres) {
   struct Case {
     const char* name;

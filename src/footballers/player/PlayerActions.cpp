@@ -1,0 +1,180 @@
+// Timed and scripted actions: skills, stumbles and falls, celebrations and walking off, and the
+// poses of walls, postures and warm-ups.
+#include "footballers/player/Player.h"
+
+#include <functional>
+#include <string>
+
+#include "footballers/AnimLayer.h"
+#include "footballers/BallController.h"
+#include "footballers/CharacterMotor.h"
+#include "foundation/util/RandomX.h"
+#include "match/Game.h"
+#include "match/GameSystem.h"
+#include "platform/Animator.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+// A skill move starts at least this fast (m/s).
+constexpr float kSkillLeastSpeed = 4;
+// A stumble and a fall carry him this far (m), at least this fast (m/s).
+constexpr float kStumbleDistance = 3;
+constexpr float kStumbleSpeed = 2;
+constexpr float kFallDistance = 1;
+constexpr float kFallSpeed = 0;
+// Sadness after a conceded goal starts after a delay (s): a keeper's, one in a shootout, or a
+// random one within the bounds; it then lasts its own time, a personal one a shorter time.
+constexpr float kKeeperSadnessDelay = 1.25f;
+constexpr float kShootoutSadnessDelay = 0.1f;
+constexpr float kSadnessDelayShortest = 0.1f;
+constexpr float kSadnessDelayLongest = 0.8f;
+constexpr float kSadnessTime = 3;
+constexpr float kPersonalSadnessTime = 2.5f;
+// Leaving the pitch, he waits a random time within the bounds (s) and walks at a random rate
+// of his speed, in tenths from the first up to before the end.
+constexpr float kExitWaitShortest = 0.25f;
+constexpr float kExitWaitLongest = 1.25f;
+constexpr int kExitRateTenthsFirst = 5;
+constexpr int kExitRateTenthsEnd = 8;
+// A warm-up and a wall player's jump start after a random wait within their bounds (s).
+constexpr float kWarmUpWaitShortest = 0.1f;
+constexpr float kWarmUpWaitLongest = 0.8f;
+constexpr float kJumpWaitShortest = 0.01f;
+constexpr float kJumpWaitLongest = 0.2f;
+// A pose is over once its animation has run back to "Idle" after this long (s).
+constexpr float kPoseLeastTime = 0.25f;
+
+float Now() { return static_cast<float>(Time::time()); }
+}  // namespace
+
+void Player::StartSkill(int id) {
+  static constexpr float kDurations[] = {0.8f, 1.0f, 0.9f};
+  if (id < 1 || id > 3 || (bc && !bc->IsBallActionPossible())) return;
+  float now = Now();
+  _actionTime = 0;
+  _skillStartTime = now;
+  _skillEndTime = now + kDurations[id - 1];
+  if (motor && motor->sc.speed() < kSkillLeastSpeed) motor->sc.SetSpeed(kSkillLeastSpeed);
+  if (!animator) return;
+  animator->SetTrigger("Skill");
+  animator->SetInteger("Skill_Id", id);
+}
+
+void Player::StartStumbling() {
+  if (isStumbling()) return;
+  _actionTime = _stumblingTime = Now();
+  _skillEndTime = 0;
+  if (animator) animator->SetTrigger("Stumble");
+  StartMoving(direction(), kStumbleDistance, kStumbleSpeed);
+}
+
+void Player::StartFalling() {
+  if (isFalling()) return;
+  _actionTime = _fallingTime = Now();
+  _skillEndTime = 0;
+  if (animator) animator->SetTrigger("Fall");
+  StartMoving(direction(), kFallDistance, kFallSpeed);
+}
+
+void Player::StartHappiness() { _happinessTime = Now(); }
+
+void Player::StartSadness() {
+  GameSystem* s = system();
+  bool shootout = s && s->isShootoutModeActive();
+  float delay = isGkActioning() ? kKeeperSadnessDelay
+                : shootout      ? kShootoutSadnessDelay
+                                : RandomX::Range(kSadnessDelayShortest, kSadnessDelayLongest);
+  _sadnessTime = Now() + delay + kSadnessTime;
+  if (motor) motor->SetSpeedRate(0);
+  Game::StartDelayed(*this, [this] { PlaySadness(); }, delay);
+}
+
+void Player::PlaySadness() {
+  if (animator) animator->SetTrigger("Sadness_" + std::to_string(Random::Range(1, 5)));
+}
+
+void Player::PersonalSadness(float startTime) {
+  _sadnessTime = Now() + startTime + kPersonalSadnessTime;
+  if (motor) motor->SetSpeedRate(0);
+  Game::StartDelayed(*this, [this] { PlaySadness(); }, startTime);
+}
+
+void Player::StartExit() {
+  _exitTime = Now() + RandomX::Range(kExitWaitShortest, kExitWaitLongest);
+  _exitSpeedRate = static_cast<float>(Random::Range(kExitRateTenthsFirst, kExitRateTenthsEnd)) / 10;
+}
+
+void Player::StartAction(const std::string& anim, std::function<void()> callback) {
+  _actionTime = Now();
+  _sysActionActive = true;
+  _onSysAction = std::move(callback);
+  SetIdle(false);
+  if (animator) animator->Play(anim, AnimLayer::Actions);
+}
+
+void Player::EndAction() {
+  _sysActionActive = false;
+  _onSysAction = nullptr;
+  SetIdle(true);
+}
+
+void Player::StartWallAction() {
+  _jumping = false;
+  StartAction("WallPos_" + std::to_string(Random::Range(0, 3)), [this] { OnWallAction(); });
+}
+
+void Player::StartPostureAction() {
+  StartAction("Posture_" + std::to_string(Random::Range(0, 3)), [this] { OnPostureAction(); });
+}
+
+void Player::StartWarmAction() {
+  Game::StartDelayed(
+      *this, [this] { StartAction("Warm_" + std::to_string(Random::Range(1, 4)), [this] { OnPostureAction(); }); },
+      RandomX::Range(kWarmUpWaitShortest, kWarmUpWaitLongest));
+}
+
+void Player::StartKickWarmAction() {
+  StartAction("Warm_" + std::to_string(Random::Range(1, 3)), [this] { OnKickWarmAction(); });
+}
+
+void Player::StartJump() {
+  _jumping = true;
+  auto jump = [this] {
+    if (animator) animator->Play("Jump_" + std::to_string(Random::Range(1, 3)), AnimLayer::Actions);
+  };
+  Game::StartDelayed(*this, jump, RandomX::Range(kJumpWaitShortest, kJumpWaitLongest));
+}
+
+void Player::StopWarmAction() {
+  _sysActionActive = false;
+  _onSysAction = nullptr;
+  SetIdle(true);
+  if (animator) animator->Play("Idle", AnimLayer::Actions);
+}
+
+// The pose's animation has run back to "Idle" after its first quarter second.
+bool Player::IsActionAnimationOver() const {
+  return Now() >= _actionTime + kPoseLeastTime && !IsLayerActive(AnimLayer::Actions);
+}
+
+void Player::OnWallAction() {
+  GameSystem* s = system();
+  GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  if (!_jumping && e && e->isShoting) StartJump();
+  if (s && s->isGameContinue() && IsActionAnimationOver()) EndAction();
+}
+
+// He stands while the pose plays, and is himself again once it is over.
+void Player::OnPostureAction() {
+  DoLocomotion(Vector3(0), 0, false);
+  if (IsActionAnimationOver()) EndAction();
+}
+
+// The shootout kicker warms up until his kick is called or play resumes.
+void Player::OnKickWarmAction() {
+  DoLocomotion(Vector3(0), 0, false);
+  if (isGameContinue()) EndAction();
+}
