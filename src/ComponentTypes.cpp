@@ -1,5 +1,6 @@
 #include "ComponentTypes.h"
 
+#include "ads/AdComponents.h"
 #include "ads/BannerControl.h"
 #include "footballers/CharacterLocomotion.h"
 #include "footballers/input/EyeJoy.h"
@@ -67,6 +68,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
   RegisterWidgetTypes(registry);
+  RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
   registry.AddHandler<BannerControl>("BannerControl", "Dismiss_Click", &BannerControl::Dismiss_Click);

@@ -1,5 +1,8 @@
 #include "StaticState.h"
 
+#include "ads/AdManager.h"
+#include "ads/MediationAd.h"
+#include "ads/VideoAd.h"
 #include "app/App.h"
 #include "app/GameHooks.h"
 #include "app/GameIdentity.h"
@@ -85,6 +88,9 @@ void ResetStaticState() {
   Joystick::Reset();
   EyeJoy::Reset();
   SettingsPanel::Reset();
+  AdManager::Reset();
+  MediationAd::Reset();
+  VideoAd::Reset();
   TacticalPoint::ResetData();
   UI::Reset();
   UIRadar::Reset();

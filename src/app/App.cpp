@@ -24,11 +24,19 @@ int MatchFrameRate() {
                std::to_string(kMatchFrameRate));
   return kMatchFrameRate;
 }
+AppPlatform DevicePlatformOf(DevicePlatform platform) {
+  switch (platform) {
+    case DevicePlatform::Android: return AppPlatform::Android;
+    case DevicePlatform::IOS: return AppPlatform::IOS;
+    case DevicePlatform::LinuxDesktop: return AppPlatform::Other;
+  }
+  return AppPlatform::Other;
+}
 }  // namespace
 
 std::string App::_uid;
 AppType App::_appType = AppType::KVZ;
-AppPlatform App::_platform = AppPlatform::Android;
+AppPlatform App::_platform = AppPlatform::Other;
 bool App::_adsActive = false;
 bool App::_isMobile = false;
 bool App::showTutorial = true;
@@ -36,7 +44,7 @@ bool App::showTutorial = true;
 void App::Reset() {
   _uid.clear();
   _appType = AppType::KVZ;
-  _platform = AppPlatform::Android;
+  _platform = AppPlatform::Other;
   _adsActive = false;
   _isMobile = false;
   showTutorial = true;
@@ -49,7 +57,7 @@ void App::Initialize(AppType appType, bool adsActive, bool mobileSimulation) {
   Device::SetRunInBackground(false);
 
   _appType = appType;
-  _platform = AppPlatform::Android;
+  _platform = DevicePlatformOf(Device::platform());
   _adsActive = adsActive;
   _uid = Preferences::GetString("uid");
   _isMobile = Device::isMobilePlatform() || mobileSimulation;

@@ -17,7 +17,10 @@ class App {
   static bool Is(AppType appType) { return _appType == appType; }
   static int id() { return static_cast<int>(_appType); }
   static AppType appType() { return _appType; }
+  // The device's own platform: desktop Linux is Other, so phone-only features stay away there.
   static AppPlatform platform() { return _platform; }
+  // Presents the game as another platform (tests of what phones do).
+  static void SetPlatform(AppPlatform platform) { _platform = platform; }
   static bool isAndroid() { return _platform == AppPlatform::Android; }
   static bool isIOS() { return _platform == AppPlatform::IOS; }
   static bool isAndroid_KVZ() { return isAndroid() && isKVZ(); }

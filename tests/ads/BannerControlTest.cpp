@@ -16,7 +16,11 @@ std::string Day(int offset) {
 
 class BannerControlTest : public ::testing::Test {
  protected:
-  void SetUp() override { App::Initialize(AppType::KVZ, false, false); }
+  // The banner promotes a store page: it is tried out as on a phone.
+  void SetUp() override {
+    App::Initialize(AppType::KVZ, false, false);
+    App::SetPlatform(AppPlatform::Android);
+  }
   BannerControl& Banner() {
     BannerControl& b = engine->CreateObject("banner").AddComponent<BannerControl>();
     b.activeApp = AppType::KVZ;
@@ -64,6 +68,25 @@ TEST_F(BannerControlTest, AnEmptyStoreIdOrAnotherEditionHidesIt) {
   b.androidStoreId = "x";
   b.activeApp = AppType::QDN;
   EXPECT_FALSE(b.IsAppValid());
+}
+
+}  // namespace
+
+namespace {
+
+// Desktop Linux has no store: the banner, which offers a store page, never shows there.
+TEST(BannerOnTheDesktopTest, NoStorePageIsOfferedOffAPhone) {
+  TestStorage storage;
+  TestEngine engine;
+  App::Initialize(AppType::KVZ, false, false);
+  BannerControl& b = engine->CreateObject("banner").AddComponent<BannerControl>();
+  b.activeApp = AppType::KVZ;
+  b.validDate = Day(10);
+  b.androidActive = b.iosActive = true;
+  b.androidStoreId = b.iosStoreId = "com.example.other";
+  EXPECT_FALSE(b.IsPlatformValid());
+  engine.Frames(1);
+  EXPECT_EQ(engine->Find("banner"), nullptr);
 }
 
 }  // namespace

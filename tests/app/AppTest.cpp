@@ -42,9 +42,18 @@ TEST(AppTest, EditionAndPlatformQueries) {
   EXPECT_FALSE(App::isKVZ());
   EXPECT_EQ(App::id(), 1);
   EXPECT_TRUE(App::Is(AppType::QDN));
-  EXPECT_TRUE(App::isAndroid());
-  EXPECT_TRUE(App::isAndroid_QDN());
+  // Desktop Linux is no phone platform, whatever the mobile simulation says.
+  EXPECT_EQ(App::platform(), AppPlatform::Other);
+  EXPECT_FALSE(App::isAndroid());
+  EXPECT_FALSE(App::isAndroid_QDN());
   EXPECT_FALSE(App::isIOS_QDN());
+  App::SetPlatform(AppPlatform::Android);
+  EXPECT_TRUE(App::isAndroid_QDN());
+  EXPECT_FALSE(App::isAndroid_KVZ());
+  EXPECT_FALSE(App::isIOS_QDN());
+  App::SetPlatform(AppPlatform::IOS);
+  EXPECT_TRUE(App::isIOS_QDN());
+  EXPECT_FALSE(App::isAndroid_QDN());
   EXPECT_TRUE(App::adsActive());
   EXPECT_TRUE(App::isMobile());  // simulated on a desktop
   EXPECT_EQ(Time::targetFrameRate(), 30);
