@@ -50,6 +50,7 @@
 #include "platform/ModelMesh.h"
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MatchScreenTypes.h"
 #include "ui/UI.h"
 #include "ui/WidgetTypes.h"
 
@@ -68,6 +69,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
   RegisterWidgetTypes(registry);
+  RegisterMatchScreenTypes(registry);
   RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);

@@ -62,6 +62,11 @@
 #include "ui/Navbar.h"
 #include "ui/QuickMenu.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MenuHighlights.h"
+#include "ui/MenuJerseys.h"
+#include "ui/MenuLineUps.h"
+#include "ui/MenuPause.h"
+#include "ui/TabLineUps.h"
 #include "ui/UI.h"
 #include "ui/UIRadar.h"
 
@@ -93,6 +98,11 @@ void ResetStaticState() {
   VideoAd::Reset();
   TacticalPoint::ResetData();
   UI::Reset();
+  MenuPause::Reset();
+  MenuLineUps::Reset();
+  MenuJerseys::Reset();
+  MenuHighlights::Reset();
+  TabLineUps::Reset();
   UIRadar::Reset();
   BlackScreen::Reset();
   LoadingScreen::Reset();

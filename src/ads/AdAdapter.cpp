@@ -10,10 +10,17 @@ using namespace platform;
 
 namespace {
 void ReadIds(const ContentReader& r, const char* key, AdAdapter::Ids& out) {
-  if (!r.Has(key) || !r.json()[key].is_object()) return;
-  const Json& ids = r.json()[key];
+  const Json* ids = r.Field(key);
+  if (!ids) return;
+  if (!ids->is_object()) {
+    r.Damaged(key, "an object of ad unit ids");
+    return;
+  }
   auto text = [&](const char* name, std::string& field) {
-    if (ids.contains(name) && ids[name].is_string()) field = ids[name].get<std::string>();
+    const Json* v = JsonValue::Member(*ids, name);
+    if (!v) return;
+    if (v->is_string()) field = v->get<std::string>();
+    else r.Damaged(key, "ad unit ids as texts");
   };
   text("appId", out.appId);
   text("rewarded", out.rewarded);

@@ -153,6 +153,7 @@ void GameSystem::StartGame() {
   if (isActive) return;
   isActive = true;
   isPenalty = isPenalties = isSerialModeActive = false;
+  _isFullTime = false;
   _nextStatsId = 0;
   _nextShowStatsTime = Now() + kFirstStatsDelay;
   if (Pitch* p = pitch()) p->OnGameStarted();

@@ -97,7 +97,8 @@ class GameSystem : public platform::Component {
   bool isCentre() const;
   bool isExit() const;
   GoalAction lastGoalAction() const { return _lastGoalAction; }
-  // The match has been played out: the pause menu has declared full time.
+  // The match has been played out: no half follows the last final whistle (the pause menu
+  // decides it when the scene has one).
   bool isFullTime() const;
   // The ball's last position inside the pitch's ball area.
   platform::Vector3 activeBallPosition() const { return _activeBallPos; }
@@ -130,11 +131,6 @@ class GameSystem : public platform::Component {
   void StartHalf(Half value);
   void EndHalf(GameState state, GameAction action);
   void AfterEndHalf();
-  // The shootout after a level extra time. Until its kicks are taken on the pitch the series
-  // ends as it begins: the match is over, level.
-  void StartPenalties();
-  // Ends the offside review's replay.
-  void StopOffsidePlayback();
 
   // Clock: real seconds of play map onto 45 game minutes per half.
   void ResetTime(Half value);
@@ -149,6 +145,11 @@ class GameSystem : public platform::Component {
   int GetMinute() const;
   std::string GetMinuteStr() const { return std::to_string(GetMinute()) + "'"; }
   void SetMinutes(int minutes);
+  // The shootout after a level extra time. Until its kicks are taken on the pitch the series
+  // ends as it begins: the match is over, level.
+  void StartPenalties();
+  // Ends the offside review's replay.
+  void StopOffsidePlayback();
   float minute() const { return _minute; }
   int extraTime() const { return _extraTime; }
   // Real seconds of one half.
@@ -212,6 +213,9 @@ class GameSystem : public platform::Component {
   void DefineSides();
   // The referee's whistle, blown here while the match has no officials.
   void RefereeWhistle(Whistle type);
+  // The least of the pause menu's part at a final whistle or half time: the next half after the
+  // break, or the end of the match.
+  void HandOverBreak(GameState state);
   // Runs action after time seconds of match time if the stoppage is still the current one.
   void StartEventDelayed(float time, void (GameSystem::*action)());
 
@@ -241,5 +245,6 @@ class GameSystem : public platform::Component {
   int _extraTime = 0;
   GoalAction _lastGoalAction = GoalAction::None;
   platform::Vector3 _activeBallPos{0};
+  bool _isFullTime = false;
   std::vector<MatchHud*> _huds;
 };

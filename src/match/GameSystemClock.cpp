@@ -17,9 +17,8 @@
 #include "match/field/SideManager.h"
 #include "match/team/Team.h"
 #include "match/replay/Recorder.h"
-#include "platform/Log.h"
-#include "ui/MenuPause.h"
 #include "platform/Random.h"
+#include "ui/MenuPause.h"
 #include "platform/Time.h"
 
 namespace {
@@ -174,32 +173,39 @@ void GameSystem::EndHalf(GameState state, GameAction action) {
   lastEvent = e;
   if (state == GameState::Halftime) {
     RefereeWhistle(Whistle::Halftime);
-    if (MenuPause* menu = MenuPause::current) menu->HalfTime();
+    HandOverBreak(state);
   } else if (state == GameState::Fulltime) {
     RefereeWhistle(Whistle::Fulltime);
-    UpdateStats();
-    if (MenuPause* menu = MenuPause::current) {
-      if (Game::isMatch()) menu->FullTime1();
-      else menu->FullTime2();
-    } else {
-      platform::Log::Warning("the match scene has no pause menu: the match stops at the whistle");
-    }
+    HandOverBreak(state);
   }
   if (!isShootoutModeActive()) AfterEndHalf();
   for (MatchHud* hud : _huds) hud->ShowState(state, half);
 }
 
-bool GameSystem::isFullTime() const { return MenuPause::current && MenuPause::current->isFullTime(); }
-
-void GameSystem::StartPenalties() {
-  isPenalties = true;
-  EndHalf(GameState::Fulltime, GameAction::Exit);
-}
-
-void GameSystem::StopOffsidePlayback() {
-  offisdePlaybackActive = false;
-  Recorder* r = Game::recorder.get();
-  if (r && r->isPlayback()) r->CancelPlayback();
+// Until the pause menu takes the break over: after half time the next half kicks off on its
+// own; a tie level after the second half goes to extra time; otherwise the match is over. A
+// friendly's choice between extra time and a shootout, and a shootout after a level extra
+// time, wait for the screens that offer them: such a match ends level.
+void GameSystem::HandOverBreak(GameState state) {
+  if (MenuPause* menu = MenuPause::current) {
+    if (state == GameState::Halftime) menu->HalfTime();
+    else if (Game::isMatch()) menu->FullTime1();
+    else menu->FullTime2();
+    if (menu->isFullTime()) UpdateStats();
+    return;
+  }
+  if (state == GameState::Halftime) {
+    if (half == Half::First) StartEventDelayed(kBreakTime, &GameSystem::StartSecondHalf);
+    else if (half == Half::FirstExtra) StartEventDelayed(kBreakTime, &GameSystem::StartSecondExtraHalf);
+    return;
+  }
+  bool friendly = !Game::match || Game::match->isFriendlyMatch;
+  if (Game::isMatch() && half == Half::Second && !friendly && Game::CheckScoreEquals()) {
+    StartEventDelayed(kBreakTime, &GameSystem::StartFirstExtraHalf);
+    return;
+  }
+  _isFullTime = true;
+  UpdateStats();
 }
 
 void GameSystem::AfterEndHalf() {
@@ -218,6 +224,21 @@ void GameSystem::AfterEndHalf() {
   Team* losers = gf1 < gf2 ? team1 : team2;
   for (Player* p : losers->players)
     if (p->isActive() && Utils::RandomPercent(kFullTimeSadnessChance)) p->StartSadness();
+}
+
+bool GameSystem::isFullTime() const {
+  return MenuPause::current ? MenuPause::current->isFullTime() : _isFullTime;
+}
+
+void GameSystem::StartPenalties() {
+  isPenalties = true;
+  EndHalf(GameState::Fulltime, GameAction::Exit);
+}
+
+void GameSystem::StopOffsidePlayback() {
+  offisdePlaybackActive = false;
+  Recorder* r = Game::recorder.get();
+  if (r && r->isPlayback()) r->CancelPlayback();
 }
 
 void GameSystem::StartEventDelayed(float time, void (GameSystem::*action)()) {

@@ -12,6 +12,7 @@
 #include "match/team/TeamManagement.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
+#include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/Texture.h"
 #include "ui/MenuLineUps.h"

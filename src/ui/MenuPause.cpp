@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdRequests.h"
+#include "ads/AdManager.h"
 #include "app/App.h"
 #include "footballers/TouchControl.h"
 #include "footballers/player/Player.h"
@@ -16,6 +16,7 @@
 #include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "data/TeamTactics.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -95,7 +96,7 @@ void MenuPause::OnStart() {
 }
 
 void MenuPause::OnGameStarted() {
-  if (App::adsActive()) AdRequests::LoadAd();
+  if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
   bool normal = Game::isNormalGame();
   if (normal) {
     _inputCanvas = inputCanvas1;

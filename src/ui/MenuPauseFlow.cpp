@@ -2,7 +2,7 @@
 // leaving the match.
 #include <utility>
 
-#include "ads/AdRequests.h"
+#include "ads/AdManager.h"
 #include "app/App.h"
 #include "match/Game.h"
 #include "match/GameSystem.h"
@@ -157,9 +157,11 @@ Routine MenuPause::DoLeaveAfterAd() {
   co_await WaitRealSeconds{kExitAdDelay};
   Weak<MenuPause> self(this);
   // Whatever the ad answers, the match is left; an ad that never answers is not waited for.
-  AdRequests::ShowNextAd([self](bool) {
+  auto leave = [self](bool) {
     if (MenuPause* menu = self.get()) menu->Leave();
-  });
+  };
+  if (AdManager::current) AdManager::current->ShowNextAd(leave);
+  else leave(false);
   co_await WaitRealSeconds{kAdAnswerTimeout};
   if (!_hasLeft) {
     Log::Warning("the ad gave no answer: leaving the match without it");
