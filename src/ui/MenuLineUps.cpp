@@ -94,8 +94,8 @@ void MenuLineUps::LoadPlayers(bool motion) {
 
 void MenuLineUps::CreatePlayers(Team& team, const std::vector<Vector2>& points, bool motion) {
   if (!team.info || !_player) return;
-  std::vector<int> ids;
-  for (const PlayerSquadInfo& entry : team.info->squad) ids.push_back(entry.tactics.id);
+  std::vector<LineUpSlots::Entry> ids;
+  for (const PlayerSquadInfo& entry : team.info->squad) ids.push_back({entry.tactics.id, entry.tactics.fieldPos});
   std::vector<int> slots = LineUpSlots::Assign(ids, static_cast<int>(points.size()));
   for (size_t i = 0; i < team.info->squad.size(); ++i) {
     const PlayerSquadInfo& entry = team.info->squad[i];

@@ -143,6 +143,7 @@ void MenuPause::Pause_Click() {
   if (s && s->isShootoutModeActive() && s->isShootoutContinues()) return;
   Game::Pause();
   Show();
+  Log::Info("the match is paused");
 }
 
 void MenuPause::Menu_Click() {
@@ -165,6 +166,7 @@ void MenuPause::Next_Click() {
   }
   Close();
   Game::Resume();
+  Log::Info("the match resumes");
   GameSystem* s = Game::system.get();
   if (_isHalfTime && s && s->half == Half::First) DoStartSecondHalf();
 }

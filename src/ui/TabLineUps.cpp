@@ -98,8 +98,8 @@ void TabLineUps::OnShow() {
 void TabLineUps::LoadTeam(Team& team, RectTransform& panelRect, const std::vector<Vector2>& points, bool user) {
   if (!team.info || !playerTemplate) return;
   UI::SetValue(&panelRect, "formation/text", team.info->formationName);
-  std::vector<int> ids;
-  for (const PlayerSquadInfo& e : team.info->squad) ids.push_back(e.tactics.id);
+  std::vector<LineUpSlots::Entry> ids;
+  for (const PlayerSquadInfo& e : team.info->squad) ids.push_back({e.tactics.id, e.tactics.fieldPos});
   std::vector<int> slots = LineUpSlots::Assign(ids, static_cast<int>(points.size()));
   bool afterHalfTime = MenuPause::current && MenuPause::current->isHalfTime();
   for (size_t i = 0; i < team.info->squad.size(); ++i) {

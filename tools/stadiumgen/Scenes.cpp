@@ -427,6 +427,8 @@ Json MatchScene(const ModelsInfo& info) {
   for (Json& o : CameraBoxes()) objects.push_back(o);
   objects.push_back(BallObject());
   for (Json& o : PredictionObjects()) objects.push_back(o);
+  // The pause screen and the buttons over the match, authored as a template.
+  objects.push_back(Json{{"template", "MatchScreens"}});
   return {{"objects", objects}};
 }
 
