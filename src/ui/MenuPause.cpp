@@ -177,7 +177,9 @@ void MenuPause::OnClose() {
   App::SetFrameMode(FrameMode::Game);
   if (!_isFullTime) DrawGame(true);
   if (tabMenu) {
-    _lastTab = std::max(tabMenu->activeMenuId(), 0);
+    // The tab's place in the list (its id may be anything authored).
+    auto at = std::find(tabMenu->menus.begin(), tabMenu->menus.end(), tabMenu->activeMenu);
+    _lastTab = at == tabMenu->menus.end() ? 0 : static_cast<int>(at - tabMenu->menus.begin());
     tabMenu->CloseAll();
   }
   if (QuickMenu::current && QuickMenu::current->isShowing()) QuickMenu::current->Close();

@@ -147,5 +147,6 @@ class MenuPause : public UIMenu {
   bool _isFullTime = false;
   bool _isBookkeepingDone = false;
   bool _hasLeft = false;
+  bool _isLeaving = false;
   int _lastTab = 0;
 };

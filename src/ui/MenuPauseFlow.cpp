@@ -136,7 +136,8 @@ void MenuPause::ExitMatch() {
 }
 
 void MenuPause::DoExit(bool result) {
-  if (!result || _hasLeft) return;
+  // One leaving at a time: a second press while the ad is asked for starts no second flow.
+  if (!result || _hasLeft || _isLeaving) return;
   if (_isFullTime) {
     // A match end whose bookkeeping is still pending (a level friendly's choice waits, or the
     // delayed step has not come yet) is written before the match is left.
@@ -149,6 +150,7 @@ void MenuPause::DoExit(bool result) {
       return;
     }
   }
+  _isLeaving = true;
   LoadingScreen::Show(kExitOverlayTime, {}, false);
   StartRoutine(DoLeaveAfterAd());
 }

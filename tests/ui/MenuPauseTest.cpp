@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/MatchFixture.h"
+#include "match/team/Team.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Text.h"
+#include "ui/MenuPause.h"
+#include "ui/UI.h"
+
+// The match scene with its pause screen: pausing, the breaks and the end of the match.
+class MenuPauseTest : public MatchFixture {
+ protected:
+  void SetUp() override {
+    keepScreens = true;
+    MatchFixture::SetUp();
+  }
+  void Kickoff() {
+    GameSettings::data->matchTime = 0;
+    Game::Start(GameMode::Match);
+    system().StartTime();
+    ASSERT_TRUE(system().isGameContinue());
+  }
+  MenuPause& menu() { return *MenuPause::current; }
+  std::string NextText() { return UI::FindText(menu().btnNext, "text")->text; }
+  std::string Status() { return UI::FindText(menu().header1, "board/status")->text; }
+  bool RunUntilState(GameState state, float seconds) {
+    return RunUntil([&] { return system().IsState(state); }, seconds);
+  }
+  // Plays from the last minute of the half to its whistle.
+  void PlayToWhistle(int minute, GameState state) {
+    system().SetMinutes(minute);
+    ASSERT_TRUE(RunUntilState(state, 60));
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s / kStep) + 1); }
+};
+
+TEST_F(MenuPauseTest, PausingStopsTheClockAndResumingRunsItOnFromTheSameTime) {
+  Kickoff();
+  ASSERT_TRUE(MenuPause::current);
+  Seconds(1);
+  menu().Pause_Click();
+  EXPECT_TRUE(Game::isPaused());
+  EXPECT_TRUE(menu().isShowing());
+  EXPECT_EQ(NextText(), "RESUME");
+  EXPECT_EQ(Status(), "1ST HALF");
+  EXPECT_FALSE(menu().gameCanvas->enabled()) << "the buttons over play hide behind the screen";
+  std::string time = system().GetTime();
+  Seconds(5);
+  EXPECT_EQ(system().GetTime(), time) << "the clock stands while paused";
+  menu().Next_Click();
+  EXPECT_FALSE(Game::isPaused());
+  EXPECT_FALSE(menu().isShowing());
+  EXPECT_TRUE(menu().gameCanvas->enabled());
+  Seconds(3);
+  EXPECT_NE(system().GetTime(), time) << "play runs on";
+  EXPECT_EQ(system().half, Half::First);
+}
+
+TEST_F(MenuPauseTest, HalfTimeWaitsOnTheScreenUntilTheSecondHalfIsStarted) {
+  Kickoff();
+  PlayToWhistle(44, GameState::Halftime);
+  EXPECT_TRUE(menu().isHalfTime());
+  EXPECT_FALSE(menu().btnPause->interactable) << "no pausing in the break";
+  Seconds(MenuPause::kBreakDelay + 0.2f);
+  ASSERT_TRUE(menu().isShowing());
+  EXPECT_EQ(Status(), "HALF TIME");
+  EXPECT_EQ(NextText(), "RESUME");
+  Seconds(20);
+  EXPECT_EQ(system().half, Half::First) << "the second half waits for the player";
+  menu().Next_Click();
+  EXPECT_FALSE(menu().isShowing());
+  EXPECT_TRUE(menu().btnPause->interactable);
+  EXPECT_EQ(system().half, Half::Second);
+  EXPECT_EQ(system().GetTime(), "45:00");
+  EXPECT_FALSE(menu().isFullTime());
+}
+
+TEST_F(MenuPauseTest, FullTimeRecordsTheResultOnceAndNextLeavesTheMatch) {
+  Game::match->isFriendlyMatch = false;  // a decided match: no choice dialog
+  Kickoff();
+  Game::match->stats1->goals.push_back(std::make_shared<GoalInfo>(0, 10, GoalAction::None));
+  system().StartHalf(Half::Second);
+  system().StartTime();
+  PlayToWhistle(89, GameState::Fulltime);
+  EXPECT_TRUE(menu().isFullTime());
+  EXPECT_TRUE(system().isFullTime());
+  EXPECT_FALSE(menu().isBookkeepingDone()) << "the bookkeeping waits for the break";
+  Seconds(MenuPause::kBreakDelay + 0.2f);
+  EXPECT_TRUE(menu().isBookkeepingDone());
+  EXPECT_TRUE(Game::match->played);
+  EXPECT_EQ(Game::match->mode, GameMode::Match);
+  ASSERT_TRUE(menu().isShowing());
+  EXPECT_EQ(Status(), "FULL TIME");
+  EXPECT_EQ(NextText(), "NEXT");
+  EXPECT_EQ(UI::FindText(menu().header1, "board/score")->text, "1 - 0");
+  menu().Next_Click();
+  EXPECT_FALSE(menu().hasLeft()) << "the loading screen and the ad come first";
+  menu().Next_Click();  // a second press starts no second leaving
+  Seconds(MenuPause::kExitAdDelay + 0.5f);
+  EXPECT_TRUE(menu().hasLeft()) << "no ad answers on this machine: the match is left at once";
+  EXPECT_FALSE(system().isActive);
+}
+
+TEST_F(MenuPauseTest, ALevelFriendlyOffersItsChoiceAndLeavingThenStillRecordsTheResult) {
+  Kickoff();
+  system().StartHalf(Half::Second);
+  system().StartTime();
+  PlayToWhistle(89, GameState::Fulltime);
+  Seconds(MenuPause::kBreakDelay + 0.2f);
+  ASSERT_TRUE(menu().isShowing());
+  EXPECT_TRUE(menu().dialogMenu->enabled()) << "extra time, penalties or leave";
+  EXPECT_FALSE(menu().isBookkeepingDone());
+  // Leaving from the quick menu while the choice waits.
+  menu().ExitMatch();
+  EXPECT_TRUE(menu().isBookkeepingDone()) << "the pending bookkeeping runs before the match is left";
+  EXPECT_TRUE(Game::match->played);
+  Seconds(MenuPause::kExitAdDelay + 0.5f);
+  EXPECT_TRUE(menu().hasLeft());
+}
+
+TEST_F(MenuPauseTest, ALevelFriendlyTakenToExtraTimeKicksOffTheFirstExtraHalf) {
+  Kickoff();
+  system().StartHalf(Half::Second);
+  system().StartTime();
+  PlayToWhistle(89, GameState::Fulltime);
+  Seconds(MenuPause::kBreakDelay + 0.2f);
+  menu().ExtraHalf_Click();
+  EXPECT_FALSE(menu().isFullTime());
+  EXPECT_FALSE(menu().isShowing());
+  EXPECT_FALSE(menu().dialogMenu->enabled());
+  EXPECT_EQ(system().half, Half::FirstExtra);
+  EXPECT_EQ(system().GetTime(), "90:00");
+}
