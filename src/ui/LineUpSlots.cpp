@@ -4,11 +4,12 @@
 #include <map>
 
 namespace {
-// The board points of a field position for one, two and three players sharing it.
+// The board points of a field position in the order its players take them: one alone stands
+// in the middle of his line, two split to its sides, three fill it.
 std::vector<int> PointsFor(FieldPos pos, int sharing) {
   auto line = [sharing](int left, int centre, int right) {
-    if (sharing <= 1) return std::vector<int>{centre};
-    if (sharing == 2) return std::vector<int>{left, right};
+    if (sharing <= 1) return std::vector<int>{centre, left, right};
+    if (sharing == 2) return std::vector<int>{left, right, centre};
     return std::vector<int>{left, centre, right};
   };
   switch (pos) {
@@ -45,9 +46,9 @@ std::vector<int> LineUpSlots::Assign(const std::vector<Entry>& entries, int coun
     if (slots[i] < 0) byPosition[entries[i].fieldPos].push_back(i);
   for (const auto& [pos, members] : byPosition) {
     std::vector<int> points = PointsFor(pos, static_cast<int>(members.size()));
-    size_t next = 0;
     for (size_t i : members)
-      while (next < points.size() && !take(i, points[next++])) {}
+      for (int point : points)
+        if (take(i, point)) break;
   }
   for (size_t i = 0; i < entries.size(); ++i) {
     if (slots[i] >= 0) continue;

@@ -3,11 +3,19 @@
 #include <string>
 
 #include "match/MatchFixture.h"
+#include "footballers/PlayerLoader.h"
+#include "footballers/player/Player.h"
 #include "match/team/Team.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/MenuPause.h"
+#include "ui/GridControl.h"
+#include "ui/RowControl.h"
+#include "ui/TabLineUps.h"
+#include "ui/TabMatchStats.h"
+#include "ui/TabMenu.h"
 #include "ui/UI.h"
 
 // The match scene with its pause screen: pausing, the breaks and the end of the match.
@@ -133,4 +141,68 @@ TEST_F(MenuPauseTest, ALevelFriendlyTakenToExtraTimeKicksOffTheFirstExtraHalf) {
   EXPECT_FALSE(menu().dialogMenu->enabled());
   EXPECT_EQ(system().half, Half::FirstExtra);
   EXPECT_EQ(system().GetTime(), "90:00");
+}
+
+// A friendly between two shipped teams with their footballers, kicked off as the scene opens.
+class MenuPauseSquadsTest : public MenuPauseTest {
+ protected:
+  static void SetUpTestSuite() { PlayerData::Initialize(); }
+  void SetUp() override {
+    platform::Random::SeedForTests(5);
+    GameSettings::Create();
+    GameSettings::data->matchTime = 0;
+    Game::match = nullptr;
+    engine = std::make_unique<TestEngine>(kStep, true);
+    RegisterComponentTypes((*engine)->registry());
+    (*engine)->AddService(std::make_unique<platform::AnimationService>());
+    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
+    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
+    platform::Time::SetFixedDeltaTime(kStep);
+    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+    (*engine)->scenes().LoadScene("_game");
+    engine->Frames(2);
+  }
+  void TearDown() override {
+    MatchFixture::TearDown();
+    User::isQuickGame = false;
+  }
+};
+
+TEST_F(MenuPauseSquadsTest, TheStatisticsTabsShowTheMatchsFiguresFreshOnEveryOpening) {
+  ASSERT_TRUE(system().isActive);
+  Team& home = *Team::homeTeam;
+  ASSERT_EQ(home.players.size(), 11u);
+  home.stats->shots = 5;
+  home.stats->corners = 2;
+  home.players[3]->stats.tackles = 3;
+  home.players[4]->stats.tackles = 1;
+  Team::awayTeam->players[2]->stats.fouls = 2;
+  menu().Pause_Click();
+  auto* stats = dynamic_cast<TabMatchStats*>(menu().tabMenu->activeMenu);
+  ASSERT_TRUE(stats) << "the pause screen opens on the team statistics";
+  auto value = [&](const std::string& title, const char* side) {
+    for (RowControl* row : stats->statsGrid->rows)
+      if (UI::FindText(row, "title")->text == title) return UI::FindText(row, side)->text;
+    return std::string("no row ") + title;
+  };
+  EXPECT_EQ(value("TACKLES", "value1"), "4") << "summed over the side's footballers";
+  EXPECT_EQ(value("CORNERS", "value1"), "2");
+  EXPECT_EQ(value("FOULS", "value2"), "2");
+  EXPECT_EQ(value("CARDS", "value1"), "0 / 0");
+  EXPECT_EQ(stats->statsGrid->rows.size(), 10u);
+  EXPECT_TRUE(menu().header1->object().activeSelf());
+  EXPECT_FALSE(menu().header2->object().activeSelf());
+
+  menu().tabMenu->ShowMenu(1);
+  auto* lineUps = TabLineUps::current;
+  ASSERT_TRUE(lineUps && lineUps->isShowing());
+  EXPECT_EQ(lineUps->entries().size(), home.info->squad.size() + Team::awayTeam->info->squad.size());
+  EXPECT_TRUE(menu().header2->object().activeSelf()) << "the line-ups show the compact board";
+
+  menu().Next_Click();
+  home.players[3]->stats.tackles = 6;
+  menu().Pause_Click();
+  EXPECT_EQ(menu().tabMenu->activeMenu, lineUps) << "a pause by the player reopens the tab last used";
+  menu().tabMenu->ShowMenu(0);
+  EXPECT_EQ(value("TACKLES", "value1"), "7") << "leaving the screen empties the pages; the next opening reloads";
 }
