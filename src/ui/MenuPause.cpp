@@ -96,6 +96,7 @@ void MenuPause::OnStart() {
 }
 
 void MenuPause::OnGameStarted() {
+  Log::Info("the match kicks off");
   if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
   bool normal = Game::isNormalGame();
   if (normal) {
