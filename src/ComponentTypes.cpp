@@ -38,6 +38,7 @@
 #include "ui/UIRadar.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
+#include "devscenes/HubDemo.h"
 #include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
@@ -45,6 +46,7 @@
 #include "match/stadium/RendererCulling.h"
 #include "match/stadium/RoboCam.h"
 #include "match/stadium/SpriteAnimator.h"
+#include "menus/HubTypes.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
@@ -70,6 +72,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BlackScreen>("BlackScreen");
   RegisterWidgetTypes(registry);
   RegisterMatchScreenTypes(registry);
+  RegisterHubTypes(registry);
   RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
@@ -115,5 +118,6 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CullingManager>("CullingManager");
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
+  registry.Add<HubDemo>("HubDemo");
   registry.Add<WidgetGallery>("WidgetGallery");
 }

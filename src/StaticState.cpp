@@ -31,7 +31,13 @@
 #include "match/stadium/CullingManager.h"
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
+#include "menus/MenuMain.h"
+#include "menus/MenuMatch.h"
+#include "menus/MenuNextMatch.h"
+#include "menus/MenuOrgs.h"
+#include "menus/MenuStartMatch.h"
 #include "menus/SettingsPanel.h"
+#include "menus/SimulationPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
 #include "platform/Assert.h"
@@ -93,6 +99,12 @@ void ResetStaticState() {
   Joystick::Reset();
   EyeJoy::Reset();
   SettingsPanel::Reset();
+  MenuMain::Reset();
+  MenuOrgs::Reset();
+  MenuMatch::Reset();
+  MenuNextMatch::Reset();
+  MenuStartMatch::Reset();
+  SimulationPanel::Reset();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();
