@@ -15,6 +15,7 @@
 #include "menus/UserCalendar.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
+#include "platform/RectTransform.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Weak.h"
@@ -83,8 +84,9 @@ void SimulationPanel::OnShow() {
   Strengths s = CalcStrength();
   _avgStrength = s.average;
   _maxStrength = s.maximum;
-  UI::SetValue(this, "info1/text", "Normal Video & Simulate\nWith + %20 Team Power Boost\nMatch Count: 1");
-  UI::SetValue(this, "info2/text", "Rewarded Video & Simulate\nWith + %60 Team Power Boost");
+  const Component* at = panel ? static_cast<const Component*>(panel) : this;
+  UI::SetValue(at, "info1/text", "Normal Video & Simulate\nWith + %20 Team Power Boost\nMatch Count: 1");
+  UI::SetValue(at, "info2/text", "Rewarded Video & Simulate\nWith + %60 Team Power Boost");
 }
 
 void SimulationPanel::Exit_Click() { Close(); }
