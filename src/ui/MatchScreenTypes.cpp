@@ -5,8 +5,11 @@
 #include "ui/MenuJerseys.h"
 #include "ui/MenuLineUps.h"
 #include "ui/MenuPause.h"
+#include "ui/TabAttempts.h"
 #include "ui/TabLineUps.h"
 #include "ui/TabMatchStats.h"
+#include "ui/TabPlayerStats.h"
+#include "ui/TabShooterStats.h"
 
 void RegisterMatchScreenTypes(platform::ComponentRegistry& registry) {
   registry.Add<MenuPause>("MenuPause");
@@ -32,4 +35,7 @@ void RegisterMatchScreenTypes(platform::ComponentRegistry& registry) {
   registry.AddHandler<MenuHighlights>("MenuHighlights", "Next_Click", &MenuHighlights::Next_Click);
   registry.Add<TabMatchStats>("TabMatchStats");
   registry.Add<TabLineUps>("TabLineUps");
+  registry.Add<TabPlayerStats>("TabPlayerStats");
+  registry.Add<TabAttempts>("TabAttempts");
+  registry.Add<TabShooterStats>("TabShooterStats");
 }
