@@ -5,6 +5,7 @@
 #include "ui/MenuJerseys.h"
 #include "ui/MenuLineUps.h"
 #include "ui/MenuPause.h"
+#include "ui/MenuTutorial.h"
 #include "ui/TabAttempts.h"
 #include "ui/TabLineUps.h"
 #include "ui/TabMatchStats.h"
@@ -33,6 +34,7 @@ void RegisterMatchScreenTypes(platform::ComponentRegistry& registry) {
   registry.AddHandler<MenuHighlights>("MenuHighlights", "Exit_Click", &MenuHighlights::Exit_Click);
   registry.AddHandler<MenuHighlights>("MenuHighlights", "Back_Click", &MenuHighlights::Back_Click);
   registry.AddHandler<MenuHighlights>("MenuHighlights", "Next_Click", &MenuHighlights::Next_Click);
+  registry.Add<MenuTutorial>("MenuTutorial");
   registry.Add<TabMatchStats>("TabMatchStats");
   registry.Add<TabLineUps>("TabLineUps");
   registry.Add<TabPlayerStats>("TabPlayerStats");
