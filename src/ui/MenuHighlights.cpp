@@ -31,6 +31,17 @@ std::string Upper(std::string_view s) {
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
+// The action's name as the information panel shows it.
+std::string ActionName(PlaybackAction action) {
+  switch (action) {
+    case PlaybackAction::Attempt: return "ATTEMPT";
+    case PlaybackAction::Corner: return "CORNER";
+    case PlaybackAction::Penalty: return "PENALTY";
+    case PlaybackAction::Freekick: return "FREEKICK";
+    case PlaybackAction::Offside: return "OFFSIDE";
+  }
+  return Upper(ToString(action));
+}
 }  // namespace
 
 Recorder* MenuHighlights::recorder() const { return Game::recorder.get(); }
@@ -87,7 +98,7 @@ void MenuHighlights::ShowInfo(const PlaybackInfo& clip) {
   if (!infoPanel) return;
   Player* actor = clip.actionPlayer;
   if (actor && actor->team && actor->team->data) UI::SetValue(infoPanel, "logo", actor->team->data->logo());
-  UI::SetValue(infoPanel, "action/name", Upper(ToString(clip.action)));
+  UI::SetValue(infoPanel, "action/name", ActionName(clip.action));
   UI::SetValue(infoPanel, "action/result", Upper(ToString(clip.result)));
   UI::SetValue(infoPanel, "action/result", clip.result != PlaybackResult::None);
   bool shootout = Game::isShootoutGame();

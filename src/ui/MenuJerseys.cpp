@@ -28,6 +28,8 @@ MenuJerseys* MenuJerseys::current = nullptr;
 namespace {
 // The preview objects of the kit screen, gone once the match starts.
 constexpr const char* kPreviewObjects[] = {"modelLight", "modelCam1", "modelCam2", "modelBallCam"};
+// The home and the away side's logo, name and strength bar.
+constexpr const char* kSidePaths[2][3] = {{"t1/logo", "t1/name", "t1/str/fill"}, {"t2/logo", "t2/name", "t2/str/fill"}};
 }  // namespace
 
 const Ref<MatchData>& MenuJerseys::match() const { return Game::match; }
@@ -72,8 +74,8 @@ void MenuJerseys::OnStart() {
 
 void MenuJerseys::OnShow() {
   TeamManagement::CreateSheets(Team::homeTeam, Team::awayTeam);
-  ShowTeam(Team::homeTeam, set1, model1, "ReadyHome", "t1/");
-  ShowTeam(Team::awayTeam, set2, model2, "ReadyAway", "t2/");
+  ShowTeam(Team::homeTeam, set1, model1, "ReadyHome", 0);
+  ShowTeam(Team::awayTeam, set2, model2, "ReadyAway", 1);
   if (const Ref<MatchData>& m = match()) {
     Ref<OrgData> org = m->org();
     UI::SetValue(panel, "title", org ? org->GetName(30) : m->fullName());
@@ -81,12 +83,13 @@ void MenuJerseys::OnShow() {
 }
 
 void MenuJerseys::ShowTeam(Team* team, SetControl* set, ModelViewer* viewer, const char* anim,
-                           const std::string& prefix) {
+                           int side) {
+  const char* const* paths = kSidePaths[side == 0 ? 0 : 1];
   if (!team || !team->data || !team->info) return;
   TeamInfo& info = *team->info;
-  UI::SetValue(panel, prefix + "logo", team->data->logo());
-  UI::SetValue(panel, prefix + "name", team->data->upName());
-  UI::SetFillAmount(panel, prefix + "str/fill", static_cast<float>(team->data->strength) / 1000);
+  UI::SetValue(panel, paths[0], team->data->logo());
+  UI::SetValue(panel, paths[1], team->data->upName());
+  UI::SetFillAmount(panel, paths[2], static_cast<float>(team->data->strength) / 1000);
   if (viewer) {
     std::vector<Ref<PlayerData>> outfield;
     for (const PlayerSquadInfo& e : info.squad)

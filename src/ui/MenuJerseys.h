@@ -35,6 +35,6 @@ class MenuJerseys : public UIMenu {
   void OnDestroy() override;
 
  private:
-  void ShowTeam(Team* team, SetControl* set, ModelViewer* viewer, const char* anim, const std::string& prefix);
+  void ShowTeam(Team* team, SetControl* set, ModelViewer* viewer, const char* anim, int side);
   void DestroyPreviews();
 };

@@ -79,11 +79,16 @@ void MenuLineUps::LoadPlayers(bool motion) {
   TeamManagement::CreateSheets(Team::homeTeam, Team::awayTeam);
   Team* user = Team::homeTeam && Team::homeTeam->isUserTeam() ? Team::homeTeam : Team::awayTeam;
   Team* rival = user == Team::homeTeam ? Team::awayTeam : Team::homeTeam;
-  for (auto [team, prefix] : {std::pair{user, std::string("1")}, std::pair{rival, std::string("2")}}) {
-    if (!team || !team->data) continue;
-    UI::SetValue(panel, "team" + prefix + "/logo", team->data->logo());
-    UI::SetValue(panel, "team" + prefix + "/name", team->data->upName());
-    UI::SetValue(panel, "formation" + prefix + "/text", team->info ? team->info->formationName : std::string());
+  struct Side {
+    Team* team;
+    const char *logo, *name, *formation;
+  };
+  for (const Side& side : {Side{user, "team1/logo", "team1/name", "formation1/text"},
+                           Side{rival, "team2/logo", "team2/name", "formation2/text"}}) {
+    if (!side.team || !side.team->data) continue;
+    UI::SetValue(panel, side.logo, side.team->data->logo());
+    UI::SetValue(panel, side.name, side.team->data->upName());
+    UI::SetValue(panel, side.formation, side.team->info ? side.team->info->formationName : std::string());
   }
   for (auto& e : _players)
     if (e) Engine::current->Destroy(e->object());
