@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
@@ -61,6 +62,13 @@ void MenuMain::OnDestroy() {
 
 void MenuMain::OnStart() {
   if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
+  if (!User::team || !User::game1()) {
+    // A career whose files are missing or damaged: say so and go home; its files stay as
+    // they are on the disk.
+    Log::Warning("the hub opened without a loaded career");
+    DialogBox::Show(kLoadErrorText, DialogButton::Ok, [](bool) { LoadingScreen::LoadScene(kHomeDelay, "_home", true); });
+    return;
+  }
   if (User::team && User::team->squadUpdated) {
     User::team->squadUpdated = false;
     DialogBox::Show(kSquadUpdatedText, DialogButton::Ok, nullptr);

@@ -19,6 +19,9 @@ class MenuMain : public UIMenu {
   static constexpr int kNameLength = 20;
   static constexpr float kXPFadeSpeed = 1.5f;
   static constexpr const char* kSquadUpdatedText = "Team squad has been updated!";
+  static constexpr const char* kLoadErrorText = "Game loading error!\nData file not found or corrupt!";
+  // The wait before the home screen loads after that message, seconds.
+  static constexpr float kHomeDelay = 0.5f;
 
   platform::Button* btnTemplate = nullptr;
   bool upperText = true;

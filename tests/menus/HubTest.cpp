@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "competitions/CareerDriver.h"
 #include "competitions/SmallWorld.h"
 #include "data/GameData.h"
+#include "data/SavedGames.h"
+#include "foundation/FilePath.h"
+#include "platform/Files.h"
+#include "ui/DialogBox.h"
 #include "data/User.h"
 #include "match/Game.h"
 #include "menus/MenuMain.h"
@@ -107,4 +112,30 @@ TEST_F(HubTest, TheMatchdayListsEveryMatchOfTheWeekAndASimulatedRoundComesBackAs
   EXPECT_EQ(TextOf(MenuNextMatch::current, "top/text"), "RESULTS");
   EXPECT_FALSE(MenuNextMatch::current->btnSimulate->object().activeSelf());
   EXPECT_EQ(Game::match, nullptr) << "the results are shown once";
+}
+
+TEST_F(HubTest, ACareerWhoseFilesAreDamagedIsReportedAndItsFilesStayAsTheyWere) {
+  Ref<GameInfo> info = User::info;
+  ASSERT_TRUE(info);
+  engine.reset();
+  const std::string file = FilePath::Data() + SavedGames::GameFileName(info->gameId, 1);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "not a competition";
+  }
+  auto before = platform::Files::ReadAll(file);
+  ClearCareer();
+  User::LoadGame(info);
+  ASSERT_FALSE(User::game1());
+  engine = std::make_unique<TestEngine>(0.1, true);
+  RegisterComponentTypes((*engine)->registry());
+  (*engine)->Instantiate("UI");
+  (*engine)->Instantiate("LoadingScreen");
+  (*engine)->Instantiate("DialogBox");
+  (*engine)->scenes().LoadScene("_main");
+  engine->Frames(3);
+  ASSERT_TRUE(DialogBox::isShowing());
+  EXPECT_EQ(DialogBox::current->textField()->text, MenuMain::kLoadErrorText);
+  EXPECT_EQ(platform::Files::ReadAll(file), before) << "nothing is written over the damaged file";
+  EXPECT_TRUE(platform::Files::ReadAll(FilePath::Data() + SavedGames::TeamFileName(*info))) << "nor is the team's file lost";
 }
