@@ -3,6 +3,9 @@
 #include <string>
 
 #include "match/MatchFixture.h"
+#include "ads/AdManager.h"
+#include "ads/MediationAd.h"
+#include "app/App.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/player/Player.h"
 #include "match/team/Team.h"
@@ -11,6 +14,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/MenuPause.h"
+#include "support/FakeAdNetwork.h"
 #include "ui/GridControl.h"
 #include "ui/RowControl.h"
 #include "ui/TabLineUps.h"
@@ -205,4 +209,41 @@ TEST_F(MenuPauseSquadsTest, TheStatisticsTabsShowTheMatchsFiguresFreshOnEveryOpe
   EXPECT_EQ(menu().tabMenu->activeMenu, lineUps) << "a pause by the player reopens the tab last used";
   menu().tabMenu->ShowMenu(0);
   EXPECT_EQ(value("TACKLES", "value1"), "7") << "leaving the screen empties the pages; the next opening reloads";
+}
+
+// Leaving at full time on a phone with ads on, the interstitial shown but never reporting its end.
+TEST_F(MenuPauseTest, LeavingWaitsForTheAdOnlySoLongAndLeavesOnce) {
+  const AppPlatform platform = App::platform();
+  const bool adsActive = App::adsActive();
+  App::Initialize(AppType::KVZ, true, false);
+  App::SetPlatform(AppPlatform::Android);
+  platform::SceneObject& ads = (*engine)->CreateObject("AdManager");
+  AdManager& manager = ads.AddComponent<AdManager>();
+  MediationAd& mediation = ads.AddComponent<MediationAd>();
+  auto network = std::make_shared<FakeAdNetwork>();
+  mediation.SetNetwork(network);
+  Frames(1);
+  manager.LoadAd();
+  network->Start();
+  Seconds(1.1f);
+  std::shared_ptr<FakeAd> ad = network->Deliver(AdType::Interstitial);
+  Seconds(1.1f);
+
+  Game::match->isFriendlyMatch = false;
+  Kickoff();
+  system().StartHalf(Half::Second);
+  system().StartTime();
+  PlayToWhistle(89, GameState::Fulltime);
+  Seconds(MenuPause::kBreakDelay + 0.2f);
+  menu().Next_Click();
+  Seconds(MenuPause::kExitAdDelay + 0.2f);
+  EXPECT_EQ(ad->shows, 1) << "the ad is shown before the match is left";
+  EXPECT_FALSE(menu().hasLeft()) << "its answer is waited for";
+  Seconds(MenuPause::kAdAnswerTimeout);
+  EXPECT_TRUE(menu().hasLeft()) << "no answer came: the match is left all the same";
+  ad->Close();  // the late answer leaves nothing a second time
+  Frames(2);
+  EXPECT_TRUE(menu().hasLeft());
+  App::Initialize(AppType::KVZ, adsActive, false);
+  App::SetPlatform(platform);
 }
