@@ -30,6 +30,14 @@ void MenuTutorial::OnCreate() {
   if (Engine::current) Engine::current->Destroy(object());
 }
 
+void MenuTutorial::OnFrame() {
+  if (!Game::isActive() || !isShowing()) return;
+  Game::SetIsPaused(false);
+  Hide();
+  Navbar::Close();
+  if (Engine::current) Engine::current->Destroy(object());
+}
+
 void MenuTutorial::OnShow() {
   ShowPage(1);
   Game::SetIsPaused(true);

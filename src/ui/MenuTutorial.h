@@ -24,6 +24,9 @@ class MenuTutorial : public UIMenu {
   NavStatus OnNavigatedNext() override;
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
+  // A match that kicks off without the pre-match screens (started by the scene itself) takes
+  // the tutorial away unread.
+  void OnFrame() override;
 
  private:
   void ShowPage(int page);
