@@ -15,6 +15,7 @@
 #include "foundation/geometry/PointControl.h"
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
+#include "footballers/PlayerCircle.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/player/GkController.h"
@@ -35,7 +36,7 @@
 #include "match/team/MatchStarter.h"
 #include "match/team/PositionManager.h"
 #include "match/team/Team.h"
-#include "ui/UIRadar.h"
+#include "ui/HudTypes.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
 #include "devscenes/HubDemo.h"
@@ -105,7 +106,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BallController>("BallController");
   registry.Add<CharacterMotor>("CharacterMotor");
   registry.Add<TouchControl>("TouchControl");
-  registry.Add<UIRadar>("UIRadar");
+  registry.Add<PlayerCircle>("PlayerCircle");
+  RegisterHudTypes(registry);
 
   // Footballers on the pitch: the frame loop's sibling components.
   registry.Add<PlayerAI>("PlayerAI");

@@ -17,6 +17,7 @@
 #include "data/players/PosInfo.h"
 #include "devscenes/Benchmark.h"
 #include "footballers/PlayerLoader.h"
+#include "footballers/PlayerCircle.h"
 #include "footballers/TouchControl.h"
 #include "footballers/input/EyeJoy.h"
 #include "footballers/input/InputManager.h"
@@ -74,7 +75,17 @@
 #include "ui/MenuPause.h"
 #include "ui/TabLineUps.h"
 #include "ui/UI.h"
+#include "ui/CardHUD.h"
+#include "ui/FPS.h"
+#include "ui/InjuryHUD.h"
+#include "ui/RivalHUD.h"
+#include "ui/UIBoard.h"
+#include "ui/UIEvent.h"
+#include "ui/UIInfo.h"
 #include "ui/UIRadar.h"
+#include "ui/UITimer.h"
+#include "ui/UIXP.h"
+#include "ui/UserHUD.h"
 
 // Left out on purpose: the caches of loaded content (textures, models, fonts, shaders,
 // controllers), whose entries are the files themselves and live only while someone holds them,
@@ -95,6 +106,7 @@ void ResetStaticState() {
   RefereeCreator::Reset();
   PlayerLoader::Reset();
   TouchControl::Reset();
+  PlayerCircle::Reset();
   InputManager::Reset();
   Joystick::Reset();
   EyeJoy::Reset();
@@ -116,6 +128,16 @@ void ResetStaticState() {
   MenuHighlights::Reset();
   TabLineUps::Reset();
   UIRadar::Reset();
+  UIBoard::Reset();
+  UIEvent::Reset();
+  UIInfo::Reset();
+  UITimer::Reset();
+  UIXP::Reset();
+  FPS::Reset();
+  UserHUD::Reset();
+  RivalHUD::Reset();
+  CardHUD::Reset();
+  InjuryHUD::Reset();
   BlackScreen::Reset();
   LoadingScreen::Reset();
   DialogBox::Reset();

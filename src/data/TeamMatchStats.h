@@ -12,6 +12,7 @@ template <class T>
 class RecordSchema;
 class PlayerData;
 class TeamData;
+struct ShootoutInfo;
 
 // One side's statistics of one match.
 class TeamMatchStats {
@@ -26,6 +27,7 @@ class TeamMatchStats {
   // Not saved: counted during the match only.
   std::int32_t corners = 0;
   List<Ref<CardInfo>> cards;
+  List<Ref<ShootoutInfo>> shootouts;  // the side's shootout kicks or attack rounds, in order
 
   // A side's counts, summed over its footballers by the match.
   struct Totals {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "data/players/Injury.h"
 #include "data/players/MainPos.h"
 #include "data/players/PlayerAttributes.h"
@@ -31,6 +32,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "ui/UIRadar.h"
 
 using platform::Vector3;
 
@@ -110,6 +112,7 @@ void BasePlayer::OnCreated() {
   GameSystem* s = system();
   ShowNameText(s && s->isShootoutModeActive());
   if (bc) bc->SetupPoints();
+  if (App::isKVZ() && UIRadar::current && _player) UIRadar::current->AddPlayer(*_player);
 }
 
 void BasePlayer::SetTactics(const PlayerTactics& value, bool apply) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "competitions/XP.h"
 #include "footballers/player/KickData.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/VectorXZ.h"
@@ -14,6 +13,7 @@
 #include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 #include "platform/Time.h"
+#include "ui/UIXP.h"
 
 Ball* ShotTracer::ball() const { return Game::ball.get(); }
 
@@ -83,7 +83,7 @@ void ShotTracer::CompleteShotTrace() {
   if (isSuccess) {
     stats.onTarget += 1;
     // A goal earns its own points where it is scored.
-    if (!isGoal && _owner->team && _owner->team->isUserTeam()) Game::xp = Game::xp + XP::GetPoints(Points::Shot);
+    if (!isGoal && _owner->team && _owner->team->isUserTeam()) UIXP::AddXP(Points::Shot);
     ClampEnd(2.3f, 3.5f);
   } else if (!isBlocked && endPoint.y < 2.35f && std::fabs(endPoint.z) < 3.55f) {
     // A miss is always drawn outside the posts.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "competitions/XP.h"
 #include "data/GameSettings.h"
+#include "footballers/PlayerCircle.h"
+#include "footballers/ShootoutInfo.h"
 #include "footballers/player/Player.h"
 #include "foundation/util/Utils.h"
 #include "match/CollisionLayer.h"
@@ -26,6 +29,7 @@
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
 #include "ui/MenuPause.h"
+#include "ui/UITimer.h"
 
 namespace {
 float Now() { return static_cast<float>(platform::Time::time()); }
@@ -65,6 +69,12 @@ bool GameSystem::isShootoutModeActive() const { return isPenalty || isPenalties 
 void GameSystem::Read(const platform::ContentReader& r) {
   r.Ref("team1", team1);
   r.Ref("team2", team2);
+  UITimer* timer = nullptr;
+  r.Ref("timer1", timer);
+  timer1 = timer;
+  timer = nullptr;
+  r.Ref("timer2", timer);
+  timer2 = timer;
   r.Ref("spotArea", spotArea);
   r.Ref("shotTarget", shotTarget);
   r.Ref("wallLine", wallLine);
@@ -163,7 +173,11 @@ void GameSystem::StartGame() {
     if (t) TeamManagement::CreatePlayers(*t);
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
+  for (UITimer* timer : {timer1.get(), timer2.get()})
+    if (timer) timer->OnGameStarted();
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
+  for (MatchHud* hud : _huds) hud->OnGameStarted();
+  if (PlayerCircle* circle = PlayerCircle::current) circle->OnGameStarted();
   if (MenuPause* menu = MenuPause::current) menu->OnGameStarted();
   SettingsPanel::ApplyToGame();
   if (Game::isMatch()) StartHalf(Half::First);
@@ -185,6 +199,11 @@ void GameSystem::AddHud(MatchHud& hud) {
 
 void GameSystem::RemoveHud(MatchHud& hud) { std::erase(_huds, &hud); }
 
+void GameSystem::AddXP(Points type) {
+  Game::xp = Game::xp + XP::GetPoints(type);
+  for (MatchHud* hud : _huds) hud->UpdateXP();
+}
+
 // ---- scores ----
 
 void GameSystem::GetScore(int& homeScore, int& awayScore) const {
@@ -195,6 +214,25 @@ void GameSystem::GetScore(int& homeScore, int& awayScore) const {
 std::string GameSystem::GetScore(char separator) const {
   int home = 0, away = 0;
   GetScore(home, away);
+  return std::to_string(home) + " " + separator + " " + std::to_string(away);
+}
+
+namespace {
+int ShootoutGoals(const Team* team) {
+  if (!team || !team->stats) return 0;
+  return static_cast<int>(std::count_if(team->stats->shootouts.begin(), team->stats->shootouts.end(),
+                                         [](const Ref<ShootoutInfo>& kick) { return kick && kick->isGoal; }));
+}
+}  // namespace
+
+void GameSystem::GetShootoutScore(int& homeScore, int& awayScore) const {
+  homeScore = ShootoutGoals(team1);
+  awayScore = ShootoutGoals(team2);
+}
+
+std::string GameSystem::GetShootoutScore(char separator) const {
+  int home = 0, away = 0;
+  GetShootoutScore(home, away);
   return std::to_string(home) + " " + separator + " " + std::to_string(away);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/Points.h"
 #include "data/GoalAction.h"
 #include "match/GameAction.h"
 #include "match/GameEvent.h"
@@ -13,6 +14,7 @@
 #include "data/Side.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Weak.h"
 
 namespace platform {
 class AudioClip;
@@ -27,6 +29,7 @@ class Pitch;
 class Player;
 class Referee;
 class Team;
+class UITimer;
 
 // The rules driver of the match: its start in each mode, the play/stop gate every footballer
 // reads, the current stoppage, the clock with its halves, stoppage and extra time, the watch of
@@ -49,6 +52,9 @@ class GameSystem : public platform::Component {
 
   Team* team1 = nullptr;
   Team* team2 = nullptr;
+  // The HUD's two countdown bars; each takes its role at kick-off.
+  platform::Weak<UITimer> timer1;
+  platform::Weak<UITimer> timer2;
   platform::MeshRenderer* spotArea = nullptr;
   platform::MeshRenderer* shotTarget = nullptr;
   platform::MeshRenderer* wallLine = nullptr;
@@ -163,10 +169,17 @@ class GameSystem : public platform::Component {
   void UpdateStats();
   void AddHud(MatchHud& hud);
   void RemoveHud(MatchHud& hud);
+  const std::vector<MatchHud*>& huds() const { return _huds; }
+  // The user's side earned experience of this kind: its price goes to the match's experience
+  // and the HUD redraws the counter.
+  void AddXP(Points type);
 
   // Scores: "home - away" with the separator.
   std::string GetScore(char separator) const;
   void GetScore(int& homeScore, int& awayScore) const;
+  // The same of the shootout: the kicks that went in.
+  std::string GetShootoutScore(char separator) const;
+  void GetShootoutScore(int& homeScore, int& awayScore) const;
 
   // Restarts: the ball watch and the stoppages.
   void CheckAreaEvents();

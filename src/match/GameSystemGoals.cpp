@@ -17,6 +17,7 @@
 #include "foundation/util/Utils.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/UIXP.h"
 
 namespace {
 // A goal this fast may ripple the net audibly, with this chance in percent.
@@ -73,6 +74,7 @@ void GameSystem::AfterGoal(Goal& goal, Team& scorerTeam, Player* scorerPlayer) {
     if (clips) recorder->AddPlayback(clipTime, minute, kind, PlaybackResult::OwnGoal, scorerPlayer, nullptr);
   } else {
     if (scorerPlayer) scorerPlayer->stats.goals += 1;
+    if (scorerTeam.isUserTeam()) UIXP::AddXP(Points::Goal);
     if (IsAction(kPenaltyGoalTime, GameAction::Penalty)) _lastGoalAction = GoalAction::Penalty;
     Player* assist = scorerTeam.assistPlayer;
     bool assisted = !isShootoutModeActive() && free && assist && assist != scorerPlayer && scorerPlayer &&

@@ -15,6 +15,8 @@ class MatchHud {
  public:
   virtual ~MatchHud() = default;
 
+  // Kick-off of the match: the teams and their players are there.
+  virtual void OnGameStarted() {}
   // The clock changed: GameSystem::GetTime.
   virtual void UpdateTime() {}
   // The stoppage time of the running half was drawn.
@@ -32,4 +34,10 @@ class MatchHud {
   // The scorer's line, at the centre after the goal.
   virtual void ShowGoalLine(Team* /*scorerTeam*/, Player* /*scorer*/, int /*minute*/, GoalAction /*action*/) {}
   virtual void ShowCorner() {}
+  // The match's experience changed: Game::xp.
+  virtual void UpdateXP() {}
+  // A footballer's time limit with the ball (the keeper's hands): elapsed of fullTime seconds
+  // used up; closed once it no longer runs.
+  virtual void ShowCountdown(float /*elapsed*/, float /*fullTime*/) {}
+  virtual void CloseCountdown() {}
 };

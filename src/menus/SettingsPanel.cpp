@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "data/GameSettings.h"
+#include "footballers/PlayerCircle.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/Joystick.h"
 #include "footballers/player/Player.h"
@@ -16,6 +17,10 @@
 #include "match/team/Team.h"
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
+#include "ui/FPS.h"
+#include "ui/RivalHUD.h"
+#include "ui/UIRadar.h"
+#include "ui/UserHUD.h"
 
 using namespace platform;
 
@@ -86,4 +91,14 @@ void SettingsPanel::ApplyToGame() {
   for (Team* team : Team::teams)
     for (Player* player : team->allPlayers) player->ApplyGameSettings(*settings);
   if (system) system->ApplyGameSettings(*settings);
+  ApplyToHud(*settings);
+}
+
+// The markers' colours, the radar, the frame counter and the ring under the user's footballer.
+void SettingsPanel::ApplyToHud(const GameSettings& settings) {
+  if (UserHUD* user = UserHUD::current) user->ApplyGameSettings(settings);
+  if (RivalHUD* rival = RivalHUD::current) rival->ApplyGameSettings(settings);
+  if (UIRadar* radar = UIRadar::current) radar->ApplyGameSettings(settings);
+  if (FPS* fps = FPS::current) fps->SetVisibility(settings.showFps);
+  if (PlayerCircle* circle = PlayerCircle::current) circle->ApplyGameSettings(settings);
 }

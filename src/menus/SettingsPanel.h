@@ -4,6 +4,8 @@
 #include "data/HUDColorInfo.h"
 #include "ui/UIMenu.h"
 
+class GameSettings;
+
 // The settings screen. What the records and the match need of it so far: the authored palette
 // of HUD colours that the settings' colour ids index, and the hand-over of the settings to a
 // running match.
@@ -26,4 +28,7 @@ class SettingsPanel : public UIMenu {
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  static void ApplyToHud(const GameSettings& settings);
 };

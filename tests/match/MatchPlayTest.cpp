@@ -84,6 +84,9 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   int firstHalfExtra = 0, outside = 0;
   float lastMinute = 0;
   bool clockBack = false;
+  // Won in open play: a side's footballer takes the ball while the other side had it last.
+  int wonInPlay[2] = {0, 0};
+  Team* lastOwner = nullptr;
   // Two halves of 120 s, their stoppage time, the longest wait for a quiet ball and the break.
   const int limit = static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30) / kStep);
   for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
@@ -92,6 +95,11 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
     if (s.isExit() && (ends.empty() || ends.back() != s.lastEvent->state)) ends.push_back(s.lastEvent->state);
     if (s.minute() < lastMinute && !(s.half == Half::Second && s.minute() == 45)) clockBack = true;
     lastMinute = s.minute();
+    Player* owner = Game::ball->owner();
+    if (owner && owner->team && owner->team != lastOwner) {
+      if (lastOwner && s.isGameContinue()) ++wonInPlay[owner->team == Team::homeTeam ? 0 : 1];
+      lastOwner = owner->team;
+    }
     if (i % 5) continue;
     if (!InWorld(Game::ball->position())) ++outside;
     for (Team* t : {Team::homeTeam, Team::awayTeam})
@@ -108,6 +116,8 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   EXPECT_LE(s.minute(), 90 + s.extraTime() + GameSystem::kMaxHalfEndDelay + 0.05f);
   EXPECT_FALSE(clockBack) << "the clock only goes forward, but for the second half's start";
   EXPECT_EQ(outside, 0) << "a footballer or the ball left the world";
+  EXPECT_GE(wonInPlay[0], 3) << "the home side never won the ball in play";
+  EXPECT_GE(wonInPlay[1], 3) << "the away side never won the ball in play";
   for (Team* t : {Team::homeTeam, Team::awayTeam}) {
     SCOPED_TRACE(t->name());
     const TeamMatchStats& stats = *t->stats;

@@ -233,6 +233,20 @@ bool WriteMarkers(const std::string& path, const TextureFolder& tex) {
   f.AddNode({"spotArea", {}, {1, 0, 0, 0}, {{disc, spot}}, {}});
   f.AddNode({"shotTarget", {}, {1, 0, 0, 0}, {{disc, target}}, {}});
   f.AddNode({"wallLine", {}, {1, 0, 0, 0}, {{strip, line}}, {}});
+  // The ring under the user's footballer and its arrow just in front of it (+z), and the
+  // tap-to-aim marker.
+  int ring = f.AddMaterial({"playerCircle", {1, 1, 1, 1}, tex.file("player_circle.png"), tex.name("player_circle.png")});
+  int arrow = f.AddMaterial({"playerDirection", {1, 1, 1, 1}, tex.file("player_direction.png"), tex.name("player_direction.png")});
+  int touch = f.AddMaterial({"touchMarker", {1, 1, 1, 1}, tex.file("touch_marker.png"), tex.name("touch_marker.png")});
+  MeshData ringQuad;
+  ringQuad.Quad({-0.5f, 0.03f, 0.5f}, {0.5f, 0.03f, 0.5f}, {0.5f, 0.03f, -0.5f}, {-0.5f, 0.03f, -0.5f});
+  MeshData arrowQuad;
+  arrowQuad.Quad({-0.18f, 0.03f, 0.9f}, {0.18f, 0.03f, 0.9f}, {0.18f, 0.03f, 0.54f}, {-0.18f, 0.03f, 0.54f});
+  MeshData touchQuad;
+  touchQuad.Quad({-0.5f, 0.04f, 0.5f}, {0.5f, 0.04f, 0.5f}, {0.5f, 0.04f, -0.5f}, {-0.5f, 0.04f, -0.5f});
+  f.AddNode({"playerCircle", {}, {1, 0, 0, 0}, {{ringQuad, ring}}, {}});
+  f.AddNode({"playerDirection", {}, {1, 0, 0, 0}, {{arrowQuad, arrow}}, {}});
+  f.AddNode({"touchMarker", {}, {1, 0, 0, 0}, {{touchQuad, touch}}, {}});
   return f.Write(path);
 }
 

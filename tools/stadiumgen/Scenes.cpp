@@ -397,6 +397,32 @@ Json MarkersObject() {
   return Object("Markers", Json::array(), children);
 }
 
+// The ring and arrow under the user's footballer, and the tap-to-aim marker, authored hidden; a
+// tap on the on-screen controls or the HUD's panels never aims.
+Json UserMarkerObjects() {
+  Json ring = ModelParts("markers.glb", "playerCircle", 1, false, false);
+  ring.push_back(Component("PlayerCircle", {{"colorUserControl", "C6F432"},
+                                            {"colorAutoPress", "FFFFFF"},
+                                            {"colorUserControlSnow", "2F6FD8"},
+                                            {"colorAutoPressSnow", "1B2233"}}));
+  Json arrow = Object("direction", ModelParts("markers.glb", "playerDirection", 1, false, false));
+  arrow["layer"] = kIgnoreLayer;
+  Json circle = Object("PlayerCircle", ring, Json::array({arrow}));
+  circle["layer"] = kIgnoreLayer;
+  circle["scale"] = Vec(1.2f, 1, 1.2f);
+  Json invalid = {"/TouchControls/joystick", "/TouchControls/buttons", "/HUD/btnPause", "/HUD/UI_Board",
+                  "/HUD/UI_Radar"};
+  Json marker = Object("marker", ModelParts("markers.glb", "touchMarker", 1, false, false));
+  marker["layer"] = kIgnoreLayer;
+  Json touch = Object("TouchControl", Json::array({Component("TouchControl", {{"invalidRects", invalid}})}),
+                      Json::array({marker}));
+  touch["layer"] = kIgnoreLayer;
+  touch["scale"] = Vec(1.6f, 1, 1.6f);
+  return Json::array({circle, touch});
+}
+
+Json Template(const std::string& name) { return Json{{"template", name}}; }
+
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
   objects.push_back(Object("MatchStarter", Json::array({Component("MatchStarter")})));
@@ -418,17 +444,22 @@ Json MatchScene(const ModelsInfo& info) {
                                                                                {"spotArea", "/Markers/spotArea"},
                                                                                {"shotTarget", "/Markers/shotTarget"},
                                                                                {"wallLine", "/Markers/wallLine"},
+                                                                               {"timer1", "/HUD/UI_Timer"},
+                                                                               {"timer2", "/HUD/UI_TimerShootout"},
                                                                                {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
   objects.push_back(CrowdObject());
-  objects.push_back(Object("InputManager", Json::array({Component("InputManager")})));
+  objects.push_back(Template("TouchControls"));
+  objects.push_back(Template("MatchInput"));
   objects.push_back(CameraObject());
   for (Json& o : CameraBoxes()) objects.push_back(o);
   objects.push_back(BallObject());
   for (Json& o : PredictionObjects()) objects.push_back(o);
-  // The pause screen and the buttons over the match, authored as a template.
-  objects.push_back(Json{{"template", "MatchScreens"}});
+  for (Json& o : UserMarkerObjects()) objects.push_back(o);
+  objects.push_back(Template("HUD"));
+  // The pause screen and the screens before kick-off, authored as a template.
+  objects.push_back(Template("MatchScreens"));
   return {{"objects", objects}};
 }
 

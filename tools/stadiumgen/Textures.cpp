@@ -149,6 +149,47 @@ Canvas ShotTarget() {
   return c;
 }
 
+// The ring under the user's footballer, white for the game to tint: a bright rim over a faint
+// disc.
+Canvas PlayerRing() {
+  Canvas c(256, 256);
+  c.FillCircle(128, 128, 104, Hex(0xFFFFFF, 0.12f));
+  c.Ring(128, 128, 104, 124, Hex(0xFFFFFF));
+  return c;
+}
+
+// The arrow in front of the ring: a wide chevron pointing to the texture's row 0.
+Canvas PlayerArrow() {
+  constexpr int size = 128;
+  Canvas c(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float u = (x + 0.5f) / size - 0.5f, v = (y + 0.5f) / size;
+      // Inside the tip's triangle and outside the notch cut from its back.
+      float outer = v - 2 * std::fabs(u) * 0.9f;
+      float notch = v - 0.55f - 2 * std::fabs(u) * 0.9f;
+      float cover = std::clamp(outer * size * 0.5f, 0.0f, 1.0f) * std::clamp(-notch * size * 0.5f, 0.0f, 1.0f);
+      if (v > 0.95f) cover = 0;
+      if (cover > 0) c.Set(x, y, Hex(0xFFFFFF, cover));
+    }
+  return c;
+}
+
+// The tap-to-aim marker: a ring broken in four, which shows it turning, round a dot.
+Canvas TouchMarker() {
+  constexpr int size = 128;
+  Rgba lime = Hex(0xC6F432);
+  Canvas c(size, size);
+  c.Ring(64, 64, 40, 52, lime);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float a = std::atan2(y + 0.5f - 64, x + 0.5f - 64) * 2 / 3.14159265f;  // quarter turns
+      if (std::fabs(a - std::round(a)) < 0.12f) c.Set(x, y, {0, 0, 0, 0});
+    }
+  c.FillCircle(64, 64, 10, lime);
+  return c;
+}
+
 // ---- the crowd ----
 
 // One spectator of the crowd pictures and how he moves through the frames.
@@ -322,6 +363,9 @@ bool WriteTextures(const std::string& folder) {
   save(SpotArea(), "spot_area.png");
   save(ShotTarget(), "shot_target.png");
   save(Flat(Hex(0xFFFFFF)), "wall_line.png");
+  save(PlayerRing(), "player_circle.png");
+  save(PlayerArrow(), "player_direction.png");
+  save(TouchMarker(), "touch_marker.png");
   std::vector<Spectator> crowd = Spectators(201);
   for (int i = 0; i < kCrowdFrames; ++i) ok &= CrowdPicture(crowd, i).Save(folder + "/" + CrowdFrameFile(i));
   save(BoardsAtlas(), "boards.png");

@@ -154,6 +154,37 @@ ArtImage RotatorRing() {
   return {"ring.png", size, size, Paint(size, size, {{Union(std::move(parts)), Color::White()}})};
 }
 
+// The radar's pitch: touchlines, halfway line, centre circle and spot, penalty and goal areas and
+// the penalty spots, one texel a quarter metre, with a clear texel round it.
+ArtImage RadarLines() {
+  constexpr float kTexels = 4;  // per metre
+  constexpr float line = 0.7f;  // half a line's width, texels
+  constexpr int w = 105 * 4 + 4, h = 68 * 4 + 4;
+  Vector2 c(w / 2.0f, h / 2.0f);
+  auto at = [&](float x, float z) { return c + Vector2(x, z) * kTexels; };
+  auto rect = [&](float x0, float z0, float x1, float z1) {
+    return Polyline({at(x0, z0), at(x1, z0), at(x1, z1), at(x0, z1), at(x0, z0)}, line);
+  };
+  std::vector<Shape> parts{rect(-52.5f, -34, 52.5f, 34), Segment(at(0, -34), at(0, 34), line),
+                           Ring(c, 9.15f * kTexels, line), Disc(c, 1.6f)};
+  for (float s : {-1.0f, 1.0f}) {
+    parts.push_back(rect(s * 52.5f, -20.16f, s * 36, 20.16f));
+    parts.push_back(rect(s * 52.5f, -9.16f, s * 47, 9.16f));
+    parts.push_back(Disc(at(s * 41.5f, 0), 1.6f));
+  }
+  return {"radar_lines.png", w, h, Paint(w, h, {{Union(std::move(parts)), Color::White()}})};
+}
+
+Shape Flag(Vector2 foot, float height, Shape cloth) {
+  return Union({Segment(foot, foot + Vector2(0, height), 2.2f), std::move(cloth)});
+}
+
+Shape Stopwatch() {
+  Vector2 c(32, 28);
+  return Union({Ring(c, 20, 4), Box({28, 50}, {36, 56}, 1.5f), Segment({26, 56}, {38, 56}, 2),
+                Segment(c, c + Vector2(0, 13), 2.5f), Segment(c, c + Vector2(9, -5), 2.5f)});
+}
+
 }  // namespace
 
 void PaletteColor(float across, float up, float rgb[3]) {
@@ -204,6 +235,17 @@ std::vector<ArtImage> InterfaceArt() {
   art.push_back(Coloured("card_yellow", {Card({20, 15}, -8, yellow)}));
   art.push_back(Coloured("card_red", {Card({20, 15}, -8, red)}));
   art.push_back(Coloured("card_second_yellow", {Card({12, 18}, -14, yellow), Card({26, 12}, 4, red)}));
+  // The match HUD: the marker over a footballer, the pause button, the banners' icons, and the
+  // hair and shirt of the portrait drawn over a plain face.
+  art.push_back(Icon("marker", Polygon({{12, 50}, {52, 50}, {32, 16}})));
+  art.push_back(Icon("pause", Union({Box({18, 14}, {28, 50}, 2), Box({36, 14}, {46, 50}, 2)})));
+  art.push_back(Icon("corner", Flag({18, 8}, 48, Polygon({{20, 56}, {50, 46}, {20, 36}}))));
+  art.push_back(Icon("offside", Flag({14, 8}, 48, Cut(Box({16, 34}, {50, 56}),
+                                                       Union({Box({16, 45}, {33, 56}), Box({33, 34}, {50, 45})})))));
+  art.push_back(Icon("time", Stopwatch()));
+  art.push_back(Icon("photo_hair", Cut(Union({Disc({32, 38}, 20), Box({12, 30}, {52, 40})}), Box({16, 8}, {48, 33}, 9))));
+  art.push_back(Icon("photo_body", Union({Box({8, 4}, {56, 26}, 10), Box({22, 20}, {42, 32}, 4)})));
+  art.push_back(RadarLines());
   art.push_back(Palette());
   art.push_back(Web());
   art.push_back(RotatorRing());

@@ -51,6 +51,15 @@ void GkController::StartAction(Vector3 point, float distance) {
   lastAnimTime = _actionTime;
   actionPoint = point;
   actionDistance = distance;
+  isBallTouched = false;
+}
+
+bool GkController::OnBallCollision() {
+  if (isBallTouched || !_player) return false;
+  isBallTouched = true;
+  if (!isBallHoldable) return false;
+  _player->OnTakeBall(BallState::Holding);
+  return true;
 }
 
 void GkController::StartHolding() {

@@ -26,6 +26,9 @@ class GkController : public platform::Component {
   // Each frame of his footballer's update.
   void Loop();
   void StartAction(platform::Vector3 point, float distance);
+  // The ball touches him during a save: true when the save deals with it (caught), false when it
+  // is to deflect off his body. One decision per save action.
+  bool OnBallCollision();
   // The catch: the motor stops and his colliders are switched off.
   void StartHolding();
   void StartReady();

@@ -104,6 +104,47 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
 
   // He becomes the ball's owner in Dribbling or Holding.
   void OnTakeBall(BallState state);
+  // The start of a dribble: the user's, and the computer's given the ball's state before the
+  // take.
+  void OnStartDribblingUser();
+  void OnStartDribblingAI(BallState ballState);
+  // His team's assist candidate as he takes the ball: the team-mate whose pass he receives.
+  void UpdateAssistPlayer();
+  // The computer dribbler's choices: a target near his own goal in attack-and-defend, the speed
+  // rate for a front angle (degrees), the absolute time of his next normal pass, how he meets a
+  // threat (0 none, 1 clear forward, 2 pass at once) and whether he looks for a pass forward.
+  void SelectDribblingTarget();
+  float GetDribblingSpeedRate(int frontAngle) const;
+  float GetPassingTime(bool isFirst) const;
+  int GetMenaceId() const;
+  bool GetAttackPassState() const;
+  int menaceId() const { return _menaceId; }
+  bool isAttackPass() const { return _isAttackPass; }
+  platform::Vector3 targetAIdirection() const { return _targetAIdirection; }
+  platform::Vector3 dribblingTarget() const { return _dribblingTarget; }
+  // The skill move's delayed flick of the ball ahead.
+  void DoSkillHit();
+  // Every kick the computer decides.
+  void ShotByAI(std::shared_ptr<KickData> data);
+  // The kick on its way, null before the first.
+  const KickData* shot() const { return _shot.get(); }
+
+  // The ball meets his body: called by the ball on every contact with his capsules. The four
+  // outcomes: a keeper's save, a plain deflection, a first touch, a knock on a rival's dribble.
+  void OnBallCollision();
+  void OnBallCollisionGK();
+  void OnBallCollisionFree();
+  void OnBallControl();
+  void OnBallCollisionDribbling();
+  // Each frame while he dribbles: ends, renews or turns a running push toward moveDirection and
+  // returns the direction he shall run.
+  platform::Vector3 OnBallMotion(platform::Vector3 moveDirection);
+  // Where a new dribble heads; never the zero vector.
+  platform::Vector3 GetTargetDirection(bool firstControl);
+  // Before the ball changes hands to him: the tackle and the owner's loss.
+  void UpdateTakeStats();
+  void UpdateGkSaveStats();
+  void CancelSkill();
   // The next time his in-play target may be renewed.
   void UpdatePositioningTime();
 
@@ -199,6 +240,19 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnDribblingAI(bool motion);
   void OnGkDribblingUser();
   void OnGkDribblingAI();
+  void ChooseDribblingDirection(int frontAngle);
+  std::shared_ptr<KickData> ChooseKick();
+  std::shared_ptr<KickData> ChooseShot();
+  std::shared_ptr<KickData> ChooseThreatKick();
+  std::shared_ptr<KickData> ChoosePass();
+  bool RivalWithin(float radius) const;
+  bool RivalInLane(platform::Vector3 start, platform::Vector3 direction, float length, float width) const;
+  void DropBallFromHands();
+  void ShowCountdown(float elapsed, float fullTime) const;
+  void CloseCountdown() const;
+  void ReleaseBuiltInKick();
+  void FollowPush(platform::Vector3 moveDirection, float e, float ballSpeed, bool moving, float turn, float fwd,
+                  float back);
   void OnAttackingKeys();
   void OnDefendingKeys();
   void OnCheckFoul();
@@ -271,6 +325,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   float _fallingTime = 0;
   float _skillStartTime = 0;
   float _skillEndTime = 0;
+  int _skillId = 0;
   bool _sysActionActive = false;
   std::function<void()> _onSysAction;
   float _happinessTime = 0;

@@ -7,10 +7,16 @@
 
 #include "footballers/AnimLayer.h"
 #include "footballers/BallController.h"
+#include "footballers/AnimParam.h"
 #include "footballers/CharacterMotor.h"
+#include "footballers/input/InputManager.h"
+#include "foundation/geometry/Geom.h"
+#include "foundation/geometry/VectorXZ.h"
 #include "foundation/util/RandomX.h"
 #include "match/Game.h"
 #include "match/GameSystem.h"
+#include "match/ball/Ball.h"
+#include "match/ball/ShotInfo.h"
 #include "platform/Animator.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -51,16 +57,30 @@ float Now() { return static_cast<float>(Time::time()); }
 }  // namespace
 
 void Player::StartSkill(int id) {
-  static constexpr float kDurations[] = {0.8f, 1.0f, 0.9f};
+  // Per skill: how long it lasts, when the ball is flicked (s, none when negative) and how far
+  // (degrees) the body may turn toward the joystick.
+  struct Skill {
+    float duration, flickAfter, turn;
+  };
+  static constexpr Skill kSkills[] = {{0.8f, 0.2f, 45}, {1.0f, 0.6f, 45}, {0.9f, -1, 135}};
   if (id < 1 || id > 3 || (bc && !bc->IsBallActionPossible())) return;
+  const Skill& skill = kSkills[id - 1];
   float now = Now();
   _actionTime = 0;
   _skillStartTime = now;
-  _skillEndTime = now + kDurations[id - 1];
+  _skillEndTime = now + skill.duration;
+  _skillId = id;
+  Ball* b = ball();
+  if (b && b->shot) b->shot->lastTouched = this;
+  if (bc && bc->ballMotionActive) bc->EndBallMotion();
+  if (skill.flickAfter >= 0) Invoke("DoSkillHit", skill.flickAfter, [this] { DoSkillHit(); });
+  Vector3 input = isUserControl() ? InputManager::GetDirection() : Vector3(0);
+  if (VectorXZ::Magnitude(input) > 1e-5f) SetDirection(Geom::ClampDir(direction(), input, -skill.turn, skill.turn));
   if (motor && motor->sc.speed() < kSkillLeastSpeed) motor->sc.SetSpeed(kSkillLeastSpeed);
   if (!animator) return;
   animator->SetTrigger("Skill");
   animator->SetInteger("Skill_Id", id);
+  if (motor) animator->SetFloat(AnimParam::Speed, motor->sc.speed());
 }
 
 void Player::StartStumbling() {

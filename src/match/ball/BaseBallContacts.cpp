@@ -93,7 +93,10 @@ void BaseBall::OnContactBegin(const platform::Contact& contact) {
   bool ground = layer == static_cast<int>(CollisionLayer::Ground);
   if (ground && Now() < shot->time + kGroundIgnoreTime) return;
   if (layer == static_cast<int>(CollisionLayer::Bone) && isDribbling()) {
-    if (auto* p = contact.root().object().GetComponent<Player>()) shot->lastTouched = p;
+    if (auto* p = contact.root().object().GetComponent<Player>()) {
+      shot->lastTouched = p;
+      p->OnBallCollision();
+    }
     return;
   }
   if (!isFree()) return;
@@ -145,6 +148,7 @@ void BaseBall::ContactWithPlayer(const platform::Contact& contact, float s) {
   if (t && t->isActive && deflected) t->isCollided = true;
   shot->lastTouched = p;
   shot->state = ShotState::Shot;
+  p->OnBallCollision();
   if (s > kTouchSoundSpeed && isFree()) PlayKickSound();
 }
 

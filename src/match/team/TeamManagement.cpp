@@ -12,6 +12,7 @@
 #include "match/field/SideManager.h"
 #include "match/team/Team.h"
 #include "platform/Log.h"
+#include "ui/UIEvent.h"
 
 using platform::Vector3;
 
@@ -79,8 +80,13 @@ void Substitute(Team& team, SubstitutionInfo& sub) {
 }  // namespace
 
 void TeamManagement::ApplyTactics(Team& team) {
-  for (std::size_t i = 0; i < team.substitutions.size(); ++i)
-    if (!team.substitutions[i].isApplied) Substitute(team, team.substitutions[i]);
+  bool substituted = false;
+  for (std::size_t i = 0; i < team.substitutions.size(); ++i) {
+    if (team.substitutions[i].isApplied) continue;
+    Substitute(team, team.substitutions[i]);
+    substituted = substituted || team.substitutions[i].isApplied;
+  }
+  if (substituted && UIEvent::current) UIEvent::current->ShowSubs(team);
   if (team.info)
     for (const PlayerSquadInfo& entry : team.info->squad) {
       Player* p = team.FindPlayer(entry.player.get());

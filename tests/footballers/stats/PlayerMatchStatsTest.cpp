@@ -155,7 +155,7 @@ TEST_F(PlayerMatchStatsTest, AScriptedMatchGivesHisCountsAndMark) {
   pass(mate);
   pass(mate);
   pass(rival);
-  // Two seconds on the ball, standing.
+  // He wins the ball back off the rival's feet and has two seconds on it, standing.
   GiveBall(*p);
   instead = [&] { p->stats.Loop(); };
   Seconds(2);
@@ -176,8 +176,10 @@ TEST_F(PlayerMatchStatsTest, AScriptedMatchGivesHisCountsAndMark) {
   EXPECT_EQ(s.onTarget, 2);
   EXPECT_EQ(s.shootouts.size(), 5u);
   EXPECT_NEAR(s.dribblingTime, 2, 0.05f);
-  // 500 + 90 + 20 + 8 + 4 × 2 − 8 = 618
-  EXPECT_NEAR(s.GetRating(), 6.18f + 0.04f * (s.dribblingTime - 2), 1e-3f);
+  EXPECT_EQ(s.tackles, 1);
+  EXPECT_EQ(rival.stats.losses, 1);
+  // 500 + 90 + 20 + 15 + 8 + 4 × 2 − 8 = 633
+  EXPECT_NEAR(s.GetRating(), 6.33f + 0.04f * (s.dribblingTime - 2), 1e-3f);
 }
 
 TEST(PlayerTacticsTest, ASlotCarriesItsPointOrHisOwnPositions) {

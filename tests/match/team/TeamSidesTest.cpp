@@ -29,9 +29,12 @@
 #include "platform/PhysicsService.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "support/TestEngine.h"
 #include "support/TestStorage.h"
+#include "ui/UI.h"
+#include "ui/UIEvent.h"
 
 using platform::Color;
 using platform::Vectors::Distance;
@@ -252,6 +255,37 @@ TEST_F(TeamSides, AppliedSubstitutionTakesThePlaceBallAndRestart) {
   EXPECT_EQ(in->team, &team);
   TeamManagement::ApplyTactics(team);
   EXPECT_EQ(team.allPlayers.size(), 12u) << "an applied substitution is not made again";
+}
+
+// The substitution banner names both footballers once the substitution is made, and only once.
+TEST_F(TeamSides, AppliedSubstitutionIsAnnouncedOnce) {
+  List<Ref<TeamData>> all = TeamData::GetTeams();
+  Ref<GameData> game = Competition::CreateFriendlyGame(TeamData::GetTeam(all[3]->id), TeamData::GetTeam(all[4]->id), true);
+  Game::Initialize(game->matches[0]);
+  Load();
+  Game::Start(GameMode::Match);
+  engine->Frames(1);
+  Team& team = *Team::homeTeam;
+  ASSERT_NE(UIEvent::current, nullptr);
+  PlayerSquadInfo& entry = team.info->squad[5];
+  Ref<PlayerData> bench;
+  for (const Ref<PlayerData>& p : team.data->players)
+    if (!team.IsPlayedPlayer(p.get())) bench = p;
+  ASSERT_TRUE(bench);
+  TeamManagement::ApplyTactics(team);
+  EXPECT_NE(UIEvent::current->activePanel(), UIEvent::current->subs) << "nothing to announce yet";
+  team.AddSubstitution(entry.player, bench);
+  entry.player = bench;
+  TeamManagement::ApplyTactics(team);
+  engine->Frames(1);
+  EXPECT_EQ(UIEvent::current->activePanel(), UIEvent::current->subs);
+  EXPECT_TRUE(UIEvent::current->isShowing());
+  EXPECT_TRUE(team.substitutions[0].isDisplayed);
+  EXPECT_NE(UI::FindText(UIEvent::current->subs, "new/name")->text.find(bench->GetName(true, false, 12, false)),
+            std::string::npos);
+  UIEvent::current->ShowCorner();
+  TeamManagement::ApplyTactics(team);
+  EXPECT_EQ(UIEvent::current->activePanel(), UIEvent::current->action1) << "an applied substitution is not announced again";
 }
 
 // A prepared match that cannot field a side leaves the teams empty, without a crash.
