@@ -41,6 +41,7 @@
 #include "ui/HudTypes.h"
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
+#include "devscenes/HubDemo.h"
 #include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
@@ -49,11 +50,13 @@
 #include "match/stadium/RoboCam.h"
 #include "match/stadium/SpriteAnimator.h"
 #include "menus/HomeComponents.h"
+#include "menus/HubTypes.h"
 #include "menus/SettingsPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
 #include "ui/BlackScreen.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MatchScreenTypes.h"
 #include "ui/UI.h"
 #include "ui/WidgetTypes.h"
 
@@ -73,6 +76,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<LoadingScreen>("LoadingScreen");
   registry.Add<BlackScreen>("BlackScreen");
   RegisterWidgetTypes(registry);
+  RegisterMatchScreenTypes(registry);
+  RegisterHubTypes(registry);
   RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
@@ -121,5 +126,6 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CullingManager>("CullingManager");
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
+  registry.Add<HubDemo>("HubDemo");
   registry.Add<WidgetGallery>("WidgetGallery");
 }

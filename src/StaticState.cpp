@@ -41,7 +41,13 @@
 #include "menus/MenuPlayerList.h"
 #include "menus/MenuQuickMatch.h"
 #include "menus/MenuTeamSelection.h"
+#include "menus/MenuMain.h"
+#include "menus/MenuMatch.h"
+#include "menus/MenuNextMatch.h"
+#include "menus/MenuOrgs.h"
+#include "menus/MenuStartMatch.h"
 #include "menus/SettingsPanel.h"
+#include "menus/SimulationPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
 #include "platform/Assert.h"
@@ -73,6 +79,11 @@
 #include "ui/Navbar.h"
 #include "ui/QuickMenu.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MenuHighlights.h"
+#include "ui/MenuJerseys.h"
+#include "ui/MenuLineUps.h"
+#include "ui/MenuPause.h"
+#include "ui/TabLineUps.h"
 #include "ui/UI.h"
 #include "ui/CardHUD.h"
 #include "ui/FPS.h"
@@ -119,11 +130,22 @@ void ResetStaticState() {
   MenuPlayerList::Reset();
   MenuQuickMatch::Reset();
   MenuFriendlyMatch::Reset();
+  MenuMain::Reset();
+  MenuOrgs::Reset();
+  MenuMatch::Reset();
+  MenuNextMatch::Reset();
+  MenuStartMatch::Reset();
+  SimulationPanel::Reset();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();
   TacticalPoint::ResetData();
   UI::Reset();
+  MenuPause::Reset();
+  MenuLineUps::Reset();
+  MenuJerseys::Reset();
+  MenuHighlights::Reset();
+  TabLineUps::Reset();
   UIRadar::Reset();
   UIBoard::Reset();
   UIEvent::Reset();

@@ -29,6 +29,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/MenuPause.h"
 #include "ui/UITimer.h"
 
 namespace {
@@ -178,6 +179,7 @@ void GameSystem::StartGame() {
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
   for (MatchHud* hud : _huds) hud->OnGameStarted();
   if (PlayerCircle* circle = PlayerCircle::current) circle->OnGameStarted();
+  if (MenuPause* menu = MenuPause::current) menu->OnGameStarted();
   SettingsPanel::ApplyToGame();
   if (Game::isMatch()) StartHalf(Half::First);
 }

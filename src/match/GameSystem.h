@@ -103,8 +103,9 @@ class GameSystem : public platform::Component {
   bool isCentre() const;
   bool isExit() const;
   GoalAction lastGoalAction() const { return _lastGoalAction; }
-  // The match has been played out: no half follows the last final whistle.
-  bool isFullTime() const { return _isFullTime; }
+  // The match has been played out: no half follows the last final whistle (the pause menu
+  // decides it when the scene has one).
+  bool isFullTime() const;
   // The ball's last position inside the pitch's ball area.
   platform::Vector3 activeBallPosition() const { return _activeBallPos; }
 
@@ -150,6 +151,11 @@ class GameSystem : public platform::Component {
   int GetMinute() const;
   std::string GetMinuteStr() const { return std::to_string(GetMinute()) + "'"; }
   void SetMinutes(int minutes);
+  // The shootout after a level extra time. Until its kicks are taken on the pitch the series
+  // ends as it begins: the match is over, level.
+  void StartPenalties();
+  // Ends the offside review's replay.
+  void StopOffsidePlayback();
   float minute() const { return _minute; }
   int extraTime() const { return _extraTime; }
   // Real seconds of one half.
@@ -159,6 +165,8 @@ class GameSystem : public platform::Component {
 
   // Statistics pop-ups and the HUD that shows them.
   void ShowPosStats();
+  // Sums the footballers' counts into both sides' statistics.
+  void UpdateStats();
   void AddHud(MatchHud& hud);
   void RemoveHud(MatchHud& hud);
   const std::vector<MatchHud*>& huds() const { return _huds; }
@@ -229,8 +237,6 @@ class GameSystem : public platform::Component {
   void HandOverBreak(GameState state);
   // Runs action after time seconds of match time if the stoppage is still the current one.
   void StartEventDelayed(float time, void (GameSystem::*action)());
-  // Sums the footballers' counts into both sides' statistics.
-  void UpdateStats();
 
   // Restarts.
   Player* LastPlayer() const;

@@ -16,7 +16,9 @@
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
 #include "match/team/Team.h"
+#include "match/replay/Recorder.h"
 #include "platform/Random.h"
+#include "ui/MenuPause.h"
 #include "platform/Time.h"
 
 namespace {
@@ -187,6 +189,13 @@ void GameSystem::EndHalf(GameState state, GameAction action) {
 // friendly's choice between extra time and a shootout, and a shootout after a level extra
 // time, wait for the screens that offer them: such a match ends level.
 void GameSystem::HandOverBreak(GameState state) {
+  if (MenuPause* menu = MenuPause::current) {
+    if (state == GameState::Halftime) menu->HalfTime();
+    else if (Game::isMatch()) menu->FullTime1();
+    else menu->FullTime2();
+    if (menu->isFullTime()) UpdateStats();
+    return;
+  }
   if (state == GameState::Halftime) {
     if (half == Half::First) StartEventDelayed(kBreakTime, &GameSystem::StartSecondHalf);
     else if (half == Half::FirstExtra) StartEventDelayed(kBreakTime, &GameSystem::StartSecondExtraHalf);
@@ -206,7 +215,7 @@ void GameSystem::AfterEndHalf() {
     StopPlayersMoving(*t);
     for (Player* p : t->players) p->StartExit();
   }
-  if (!_isFullTime || !team1 || !team2 || !team1->data || !team2->data) return;
+  if (!isFullTime() || !team1 || !team2 || !team1->data || !team2->data) return;
   int gf1 = -1, gf2 = -1;
   for (const RankInfo& row : Game::GetTeamRanks()) {
     if (!row.team) continue;
@@ -217,6 +226,21 @@ void GameSystem::AfterEndHalf() {
   Team* losers = gf1 < gf2 ? team1 : team2;
   for (Player* p : losers->players)
     if (p->isActive() && Utils::RandomPercent(kFullTimeSadnessChance)) p->StartSadness();
+}
+
+bool GameSystem::isFullTime() const {
+  return MenuPause::current ? MenuPause::current->isFullTime() : _isFullTime;
+}
+
+void GameSystem::StartPenalties() {
+  isPenalties = true;
+  EndHalf(GameState::Fulltime, GameAction::Exit);
+}
+
+void GameSystem::StopOffsidePlayback() {
+  offisdePlaybackActive = false;
+  Recorder* r = Game::recorder.get();
+  if (r && r->isPlayback()) r->CancelPlayback();
 }
 
 void GameSystem::StartEventDelayed(float time, void (GameSystem::*action)()) {

@@ -1,6 +1,7 @@
 #include "ui/HudLink.h"
 
 #include "match/Game.h"
+#include "ui/MenuPause.h"
 #include "match/GameSystem.h"
 #include "ui/UIBoard.h"
 #include "ui/UIEvent.h"
@@ -64,6 +65,11 @@ void HudLink::ShowCorner() {
 
 void HudLink::Pause_Click() {
   if (!Game::isActive()) return;
+  // With the pause screen in the scene, pausing opens it.
+  if (MenuPause* menu = MenuPause::current) {
+    if (!menu->isShowing()) menu->Pause_Click();
+    return;
+  }
   if (Game::isPaused()) Game::Resume();
   else Game::Pause();
 }

@@ -42,7 +42,14 @@ class MatchFixture : public ::testing::Test {
     platform::Time::SetFixedDeltaTime(kStep);
     Game::Initialize(MakeMatch());
     (*engine)->scenes().LoadScene("_game");
-    engine->Frames(2);
+    engine->Frames(1);
+    if (!keepScreens) RemoveScreens(**engine);
+    engine->Frames(1);
+  }
+  // The match flow on its own: without the pause screen a break ends by itself and the match
+  // ends at the final whistle.
+  static void RemoveScreens(platform::Engine& e) {
+    if (platform::SceneObject* screens = e.Find("UI_Match")) e.DestroyImmediate(*screens);
   }
   void TearDown() override { engine.reset(); }
 
@@ -82,4 +89,6 @@ class MatchFixture : public ::testing::Test {
   std::unique_ptr<TestEngine> engine;
   // One frame a physics step, unless a fixture sets its own frame length before SetUp.
   double frameTime = kStep;
+  // The pause screen and the buttons over play stay in the scene.
+  bool keepScreens = false;
 };

@@ -51,7 +51,10 @@ class MatchPlayTest : public ::testing::Test {
     platform::Time::SetFixedDeltaTime(kStep);
     if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
     (*engine)->scenes().LoadScene("_game");
-    engine->Frames(2);
+    engine->Frames(1);
+    // The match flow on its own: its breaks end by themselves, without the pause screen.
+    if (platform::SceneObject* screens = (*engine)->Find("UI_Match")) (*engine)->DestroyImmediate(*screens);
+    engine->Frames(1);
   }
   void TearDown() override {
     engine.reset();

@@ -466,6 +466,8 @@ Json MatchScene(const ModelsInfo& info) {
   for (Json& o : PredictionObjects()) objects.push_back(o);
   for (Json& o : UserMarkerObjects()) objects.push_back(o);
   objects.push_back(Template("HUD"));
+  // The pause screen and the screens before kick-off, authored as a template.
+  objects.push_back(Template("MatchScreens"));
   return {{"objects", objects}};
 }
 
