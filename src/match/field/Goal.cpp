@@ -28,6 +28,10 @@ namespace {
 float EffectVolume(float value) { return GameSettings::data ? GameSettings::data->GetEffectSoundVolume(value) : 0; }
 constexpr float kClothBurst = 2.5f;
 constexpr float kClothHeight = 3.2f;
+// The look back from the ball to its last place on the pitch reaches at most this far (m), and
+// this little past that place (m), so that a ball on the line still counts.
+constexpr float kGoalLookBack = 10;
+constexpr float kGoalLineSlack = 0.01f;
 
 Vector3 Ground(Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -203,11 +207,14 @@ void Goal::DestroyConfetti() {
     for (int i = point->childCount() - 1; i >= 0; --i) engine->Destroy(point->GetChild(i)->object());
 }
 
+// Only the ball's own way counts: looking on past its last place on the pitch would sweep
+// across the mouth when the ball went out beside a post and was turned sideways by the netting.
 bool Goal::IsGoal(Vector3 lineStart, Vector3 lineEnd) const {
   Vector3 d = platform::Vectors::Normalized(lineStart - lineEnd);
   if (!goalCollider || d == Vector3(0)) return false;
   platform::RaycastHit hit;
-  return goalCollider->Raycast({lineEnd, d}, hit, 10);
+  float reach = std::min(glm::length(lineStart - lineEnd) + kGoalLineSlack, kGoalLookBack);
+  return goalCollider->Raycast({lineEnd, d}, hit, reach);
 }
 
 bool Goal::isClothActive() const { return clothUpdater && clothUpdater->enabled(); }

@@ -55,8 +55,8 @@ class Goal : public platform::Component {
   platform::Vector3 leftPost{0}, rightPost{0};
   platform::Vector3 leftCenter{0}, rightCenter{0};
 
-  // The ball went in: a ray from lineEnd (outside the field) back towards lineStart (its last
-  // place inside the ball area) meets the goal mouth within 10 m.
+  // The ball went in: the line from lineEnd (outside the field) back to lineStart (its last
+  // place inside the ball area) meets the goal mouth, within 10 m of lineEnd.
   bool IsGoal(platform::Vector3 lineStart, platform::Vector3 lineEnd) const;
   float Distance(platform::Vector3 v) const { return glm::length(position - v); }
   float DistanceXZ(platform::Vector3 v) const;

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/player/AIFixture.h"
 #include "foundation/geometry/VectorXZ.h"
+#include "match/GameEvent.h"
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/field/Goal.h"
 #include "match/team/Team.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 
 using platform::Vector3;
@@ -111,36 +116,69 @@ TEST_F(PlayerKicksTest, APassReachesItsReceiver) {
   }
 }
 
-// One match a spot: a goal's stoppage and replay would carry over into the next shot.
+// One match a case: a goal's stoppage and replay would carry over into the next shot. Each spot
+// is shot from under several random draws, so the aiming error sends some shots wide, onto the
+// woodwork or over the bar.
 struct ShotSpot {
   const char* name;
   Vector3 at;
 };
+void PrintTo(const ShotSpot& s, std::ostream* os) { *os << s.name; }
+constexpr ShotSpot kShotSpots[] = {{"penaltySpot", {41.5f, 0, 0}},
+                                   {"edgeOfTheBox", {37, 0, 6}},
+                                   {"nearTheByline", {47, 0, -12}},
+                                   {"outsideTheBox", {30, 0, 0}}};
+// The mouth of the goal at x = 52.5: the posts' inner edges, the bar's underside, and the posts'
+// and bar's outer edges (m).
+constexpr float kMouthHalfWidth = 3.66f, kBarHeight = 2.44f, kFrameHalfWidth = 3.78f, kFrameTop = 2.56f;
 
-class PlayerKicksFromSpot : public PlayerKicksTest, public ::testing::WithParamInterface<ShotSpot> {};
+class PlayerKicksFromSpot : public PlayerKicksTest,
+                            public ::testing::WithParamInterface<std::tuple<ShotSpot, std::uint32_t>> {};
 
+// Where the ball first crosses the goal line, and whether the game gives the goal.
 TEST_P(PlayerKicksFromSpot, AShotOnTargetFromTheBoxScoresUnopposed) {
-  const Vector3 at = GetParam().at;
+  const auto& [spot, seed] = GetParam();
+  platform::Random::SeedForTests(seed);
   for (Player* s : spawned) s->object().SetActive(false);
   home().players.clear();
   StartPlay({0, 0.11f, 30});
   Goal& g = rivalGoalOfHome();
-  Player& p = Kicker(at, VectorXZ::Normalize(g.position - at));
+  Player& p = Kicker(spot.at, VectorXZ::Normalize(g.position - spot.at));
   auto kick = p.ai->GetGoalShotData(p.direction(), 120);
   ASSERT_TRUE(kick);
   p.ShotByAI(kick);
   ASSERT_TRUE(Released(p));
   EXPECT_TRUE(ball().isGoalShot());
-  bool in = RunUntil([&] { return g.IsGoal(system().activeBallPosition(), ball().position()); }, 3);
-  EXPECT_TRUE(in) << "ball ends at " << ball().position().x << ", " << ball().position().y << ", "
-                  << ball().position().z;
+  const float line = g.position.x, r = ball().radius;
+  bool crossed = false;
+  Vector3 last = ball().position(), at{0};
+  RunUntil([&] {
+    Vector3 now = ball().position();
+    if (!crossed && last.x < line && now.x >= line) {
+      crossed = true;
+      at = last + (now - last) * ((line - last.x) / (now.x - last.x));
+    }
+    last = now;
+    return !system().isGameContinue();
+  }, 3);
+  const bool goal = system().lastEvent && system().lastEvent->state == GameState::Goal;
+  const bool inside = crossed && std::fabs(at.z) < kMouthHalfWidth - r && at.y < kBarHeight - r;
+  const bool clear = crossed && (std::fabs(at.z) > kFrameHalfWidth + r || at.y > kFrameTop + r);
+  const std::string where = "crossed at " + std::to_string(at.y) + " high, " + std::to_string(at.z) +
+                            " across; aimed at " + std::to_string(kick->shotTarget().z);
+  if (inside) {
+    EXPECT_TRUE(goal) << where;
+  } else if (clear || !crossed) {
+    EXPECT_FALSE(goal) << where;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, PlayerKicksFromSpot,
-                         ::testing::Values(ShotSpot{"penaltySpot", {41.5f, 0, 0}}, ShotSpot{"edgeOfTheBox", {37, 0, 6}},
-                                           ShotSpot{"nearTheByline", {47, 0, -12}},
-                                           ShotSpot{"outsideTheBox", {30, 0, 0}}),
-                         [](const ::testing::TestParamInfo<ShotSpot>& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(kShotSpots), ::testing::Range<std::uint32_t>(1, 21)),
+                         [](const ::testing::TestParamInfo<std::tuple<ShotSpot, std::uint32_t>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // A release is dropped when the ball was taken from him during the wind-up.
 TEST_F(PlayerKicksTest, AKickWhoseBallWasTakenIsDropped) {

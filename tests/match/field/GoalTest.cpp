@@ -34,6 +34,8 @@ TEST_F(GoalTest, DecidesGoalsPostsAndNearMisses) {
       {"under the bar", {51.9f, 1.0f, 0}, {53.0f, 1.0f, 0.3f}, true},
       {"low in the corner", {52.3f, 0.11f, 3.4f}, {53.1f, 0.11f, 3.5f}, true},
       {"beside the post", {52.3f, 0.5f, 3.9f}, {53.2f, 0.5f, 4.1f}, false},
+      {"beside the post, turned outwards by the side netting", {52.47f, 0.16f, -4.17f}, {52.65f, 0.2f, -4.45f}, false},
+      {"going in just as it leaves the pitch", {52.5f, 0.3f, 1}, {52.7f, 0.3f, 1.1f}, true},
       {"over the bar", {52.2f, 2.7f, 0}, {53.2f, 2.8f, 0}, false},
       {"through the mouth but tested 12 m out", {40, 1, 0}, {65, 1, 0}, false},
       {"a line of no length", {53, 1, 0}, {53, 1, 0}, false},
