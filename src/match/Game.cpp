@@ -17,6 +17,7 @@
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "ui/LoadingScreen.h"
@@ -75,7 +76,13 @@ int Game::matchTime() { return GameSettings::data ? GameSettings::data->GetMatch
 
 Difficulty Game::difficulty() { return Settings() ? Settings()->difficulty : Difficulty::Amateur; }
 
-ControlMode Game::controlMode() { return Settings() ? Settings()->controlMode : ControlMode::Manual; }
+ControlMode Game::controlMode() {
+  // With nobody at the controls the user's side plays by itself, as with automatic touch, so that
+  // a headless run plays its match instead of waiting at the kick-off for a key.
+  platform::Engine* engine = platform::Engine::current;
+  if (engine && engine->options().unattended) return ControlMode::AutomaticTouch;
+  return Settings() ? Settings()->controlMode : ControlMode::Manual;
+}
 
 bool Game::isPlayback() {
   Recorder* r = recorder.get();

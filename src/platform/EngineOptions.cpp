@@ -76,6 +76,7 @@ bool EngineOptions::Parse(int argc, char** argv, EngineOptions& o, std::string& 
     const char* v = nullptr;
     if (a == "--headless") {
       o.headless = true;
+      o.unattended = true;
     } else if (a == "--no-splash") {
       o.splash = false;
     } else if (a == "--verbose") {

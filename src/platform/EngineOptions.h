@@ -17,6 +17,7 @@ struct EngineOptions {
   std::vector<Edition> editions;  // the first runs unless --edition names another
 
   bool headless = false;        // render off-screen, no window
+  bool unattended = false;      // nobody at the controls (a headless run from the command line)
   bool graphics = true;         // false: no rendering at all (unit tests)
   bool audio = true;
   long frames = 0;              // quit after this many frames (0: run until closed)

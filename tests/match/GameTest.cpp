@@ -12,6 +12,8 @@
 #include "match/team/Team.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/EngineOptions.h"
 #include "match/MatchFixture.h"
 
 using platform::Vector3;
@@ -257,5 +259,26 @@ TEST_F(TieFixture, TheSecondLegOfATieKnowsItsFirstLeg) {
   EXPECT_EQ(Game::firstMatch, nullptr);
   EXPECT_FALSE(Game::isPaused());
   EXPECT_EQ(Game::xp.value(), 0);
+}
+}  // namespace
+
+namespace {
+// A headless run from the command line has nobody at the controls: the user's side plays by
+// itself instead of waiting at its kick-off for a key, whatever the settings say; an engine with
+// someone at the controls keeps the settings' mode.
+TEST(GameControlModeTest, NobodyAtTheControlsPlaysTheUsersSideAutomatically) {
+  GameSettings::Create();
+  GameSettings::data->controlMode = ControlMode::Manual;
+  for (bool unattended : {false, true}) {
+    platform::EngineOptions o;
+    o.graphics = false;
+    o.audio = false;
+    o.headless = true;
+    o.splash = false;
+    o.unattended = unattended;
+    platform::Engine engine(o);
+    EXPECT_EQ(Game::controlMode(), unattended ? ControlMode::AutomaticTouch : ControlMode::Manual) << unattended;
+  }
+  GameSettings::data = nullptr;
 }
 }  // namespace

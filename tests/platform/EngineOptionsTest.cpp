@@ -51,6 +51,7 @@ TEST(EngineOptionsTest, TheEditionTheGameGivesPicksTheStartScene) {
   for (const Case& c : cases) {
     Parsed p = Parse(c.editions, c.args);
     EXPECT_EQ(p.ok, c.ok) << c.what;
+    EXPECT_EQ(p.options.unattended, p.options.headless) << c.what << ": a headless run has nobody at the controls";
     EXPECT_EQ(p.error, c.error) << c.what;
     if (c.ok) {
       EXPECT_EQ(p.options.startScene, c.startScene) << c.what;
