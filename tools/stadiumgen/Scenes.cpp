@@ -479,9 +479,40 @@ Json At(Json o, Vector3 position, float turn = 0) {
   return o;
 }
 
+// A box of a stand's colliders, authored in the stand's own axes (the pitch towards -z) and
+// tilted about its x by tilt degrees before the stand's turn.
+Json StandBox(const StandShape& s, Vector3 centre, Vector3 size, float tilt = 0) {
+  Json box = Component("BoxCollider", {{"size", Vec(size.x, size.y, size.z)}, {"material", Material(0.5f, 0.35f)}});
+  Json o = At(Object("standCollider", Json::array({box})), TurnY(centre, s.angle));
+  o["rotation"] = Vec(tilt, s.angle, 0);
+  return o;
+}
+
+// What holds a ball flown over the boards: the front wall, the seats as one slab under their
+// slope, the back wall and the low ends. Without them a ball passes through the stand and rolls
+// on under it.
+Json StandColliders(const StandShape& s) {
+  constexpr float kSlab = 1.5f;   // thickness of the seat slab below its slope
+  constexpr float kEnd = 1.2f;    // thickness of a stand's end wall
+  float width = s.x1 - s.x0, mid = (s.x0 + s.x1) / 2, back = s.front + s.depth, top = kStandWall + s.rise;
+  float slope = std::hypot(s.depth, s.rise);
+  Vector3 normal = Vector3(0, s.depth, -s.rise) / slope;
+  Vector3 seats = Vector3(mid, kStandWall + s.rise / 2, s.front + s.depth / 2) - normal * (kSlab / 2);
+  float tilt = -std::atan2(s.rise, s.depth) * 57.29578f;
+  Json out = Json::array();
+  out.push_back(StandBox(s, {mid, kStandWall / 2, s.front - 0.2f}, {width + 2 * kEnd, kStandWall, 0.4f}));
+  out.push_back(StandBox(s, seats, {width + 2 * kEnd, kSlab, slope}, tilt));
+  out.push_back(StandBox(s, {mid, (top + kStandTop) / 2, back + 0.5f}, {width + 2 * kEnd, top + kStandTop, 1}));
+  float endHeight = kStandWall + 1.2f, endLength = back + 1 - (s.front - 0.4f);
+  for (float x : {s.x0, s.x1})
+    out.push_back(StandBox(s, {x, endHeight / 2, s.front - 0.4f + endLength / 2}, {kEnd, endHeight, endLength}));
+  return out;
+}
+
 Json Stadium() {
   Json parts = Json::array();
-  for (const StandShape& s : Stands()) parts.push_back(Object(s.name, ModelParts("stadium.glb", s.name)));
+  for (const StandShape& s : Stands())
+    parts.push_back(Object(s.name, ModelParts("stadium.glb", s.name), StandColliders(s)));
   parts.push_back(Object("apron", ModelParts("stadium.glb", "apron", 1, false, true)));
   return Object("stadium_1", Json::array(), parts);
 }

@@ -62,6 +62,8 @@ bool IsBoard(const std::string& name) {
   return name == "signages001" || name == "signages002" || name == "signages003";
 }
 
+bool IsStand(const std::string& name) { return name == "standCollider"; }
+
 // An elevation measure of a velocity: its vertical share scaled to degrees, not its arcsine.
 float Elevation(Vector3 v) {
   float s = glm::length(v);
@@ -114,6 +116,8 @@ void BaseBall::OnContactBegin(const platform::Contact& contact) {
   } else if (IsBoard(name)) {
     autoSimulate = true;
     if (s > kBoardSoundSpeed) PlaySound(panelSound, kHitSoundVolume);
+  } else if (IsStand(name)) {
+    autoSimulate = true;
   }
   AfterContact(ground);
 }

@@ -26,6 +26,18 @@ void PositionManager::DoUpdate() {
   if (team->goBallActive && s && s->isGameContinue() && b && b->isFree())
     if (Player* p = team->FindBallPlayer(nullptr)) p->action.action = PlayerAction::GoBall;
   team->ballPlayer = team->GetBallPlayer();
+  if (s && s->isGameContinue() && b && b->isDribblingOrSkill() && team->isDefending()) AssignPressers(*b);
+}
+
+// The defending side goes at the rival on the ball: the first presser always, the second only
+// once near enough to the ball.
+void PositionManager::AssignPressers(const Ball& b) {
+  if (team->isComputerControl()) team->SelectPressPlayers();
+  if (Player* p = team->press1Player) p->action.action = PlayerAction::Press1;
+  Player* p2 = team->press2Player;
+  float reach = team->isUserTeam() || team->isPro() ? kSecondPressReachPro : kSecondPressReach;
+  if (p2 && p2 != team->press1Player && platform::Vectors::Distance(p2->position(), b.position()) < reach)
+    p2->action.action = PlayerAction::Press2;
 }
 
 void PositionManager::Read(const platform::ContentReader& r) {

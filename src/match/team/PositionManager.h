@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+class Ball;
 class Goal;
 class Player;
 class Team;
@@ -48,4 +49,11 @@ class PositionManager : public platform::Component {
   // Authored: "wingSize", "areaCount".
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
+
+ private:
+  // The second presser joins within this distance (m) of the ball: for a pro or the user's
+  // side, for the others.
+  static constexpr float kSecondPressReachPro = 12, kSecondPressReach = 8;
+
+  void AssignPressers(const Ball& b);
 };

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameSettings.h"
 #include "data/User.h"
+#include "footballers/CharacterMotor.h"
+#include "foundation/geometry/Geom.h"
 #include "footballers/MaterialContent.h"
 #include "footballers/player/Player.h"
 #include "foundation/geometry/Area.h"
@@ -18,6 +21,7 @@
 #include "platform/ContentReader.h"
 #include "platform/Material.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 
 using platform::Vector3;
 
@@ -33,6 +37,17 @@ void Team::Reset() {
 }
 
 namespace {
+// Pressers are chosen again no sooner than this (s) after the last choice: amateur, pro.
+constexpr float kPressSelectAmateur = 0.5f, kPressSelectPro = 0.3f;
+// An attacker turned more than this (degrees) off the way to our goal runs across or away.
+constexpr float kPressAcrossAngle = 70;
+// Within this distance (m, along the pitch) of our goal two may press: a pro side, doubled from
+// the second half while not ahead; a semi-pro side; the user's side, only in automatic touch.
+constexpr float kTwoPressPro = 45, kTwoPressProChasing = 90, kTwoPressSemiPro = 30, kTwoPressUser = 45;
+// Farther than this (m) from our goal, an attacker running across is pressed along his facing.
+constexpr float kPressFacingDistance = 35;
+// At a stoppage the presser is the one nearest to this far (m) along the attack.
+constexpr float kStoppedPressAhead = 10;
 constexpr float kScanMargin = 0.5f;
 
 bool Contains(const std::vector<Player*>& list, const Player* p) {
@@ -421,3 +436,81 @@ bool Team::IsEnteringPlayer(const PlayerData* player) const {
 }
 
 bool Team::isSubstitutionFull() const { return !Game::isMatch() || substitutions.size() >= 5; }
+
+// ---- pressing ----
+
+void Team::SelectPressPlayers() {
+  if (!pressActive) {
+    press1Player = press2Player = nullptr;
+    return;
+  }
+  float now = static_cast<float>(platform::Time::time());
+  if (now > pressPlayerSelectTime + GetDifValue(kPressSelectAmateur, kPressSelectPro))
+    DefinePressPlayers(goalkeeper ? std::vector<Player*>{goalkeeper} : std::vector<Player*>{});
+}
+
+void Team::DefinePressPlayers(std::vector<Player*> exempts) {
+  GameSystem* s = system();
+  if (s && s->isGameStop() && s->lastEvent)
+    for (Player* p : s->lastEvent->wallPlayers) exempts.push_back(p);
+  Player* p1 = nullptr;
+  Player* p2 = nullptr;
+  FindPressPlayers(p1, p2, exempts);
+  pressPlayerSelectTime = static_cast<float>(platform::Time::time());
+  press1Player = p1;
+  press2Player = p2;
+}
+
+void Team::FindPressPlayers(Player*& player1, Player*& player2, std::vector<Player*> exempts) const {
+  player1 = player2 = nullptr;
+  GameSystem* s = system();
+  if (!pm || !goal || !s) return;
+  Player* attacker = nullptr;
+  Vector3 point(0);
+  pm->GetAttackInfo(attacker, point);
+  Vector3 toGoal = pm->GetAttackDirection(*goal, point);
+  if (s->isGameStop()) {
+    player1 = GetNearMyPlayer(point + toGoal * kStoppedPressAhead, exempts);
+    return;
+  }
+  float speed = attacker && attacker->motor ? attacker->motor->sc.speed() : 0;
+  Vector3 facing = attacker ? attacker->direction() : Vector3(0);
+  Vector3 back = directions().back;
+  bool degenerate = platform::Vectors::Magnitude(facing) < 1e-5f || platform::Vectors::Magnitude(back) < 1e-5f;
+  float angle = degenerate ? 0 : Geom::VectorAngle(facing, back);
+  float limit = 0;
+  if (isUserTeam())
+    limit = GameSettings::data && GameSettings::data->controlMode == ControlMode::AutomaticTouch ? kTwoPressUser : 0;
+  else if (isPro())
+    limit = s->minute() >= 46 && !(stats && rivalTeam && rivalTeam->stats && stats->score() > rivalTeam->stats->score())
+                ? kTwoPressProChasing
+                : kTwoPressPro;
+  else if (isSemiPro())
+    limit = kTwoPressSemiPro;
+  float distance = goal->DistanceX(point);
+  if (angle > kPressAcrossAngle && limit > 0 && distance < limit) {
+    player1 = GetBestPressPlayer(point, toGoal, speed, exempts);
+    if (player1) exempts.push_back(player1);
+    player2 = GetBestPressPlayer(point, facing, speed, exempts);
+    return;
+  }
+  bool alongFacing = angle > kPressAcrossAngle && distance > kPressFacingDistance;
+  player1 = GetBestPressPlayer(point, alongFacing ? facing : toGoal, speed, exempts);
+}
+
+Player* Team::GetBestPressPlayer(Vector3 attackPoint, Vector3 attackDirection, float attackSpeed,
+                                 const std::vector<Player*>& exempts) const {
+  Player* best = nullptr;
+  float bestDistance = 0;
+  for (Player* p : players) {
+    if (Contains(exempts, p)) continue;
+    float d = platform::Vectors::Distance(p->position(), GetPressPoint(*p, attackPoint, attackDirection, attackSpeed));
+    if (!best || d < bestDistance) best = p, bestDistance = d;
+  }
+  return best;
+}
+
+Vector3 Team::GetPressPoint(const Player& player, Vector3 attackPoint, Vector3 attackDirection, float attackSpeed) {
+  float speed = player.motor ? player.motor->sc.maxSpeed : 0;
+  return Geom::GetFollowPoint(player.position(), speed, attackPoint, attackDirection, attackSpeed);
+}

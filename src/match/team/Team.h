@@ -160,6 +160,19 @@ class Team : public platform::Component {
   Player* GetRandomMyPlayer(const std::vector<Player*>& exempts) const;
   Player* FindBallPlayer(const Player* exempt) const;
   Player* GetBallPlayer() const;
+
+  // Pressing: the one or two players who go at the rival on the ball. A computer side renews
+  // them after a short wait (longer the weaker it is); the keeper never presses.
+  void SelectPressPlayers();
+  void DefinePressPlayers(std::vector<Player*> exempts);
+  void FindPressPlayers(Player*& player1, Player*& player2, std::vector<Player*> exempts) const;
+  // The one who reaches the attacker's way soonest: the least distance to his press point.
+  Player* GetBestPressPlayer(platform::Vector3 attackPoint, platform::Vector3 attackDirection, float attackSpeed,
+                             const std::vector<Player*>& exempts) const;
+  // Where the attacker, running from attackPoint along attackDirection at attackSpeed, will be
+  // when the player at his top speed can reach his way.
+  static platform::Vector3 GetPressPoint(const Player& player, platform::Vector3 attackPoint,
+                                         platform::Vector3 attackDirection, float attackSpeed);
   std::vector<Player*> SortMyPlayers(SortType type, platform::Vector3 point, const std::vector<Player*>& exempts) const;
   // Stable: equal distances keep their order.
   static void SortPlayers(SortType type, platform::Vector3 point, std::vector<Player*>& list);

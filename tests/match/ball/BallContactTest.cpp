@@ -75,6 +75,45 @@ TEST_F(BallContactTest, AFrameOrBoardHitAsksForANewPrediction) {
   EXPECT_TRUE(RunUntil([&] { return ball().bodyVelocity().z < 0; }, 1));  // off the board
 }
 
+// Whatever leaves the pitch stays in the stadium: a hard low ball comes off the boards, one
+// flown over them comes off the stand's front wall or its seats, never into or through a stand.
+TEST_F(BallContactTest, ABallOverOrIntoTheBoardsStaysInFrontOfTheStands) {
+  // The stands' fronts (m from the centre along x and z), the wall in front of the first row and
+  // their rise over their depth.
+  constexpr float kEndFront = 64, kSideFront = 42, kWall = 1.6f;
+  constexpr float kEndSlope = 11.0f / 18, kSideSlope = 14.5f / 24;
+  struct Case {
+    const char* what;
+    Vector3 from;
+    float speed, angle;
+    Vector3 target;
+  } cases[] = {
+      {"a hard low shot into the west boards", {-45, 0.4f, -15}, 35, 0, {-60, 0.4f, -15}},
+      {"a ball lifted over the west boards onto the stand's wall", {-40, 0.11f, -15}, 24, 15, {-70, 0, -18}},
+      {"a clearance into the north stand's seats", {0, 0.11f, 25}, 28, 25, {0, 0, 60}},
+      {"a drive just over the east boards", {45, 0.11f, 5}, 26, 12, {70, 0, 5}},
+      {"a ball into the south-west corner", {-40, 0.6f, -25}, 30, 5, {-70, 0, -45}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartPlay({c.from.x, 0, c.from.z});
+    ball().SetHeight(c.from.y);
+    ball().StartHit(nullptr, c.speed, c.angle, c.target);
+    bool inside = false;
+    // Long enough to reach the stands, short of the restart that takes the ball back.
+    for (int i = 0; i < static_cast<int>(1.3f / kStep) && !inside; ++i) {
+      Frames(1);
+      Vector3 p = ball().position();
+      float endDepth = std::fabs(p.x) - kEndFront, sideDepth = std::fabs(p.z) - kSideFront;
+      inside = (endDepth > 0 && p.y < kWall + endDepth * kEndSlope - 0.3f) ||
+               (sideDepth > 0 && p.y < kWall + sideDepth * kSideSlope - 0.3f);
+      if (inside) ADD_FAILURE() << "inside a stand at (" << p.x << ", " << p.y << ", " << p.z << ")";
+    }
+    EXPECT_LT(std::fabs(ball().position().x), 75.0f);
+    EXPECT_LT(std::fabs(ball().position().z), 60.0f);
+  }
+}
+
 TEST_F(BallContactTest, LandingsSoonAfterTheKickCountForNothing) {
   ball().ResetPosition({0, 0.11f, 0});
   ball().StartHit(nullptr, 12, 0, {10, 0, 0});
