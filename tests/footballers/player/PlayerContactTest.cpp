@@ -268,7 +268,7 @@ TEST_F(PlayerContactTest, ATargetDirectionIsNeverZero) {
   }
 }
 
-// Parts of a footballer missing from a damaged template or model: contacts and dribbling go on
+// Pieces of a footballer missing from a damaged template or model: contacts and dribbling go on
 // without them.
 TEST_F(PlayerContactTest, AFootballerWithoutHisPartsStillMeetsTheBall) {
   Player& p = Spawn(home(), {0, 0, 0});
