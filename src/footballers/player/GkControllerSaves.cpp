@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
@@ -51,9 +52,9 @@ constexpr float kMotionTime = 0.5f;
 constexpr float kMotionSpeedHigh = 2.5f;
 constexpr float kMotionSpeed = 2;
 
-// The contact: a soft ball he may gather (m/s, m), the angles off his spine's up direction that
+// The contact: a soft ball he may gather (m/s, m), the angles off his body's up direction that
 // make a back touch and a glancing touch (degrees), and the parry's speed range (m/s), elevation
-// (degrees), spread (degrees) and reach (m).
+// (degrees), spread (degrees), reach (m) and least angle off his goal line (degrees).
 constexpr float kSoftBallSpeed = 15;
 constexpr float kSoftBallSlowSpeed = 12;
 constexpr float kSoftBallHeight = 1;
@@ -69,6 +70,7 @@ constexpr float kParryAngle = 15;
 constexpr int kParrySpread = 45;
 constexpr float kParryReach = 10;
 constexpr float kParryControlTime = 0.15f;
+constexpr float kParryLeastOutAngle = 20;
 
 // The dive at a dribbler's feet: the meeting point this near him (m), within the dribbler's run of
 // this long (s); the dive turns this far off the dribbler's way (degrees); this near the ball he
@@ -83,6 +85,35 @@ constexpr float kStealDistance = 0.5f;
 Vector3 MoveDirectionOf(const Player& p) {
   Vector3 d = p.motor ? VectorXZ::Normalize(p.motor->sc.direction) : Vector3(0);
   return VectorXZ::Magnitude(d) < 1e-5f ? p.direction() : d;
+}
+
+// The way his spine points along his body, toward the chest, whether he stands, crouches or lies
+// in a dive (the spine bone's own up axis points sideways in our rig); from the hips when the rig
+// lacks a chest, his upright when it lacks those too.
+Vector3 BodyUp(const Player& p) {
+  const std::pair<HumanBone, HumanBone> spans[] = {{HumanBone::Spine, HumanBone::Chest},
+                                                   {HumanBone::Hips, HumanBone::Spine}};
+  for (auto [from, to] : spans) {
+    Transform* a = p.GetBone(from);
+    Transform* b = p.GetBone(to);
+    if (!a || !b) continue;
+    Vector3 up = b->position() - a->position();
+    if (glm::length(up) > 1e-4f) return glm::normalize(up);
+  }
+  return p.transform().up();
+}
+
+// A parry's ground way turned so that it leaves the goal: a way into it is mirrored in the goal
+// line, and one along the line is lifted off it by the least angle.
+Vector3 ParryWayOut(Vector3 away, Vector3 out) {
+  out = VectorXZ::Normalize(out);
+  if (VectorXZ::Magnitude(out) < 1e-5f) return away;
+  float along = glm::dot(away, out);
+  if (along < 0) away -= 2 * along * out;
+  float least = std::sin(glm::radians(kParryLeastOutAngle));
+  if (std::fabs(along) >= least) return away;
+  Vector3 across = VectorXZ::Normalize(away - glm::dot(away, out) * out);
+  return across * std::cos(glm::radians(kParryLeastOutAngle)) + out * least;
 }
 }  // namespace
 
@@ -267,7 +298,7 @@ bool GkController::OnBallCollision() {
     Log::Info("gk -> soft ball");
   }
   Transform* spine = player->GetBone(HumanBone::Spine);
-  float a = spine ? Geom::VectorAngle(spine->up(), b->position() - spine->position()) : 0;
+  float a = spine ? Geom::VectorAngle(BodyUp(*player), b->position() - spine->position()) : 0;
   if (a > kBackTouchAngle) {
     Log::Info("gk -> back touch : " + std::to_string(a));
     return false;
@@ -286,6 +317,7 @@ bool GkController::OnBallCollision() {
   if (VectorXZ::Magnitude(away) < 1e-5f) away = VectorXZ::Normalize(actionDirection);
   if (VectorXZ::Magnitude(away) < 1e-5f) away = player->direction();
   away = Geom::RotateDirection(away, static_cast<float>(Random::Range(-kParrySpread, kParrySpread)));
+  if (Goal* g = goal()) away = ParryWayOut(away, g->direction);
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->CheckAndPlayReactionSound(10);
   b->StartHit(player, std::clamp(speed, kParryMinSpeed, kParryMaxSpeed), kParryAngle,
               b->position() + away * kParryReach);
