@@ -17,15 +17,21 @@ SceneObject::~SceneObject() {
   _components.clear();
 }
 
+std::uint64_t SceneObject::_hierarchyGeneration = 1;
+
 bool SceneObject::activeInHierarchy() const {
-  if (!_activeSelf || _destroyed) return false;
-  return _parent ? _parent->activeInHierarchy() : _rootScene != nullptr;
+  if (_activeGeneration == _hierarchyGeneration) return _activeCached;
+  bool active = _activeSelf && !_destroyed && (_parent ? _parent->activeInHierarchy() : _rootScene != nullptr);
+  _activeCached = active;
+  _activeGeneration = _hierarchyGeneration;
+  return active;
 }
 
 void SceneObject::SetActive(bool active) {
   if (active == _activeSelf) return;
   bool was = activeInHierarchy();
   _activeSelf = active;
+  ++_hierarchyGeneration;
   bool now = activeInHierarchy();
   if (was != now) PropagateActivation(now);
 }
@@ -78,6 +84,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     std::unique_ptr<SceneObject> out = std::move(*it);
     _children.erase(it);
     out->_parent = nullptr;
+    ++_hierarchyGeneration;
     return out;
   }
   return nullptr;
@@ -88,6 +95,7 @@ void SceneObject::AttachChild(std::unique_ptr<SceneObject> child, int index) {
   DEBUG_ASSERT(!transform().IsChildOf(child->transform()), "an object is never attached under itself or its children");
   child->_parent = this;
   child->_rootScene = nullptr;
+  ++_hierarchyGeneration;
   SceneObject& ref = *child;
   if (index < 0 || index >= static_cast<int>(_children.size()))
     _children.push_back(std::move(child));

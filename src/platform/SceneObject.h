@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,10 +91,14 @@ class SceneObject {
   // Scene-graph internals used by Transform, Scene and the engine.
   std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
   void AttachChild(std::unique_ptr<SceneObject> child, int index = -1);
-  void SetSceneRoot(Scene* scene) { _rootScene = scene; }
+  void SetSceneRoot(Scene* scene) {
+    _rootScene = scene;
+    ++_hierarchyGeneration;
+  }
   void MarkDestroyed() {
     _destroyed = true;
     _alive.reset();
+    ++_hierarchyGeneration;
   }
   int ChildIndex(const SceneObject& child) const;
   void MoveChild(int from, int to);
@@ -114,6 +119,12 @@ class SceneObject {
   int _layer = 0;
   SceneObject* _parent = nullptr;
   Scene* _rootScene = nullptr;  // set on top-level objects only
+  // activeInHierarchy is asked of every component's object every frame: each object keeps its
+  // last answer, good until any object's activity, parent, scene or destruction changes.
+  mutable std::uint64_t _activeGeneration = 0;
+  mutable bool _activeCached = false;
+  // Only ever grows (a cache tag, not state to reset): a reset could make old answers look fresh.
+  static std::uint64_t _hierarchyGeneration;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
 };

@@ -125,6 +125,33 @@ TEST_F(EngineTest, InactiveObjectsAreCreatedOnFirstActivation) {
   EXPECT_EQ(journal, (std::vector<std::string>{"probe.create", "probe.enable"}));
 }
 
+// An object's answer follows every change above it, asked before and after each: a grandparent
+// switched off and on, a move under an inactive parent and out again, a destroyed parent.
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {
+  SceneObject& top = engine->CreateObject("top");
+  SceneObject& mid = engine->CreateObject("mid", &top.transform());
+  SceneObject& leaf = engine->CreateObject("leaf", &mid.transform());
+  SceneObject& off = engine->CreateObject("off");
+  off.SetActive(false);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  top.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(&off.transform());
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  leaf.transform().SetParent(&mid.transform());
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  leaf.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  EXPECT_TRUE(mid.activeInHierarchy());
+  leaf.SetActive(true);
+  engine->Destroy(mid);
+  engine.Frames(1);
+  EXPECT_TRUE(top.activeInHierarchy());
+  EXPECT_EQ(engine->Find("leaf"), nullptr);
+}
+
 TEST_F(EngineTest, RoutinesRunTheirFirstStepAtOnceAndStopWithTheirObject) {
   SceneObject& o = engine->CreateObject("r");
   Counter& c = o.AddComponent<Counter>();
