@@ -25,6 +25,18 @@
 #include "support/TestEngine.h"
 #include "support/TestStorage.h"
 
+// An engine without window for the game's own scenes: the game's components, animation, silent
+// audio and physics at one step of kStep a frame, each frame lasting frameTime.
+inline std::unique_ptr<TestEngine> MakeMatchEngine(double frameTime, float kStep) {
+  auto engine = std::make_unique<TestEngine>(frameTime, true);
+    RegisterComponentTypes((*engine)->registry());
+    (*engine)->AddService(std::make_unique<platform::AnimationService>());
+    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
+    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
+    platform::Time::SetFixedDeltaTime(kStep);
+  return engine;
+}
+
 // The game's own match scene, loaded in an engine without window, one physics step a frame.
 class MatchFixture : public ::testing::Test {
  protected:
@@ -34,12 +46,7 @@ class MatchFixture : public ::testing::Test {
     platform::Random::SeedForTests(7);
     GameSettings::Create();
     User::isQuickGame = true;
-    engine = std::make_unique<TestEngine>(frameTime, true);
-    RegisterComponentTypes((*engine)->registry());
-    (*engine)->AddService(std::make_unique<platform::AnimationService>());
-    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
-    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
-    platform::Time::SetFixedDeltaTime(kStep);
+    engine = MakeMatchEngine(frameTime, kStep);
     Game::Initialize(MakeMatch());
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(1);

@@ -21,6 +21,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "match/MatchFixture.h"
 #include "support/TestEngine.h"
 #include "support/TestStorage.h"
 
@@ -43,12 +44,7 @@ class MatchPlayTest : public ::testing::Test {
     GameSettings::data->matchTime = 0;
     GameSettings::data->controlMode = ControlMode::AutomaticTouch;
     Game::match = nullptr;
-    engine = std::make_unique<TestEngine>(kStep, true);
-    RegisterComponentTypes((*engine)->registry());
-    (*engine)->AddService(std::make_unique<platform::AnimationService>());
-    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
-    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
-    platform::Time::SetFixedDeltaTime(kStep);
+    engine = MakeMatchEngine(kStep, kStep);
     if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(1);

@@ -156,12 +156,7 @@ class MenuPauseSquadsTest : public MenuPauseTest {
     GameSettings::Create();
     GameSettings::data->matchTime = 0;
     Game::match = nullptr;
-    engine = std::make_unique<TestEngine>(kStep, true);
-    RegisterComponentTypes((*engine)->registry());
-    (*engine)->AddService(std::make_unique<platform::AnimationService>());
-    (*engine)->AddService(std::make_unique<platform::AudioSystem>(platform::AudioSystem::Output::Silent));
-    (*engine)->AddService(std::make_unique<platform::PhysicsService>());
-    platform::Time::SetFixedDeltaTime(kStep);
+    engine = MakeMatchEngine(kStep, kStep);
     if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
     (*engine)->scenes().LoadScene("_game");
     engine->Frames(2);
