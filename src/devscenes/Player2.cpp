@@ -31,8 +31,10 @@ void Player2::Read(const ContentReader& r) {
   r.Get("isDribbling", isDribbling);
   r.Get("speedRate", speedRate);
   if (const Json* list = r.List("points"))
-    for (const Json& p : *list)
+    for (const Json& p : *list) {
       if (SceneObject* o = p.is_string() ? r.Resolve(p.get<std::string>()) : nullptr) points.push_back(&o->transform());
+      else r.Damaged("points", "paths of scene objects");
+    }
   moveTarget = PointOf(r, "moveTarget");
   lookTarget = PointOf(r, "lookTarget");
   ballPoint = PointOf(r, "ballPoint");
