@@ -6,11 +6,16 @@
 #include "devscenes/CharacterLocomotion2.h"
 #include "devscenes/CharacterMotor2.h"
 #include "footballers/LookController.h"
+#include "footballers/ModelPlayer.h"
+#include "footballers/PartFinder.h"
+#include "footballers/PlayerLoader.h"
 #include "footballers/input/InputManager.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Animator.h"
 #include "platform/CharacterController.h"
 #include "platform/ContentReader.h"
+#include "platform/Engine.h"
+#include "platform/HumanBone.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody.h"
@@ -38,6 +43,7 @@ void Player2::Read(const ContentReader& r) {
   moveTarget = PointOf(r, "moveTarget");
   lookTarget = PointOf(r, "lookTarget");
   ballPoint = PointOf(r, "ballPoint");
+  r.Get("headPref", headPref);
 }
 
 void Player2::OnCreate() {
@@ -50,11 +56,23 @@ void Player2::OnCreate() {
 }
 
 void Player2::OnStart() {
+  AddHead();
   if (Ball2* b = ball()) _ballAnim = b->GetComponent<Animator>();
   _recording = true;
   _frames.clear();
   if (motor && moveTarget)
     motor->Go(moveTarget->position(), lookTarget ? lookTarget->position() : moveTarget->position(), kStoppingDistance);
+}
+
+void Player2::AddHead() {
+  Transform* bone = animator && !headPref.empty() ? animator->GetBoneTransform(HumanBone::Head) : nullptr;
+  SceneObject* head = bone && Engine::current ? Engine::current->Instantiate(headPref, bone) : nullptr;
+  if (!head) return;
+  head->transform().SetLocalPosition(Vector3(0));
+  head->transform().SetLocalScale(Vector3(1));
+  head->transform().SetLocalRotation(ModelPlayer::_headRotation);
+  for (int i = 2; i <= PlayerLoader::hairStyleCount; ++i)
+    if (SceneObject* hair = PartFinder::Find(*head, "h" + std::to_string(i))) Engine::current->Destroy(*hair);
 }
 
 Ball2* Player2::ball() const { return Ball2::current.get(); }

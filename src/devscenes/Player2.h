@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -43,6 +44,8 @@ class Player2 : public platform::Component, public platform::RootMotionReceiver 
   CharacterMotor2* motor = nullptr;
   CharacterLocomotion2* locomotion = nullptr;
   LookController* lc = nullptr;
+  // The head template set on his head bone, with the first of its hair styles.
+  std::string headPref;
 
   platform::Vector3 position() const;
   void SetPosition(platform::Vector3 p);
@@ -73,6 +76,7 @@ class Player2 : public platform::Component, public platform::RootMotionReceiver 
     platform::Quaternion bodyRotation;
     platform::Vector3 ballPosition;
   };
+  void AddHead();
   bool PlaybackStep();
   void ControlStep();
   void Record();

@@ -229,10 +229,10 @@ def player_scene():
         {"type": "CharacterMotor2", "rotationSpeed": 6, "speedDampTime": 0.1, "maxSpeed": 7, "acceleration": 4},
         {"type": "CharacterLocomotion2", "runSpeedRate": 0.75, "sprintSpeedRate": 1},
         {"type": "Player2", "isLook": True, "speedRate": 0.75, "moveTarget": "/point1", "lookTarget": "/Ball",
-         "ballPoint": "/Player2/ballPoint", "points": ["/point1", "/point2"]}],
+         "ballPoint": "/Player2/ballPoint", "points": ["/point1", "/point2"], "headPref": "head1"}],
         [point("ballPoint", (0.12, 0.11, 0.45))], position=[-6, 0, -4], rotation=[0, 30, 0])
     rig = obj("CameraRig", [{"type": "CameraController2", "target": "/Player2", "moveSpeed": 2}],
-              [camera("cam", (-5, 5, -9), (0, 1, 0))], position=[-6, 0, -4])
+              [camera("cam", (5, 3.5, 8), (0, 1, 0))], position=[-6, 0, -4])
     objs = [light(), rig, pitch(), obj("InputManager", [{"type": "InputManager"}]), footballer,
             ball("Ball", (2, 0.11, 6), {}), marker("point1", (2, 0.02, 4), "C6F432", 0.5, "Cube"),
             point("point2", (-4, 0, 8)),
