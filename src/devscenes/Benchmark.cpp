@@ -12,6 +12,7 @@
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
 #include "platform/QualitySettings.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Shader.h"
@@ -65,6 +66,23 @@ void ReadMaterials(const ContentReader& r, const char* key, std::vector<std::sha
     if (entry.is_object()) out.push_back(ReadMaterial(r.Entry(entry)));
     else r.Damaged(key, "materials");
   }
+}
+
+SceneObject* FindNamed(Transform& t, const std::string& name) {
+  if (t.object().name() == name) return &t.object();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (SceneObject* o = FindNamed(*t.GetChild(i), name)) return o;
+  return nullptr;
+}
+
+// An object of that name at any depth of the loaded scenes (the stadium's crowd sits under
+// its stands' holder).
+SceneObject* FindInScenes(const std::string& name) {
+  if (!Engine::current) return nullptr;
+  for (const auto& scene : Engine::current->scenes().loaded())
+    for (const auto& root : scene->roots())
+      if (SceneObject* o = FindNamed(root->transform(), name)) return o;
+  return nullptr;
 }
 
 bool IsOn(const Toggle* t) { return !t || t->isOn(); }
@@ -221,7 +239,7 @@ void Benchmark::Crowds_Changed(bool on) {
   if (!_crowdsFound && Engine::current) {
     _crowdsFound = true;
     for (int i = 1; i <= kCrowdSections; ++i) {
-      SceneObject* o = Engine::current->Find("crowds" + std::to_string(i));
+      SceneObject* o = FindInScenes("crowds" + std::to_string(i));
       if (!o) continue;
       _crowds.push_back(o);
       std::vector<MeshRenderer*> renderers;
@@ -240,7 +258,7 @@ void Benchmark::Shadows_Changed(bool on) {
 void Benchmark::Stadium_Changed(bool on) {
   if (!_stadiumFound && Engine::current) {
     _stadiumFound = true;
-    _stadium = Engine::current->Find("stadium_1");
+    _stadium = FindInScenes("stadium_1");
   }
   if (_stadium) _stadium->SetActive(on);
 }

@@ -24,7 +24,7 @@ constexpr float kBackwardsRate = 0.6f;     // speed rate when the way lies behin
 void CharacterMotor2::Read(const ContentReader& r) {
   r.Get("speedDampTime", speedDampTime);
   r.Get("rotationSpeed", rotationSpeed);
-  sc.Read(r);
+  if (const Json* fields = r.Map("sc")) sc.Read(r.Entry(*fields));
 }
 
 void CharacterMotor2::OnCreate() {

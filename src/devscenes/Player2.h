@@ -83,7 +83,6 @@ class Player2 : public platform::Component, public platform::RootMotionReceiver 
   Ball2* ball() const;
 
   platform::Animator* _ballAnim = nullptr;
-  platform::Quaternion _q{1, 0, 0, 0};
   bool _stop = true;
   double _lastHitTime = -1;
   float _lastDist = 0;

@@ -19,6 +19,8 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/Toggle.h"
+#include "platform/MeshRenderer.h"
 #include "support/TestEngine.h"
 #include "support/TestStorage.h"
 
@@ -193,6 +195,69 @@ TEST(BenchmarkScene, AMatchAfterTheBenchmarkCullsThroughTheMatchCamera) {
   EXPECT_NE(CullingManager::CullingCamera(), nullptr);
   EXPECT_EQ(CullingManager::CullingCamera(), Game::cam->activeCam());
   EXPECT_NE(Time::targetFrameRate(), 1000);
+  engine.reset();
+}
+
+// The panel's switches reach the stadium it loaded: its crowd, its stands and the grass.
+TEST(BenchmarkScene, ItsSwitchesHideTheCrowdAndTheStadiumAndChangeTheGrass) {
+  TestStorage storage;
+  GameSettings::Create();
+  auto engine = MakeSceneEngine(0.02, false);
+  (*engine)->scenes().LoadScene("_benchmark");
+  engine->Frames(3);
+  ASSERT_TRUE(Benchmark::current);
+  Benchmark& b = *Benchmark::current;
+  SceneObject* crowd = (*engine)->Find("crowds/crowds1");
+  SceneObject* stands = (*engine)->Find("stadium_1");
+  ASSERT_TRUE(crowd && stands && b.crowds && b.stadium && b.grassRenderer);
+  b.crowds->SetIsOn(false);
+  b.stadium->SetIsOn(false);
+  EXPECT_FALSE(crowd->activeSelf());
+  EXPECT_FALSE(stands->activeSelf());
+  b.crowds->SetIsOn(true);
+  b.stadium->SetIsOn(true);
+  EXPECT_TRUE(crowd->activeSelf());
+  EXPECT_TRUE(stands->activeSelf());
+  ASSERT_GE(b.grassMats.size(), 2u);
+  b.NextGrass_Click();
+  EXPECT_EQ(b.grass, 1);
+  EXPECT_EQ(b.grassRenderer->material, b.grassMats[1]);
+  b.Grass_Changed(99);  // no such material: the first
+  EXPECT_EQ(b.grassRenderer->material, b.grassMats[0]);
+  engine.reset();
+}
+
+// Nobody at the controls, the benchmark measures every option in turn and leaves the panel
+// as it found it.
+TEST(BenchmarkScene, UnattendedItMeasuresEachOptionAndPutsThePanelBack) {
+  TestStorage storage;
+  GameSettings::Create();
+  auto engine = MakeSceneEngine(0.02, true);
+  (*engine)->scenes().LoadScene("_benchmark");
+  engine->Frames(2);
+  ASSERT_TRUE(Benchmark::current);
+  Benchmark& b = *Benchmark::current;
+  std::vector<bool> switches;
+  for (Toggle* t : {b.culling, b.motion, b.crowds, b.shadows, b.highTexture, b.antiAliasing, b.stadium}) {
+    ASSERT_NE(t, nullptr);
+    switches.push_back(t->isOn());
+  }
+  const int grass = b.grass, objs = b.objs;
+  ASSERT_TRUE(b.sweep().running());
+  EXPECT_FALSE(b.isPaused());
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 2000 && b.sweep().running(); ++i) engine->Frames(1);
+  std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(b.sweep().finished());
+  ASSERT_EQ(b.sweep().results().size(), b.sweep().stepCount());
+  for (const char* option : {"as authored:", "culling off:", "shadows off:", "anti-aliasing on:", "grass 2:", "objects 7:"})
+    EXPECT_NE(printed.find(option), std::string::npos) << option;
+  std::vector<bool> after;
+  for (Toggle* t : {b.culling, b.motion, b.crowds, b.shadows, b.highTexture, b.antiAliasing, b.stadium})
+    after.push_back(t->isOn());
+  EXPECT_EQ(after, switches);
+  EXPECT_EQ(b.grass, grass);
+  EXPECT_EQ(b.objs, objs);
   engine.reset();
 }
 

@@ -221,12 +221,15 @@ def goal_scene():
 
 # ---------------------------------------------------------------- prototype footballer
 def player_scene():
+    with open(os.path.join(content, "templates", "player.json"), encoding="utf-8") as f:
+        look = next(c for c in json.load(f)["components"] if c["type"] == "LookController")
     footballer = obj("Player2", [
         {"type": "ModelInstance", "model": "models/player.glb"},
         {"type": "Animator", "controller": "animators/footballer.json"},
         {"type": "CharacterController", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
-        {"type": "LookController"},
-        {"type": "CharacterMotor2", "rotationSpeed": 6, "speedDampTime": 0.1, "maxSpeed": 7, "acceleration": 4},
+        look,
+        {"type": "CharacterMotor2", "rotationSpeed": 6, "speedDampTime": 0.1,
+         "sc": {"maxSpeed": 7, "acceleration": 4, "deceleration": 8}},
         {"type": "CharacterLocomotion2", "runSpeedRate": 0.75, "sprintSpeedRate": 1},
         {"type": "Player2", "isLook": True, "speedRate": 0.75, "moveTarget": "/point1", "lookTarget": "/Ball",
          "ballPoint": "/Player2/ballPoint", "points": ["/point1", "/point2"], "headPref": "head1"}],
