@@ -62,12 +62,13 @@ void Ball2::OnCreate() {
   if (Transform* s = transform().Find("skin")) {
     skin = s;
     skin->SetParent(nullptr, true);
+    _skinObject = &skin->object();
   }
 }
 
 void Ball2::OnDestroy() {
   if (current.get() == this) current = nullptr;
-  if (skin && Engine::current) Engine::current->Destroy(skin->object());
+  if (SceneObject* o = _skinObject.get(); o && Engine::current) Engine::current->Destroy(*o);
   skin = nullptr;
 }
 
@@ -88,7 +89,7 @@ void Ball2::ShowCurve() {
 }
 
 void Ball2::OnAfterAnimation() {
-  if (!skin) return;
+  if (!skin || !_skinObject) return;
   skin->SetPosition(transform().position());
   if (rigidbody && !rigidbody->isKinematic()) Rotate(rigidbody->velocity());
 }
@@ -96,7 +97,7 @@ void Ball2::OnAfterAnimation() {
 void Ball2::Rotate(Vector3 velocity) {
   Vector3 ground = Ground(velocity);
   float v = std::min(glm::length(ground), kMaxRollSpeed);
-  if (v <= 0 || !skin) return;
+  if (v <= 0 || !skin || !_skinObject) return;
   float angle = v * 360 / kCircumference * Time::deltaTime();
   Vector3 dir = glm::normalize(ground);
   skin->Rotate(Vector3(0, 0, -1), angle * dir.x, Transform::Space::World);

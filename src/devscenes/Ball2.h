@@ -74,6 +74,7 @@ class Ball2 : public platform::Component, public platform::ContactHandler {
  private:
   void ShowCurve();
 
+  platform::Weak<platform::SceneObject> _skinObject;  // the detached skin, gone with the scene
   std::optional<platform::Vector3> _landingPoint;
   bool _inFlight = false;
   std::vector<platform::Vector3> _curvePoints;

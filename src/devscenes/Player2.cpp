@@ -176,7 +176,6 @@ void Player2::MoveBall(Vector3 target, float speed) {
   Vector3 p = b->position(), d = target - p;
   float step = speed * Time::deltaTime();
   b->transform().SetPosition(glm::length(d) <= step ? target : p + glm::normalize(d) * step);
-  if (b->skin) b->skin->SetPosition(b->position());
 }
 
 void Player2::OnAfterAnimation() {
