@@ -19,6 +19,8 @@ Weak<Ball2> Ball2::current;
 
 namespace {
 constexpr float kMinCurve = 1e-4f;  // m: a smaller bulge is a straight way
+constexpr float kRollingDeceleration = 1.2f;  // m/s² the grass takes off a rolling ball
+constexpr float kOnGround = 0.03f;            // m above its resting height: the ball rolls
 constexpr float kGizmoRadius = 0.1f;
 const Color kCurveColor{1, 0.92f, 0.016f, 1};
 
@@ -63,6 +65,8 @@ void Ball2::OnCreate() {
     skin = s;
     skin->SetParent(nullptr, true);
     _skinObject = &skin->object();
+    // Moved out while the ball itself is being activated, the skin would miss that activation.
+    if (skin->object().activeInHierarchy()) skin->object().PropagateActivation(true);
   }
 }
 
@@ -86,6 +90,19 @@ void Ball2::ShowCurve() {
   if (!start || !target) return;
   _curvePoints = GetCurvePoints(start->position(), target->position(), curveDistance, curveSide, pointCount);
   _gizmos.Spheres(*start, "curve", _curvePoints, kCurveColor, kGizmoRadius);
+}
+
+// On the grass, once down from its flight, the ball slows to a stop.
+void Ball2::OnFixedStep() {
+  if (!rigidbody || rigidbody->isKinematic() || _inFlight) return;
+  if (position().y > transform().lossyScale().y + kOnGround) return;
+  Vector3 v = rigidbody->velocity();
+  Vector3 ground = Ground(v);
+  float speed = glm::length(ground);
+  if (speed <= 0) return;
+  float slower = std::max(0.0f, speed - kRollingDeceleration * Time::fixedDeltaTime());
+  Vector3 kept = ground * (slower / speed);
+  rigidbody->SetVelocity({kept.x, v.y, kept.z});
 }
 
 void Ball2::OnAfterAnimation() {

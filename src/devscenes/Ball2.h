@@ -67,6 +67,7 @@ class Ball2 : public platform::Component, public platform::ContactHandler {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnFixedStep() override;
   void OnAfterAnimation() override;
   void OnDestroy() override;
   void OnContactBegin(const platform::Contact& contact) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,9 +86,12 @@ TEST_F(DevScene, TheStruckBallLandsOnThePlannedMark) {
   ASSERT_TRUE(RunUntil([&] { return ball.landingPoint().has_value(); }, 5));
   EXPECT_LT(VectorXZ::Distance(*ball.landingPoint(), At(e(), "landing")), 0.5f);
   EXPECT_EQ(ball.curvePoints().size(), static_cast<size_t>(ball.pointCount + 2));
-  // The skin has rolled with the ball and stays on it.
+  // The skin, detached from the ball, is drawn and stays on it.
   ASSERT_NE(ball.skin, nullptr);
   EXPECT_LT(glm::length(ball.skin->position() - ball.position()), 1e-4f);
+  MeshRenderer* skin = ball.skin->object().GetComponent<MeshRenderer>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_NE(std::find(MeshRenderer::all().begin(), MeshRenderer::all().end(), skin), MeshRenderer::all().end());
 }
 
 TEST_F(DevScene, TheShotAtTheGoalIsSeenOnTargetAndDetectedInTheGoal) {

@@ -168,7 +168,9 @@ def benchmark():
 def ball_scene():
     extra = {"pointCount": 10, "curveSide": 1, "curveDistance": 3, "start": "/start", "target": "/target",
              "boxObj": "/box", "targetObj": "/landing", "kickAngle": 32, "kickOnStart": True}
-    objs = [light(), camera("cam", (-14, 9, -10), (2, 0, 8)), pitch(),
+    rig = obj("CameraRig", [{"type": "CameraController2", "target": "/Ball", "moveSpeed": 1.5}],
+              [camera("cam", (7, 3.5, 5), (0, 0.3, -2))], position=[0, 0, 0])
+    objs = [light(), rig, pitch(),
             ball("Ball", (0, 0.11, 0), extra), point("start", (0, 0, 0)), point("target", (4, 0, 18)),
             point("box", (0, 0, 0)), marker("landing", (6, 0.02, 16), "FF5A36", 0.6),
             canvas([caption("Prototype ball", ["Struck at the start to land on the red mark (Space again)",
