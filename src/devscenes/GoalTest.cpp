@@ -4,6 +4,7 @@
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
 #include "platform/RaycastHit.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 
 using namespace platform;
@@ -22,6 +23,7 @@ void GoalTest::Read(const ContentReader& r) {
   ball1 = PointOf(r, "ball1");
   ball2 = PointOf(r, "ball2");
   r.Ref("collider", collider);
+  r.Ref("label", label);
 }
 
 void GoalTest::OnFrame() {
@@ -38,4 +40,5 @@ void GoalTest::OnTriggerBegin(Collider& other) {
   if (_goal || !ball1 || &other.object() != &ball1->object()) return;
   _goal = true;
   Log::Info("goal: the ball entered the goal's box");
+  if (label) label->text = "Goal detected: the ball is in";
 }

@@ -5,7 +5,8 @@
 
 namespace platform {
 class Collider;
-}
+class Text;
+}  // namespace platform
 
 // The goal prototype: each frame a ray from ball2 towards ball1 is tested against the goal's
 // box, and the line between them shows green on a hit, red otherwise. It also notes when
@@ -17,6 +18,7 @@ class GoalTest : public platform::Component, public platform::ContactHandler {
   platform::Transform* ball1 = nullptr;
   platform::Transform* ball2 = nullptr;
   platform::Collider* collider = nullptr;
+  platform::Text* label = nullptr;  // tells of the goal once it is detected
 
   bool isHit() const { return _hit; }
   bool goalDetected() const { return _goal; }

@@ -22,6 +22,7 @@
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Engine.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Text.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -106,6 +107,8 @@ TEST_F(DevScene, TheShotAtTheGoalIsSeenOnTargetAndDetectedInTheGoal) {
       },
       4));
   EXPECT_TRUE(everOnTarget);
+  ASSERT_NE(test->label, nullptr);
+  EXPECT_EQ(test->label->text.rfind("Goal detected", 0), 0u);
 }
 
 TEST_F(DevScene, TheGoalTestSeesAShotWideOfTheGoalAsOffTargetAndNoGoal) {

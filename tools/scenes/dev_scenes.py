@@ -213,12 +213,13 @@ def goal_scene():
     g = goal("Goal", (0, 0, 0), 180)
     for c in g["children"]:
         if c["name"] == "box":
-            c["components"].append({"type": "GoalTest", "ball1": "/Ball", "ball2": "/spot", "collider": "/Goal/box"})
+            c["components"].append({"type": "GoalTest", "ball1": "/Ball", "ball2": "/spot", "collider": "/Goal/box",
+                                    "label": "/Canvas/caption/line3"})
     extra = {"targetObj": "/aim", "kickAngle": 16, "kickOnStart": True}
     objs = [light(), camera("cam", (5, 2.6, -19), (0, 1, 0)), pitch(), g, ball("Ball", (0.8, 0.11, -11), extra),
             point("spot", (0.8, 0.11, -11)), point("aim", (-1.6, 0.11, 1.2)),
             canvas([caption("Prototype goal", ["A ray from the spot through the ball against the goal's box",
-                                               "Green: on target; the goal shows once the ball is in"])])]
+                                               "Green: on target, red: wide", "No goal yet"])])]
     write("_goal", objs)
 
 # ---------------------------------------------------------------- prototype footballer
