@@ -40,6 +40,7 @@
 #include "match/team/Team.h"
 #include "ui/HudTypes.h"
 #include "foundation/geometry/PolygonControl.h"
+#include "devscenes/DevSceneTypes.h"
 #include "devscenes/Benchmark.h"
 #include "devscenes/HubDemo.h"
 #include "devscenes/WidgetGallery.h"
@@ -126,6 +127,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<CullingManager>("CullingManager");
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
+  RegisterDevSceneTypes(registry);
   registry.Add<HubDemo>("HubDemo");
   registry.Add<WidgetGallery>("WidgetGallery");
 }

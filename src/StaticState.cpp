@@ -15,6 +15,7 @@
 #include "data/User.h"
 #include "data/players/PlayerData.h"
 #include "data/players/PosInfo.h"
+#include "devscenes/Ball2.h"
 #include "devscenes/Benchmark.h"
 #include "footballers/PlayerLoader.h"
 #include "footballers/PlayerCircle.h"
@@ -106,6 +107,7 @@ void ResetStaticState() {
 
   // The game: match, footballers, interface, menus, developer scenes.
   Benchmark::Reset();
+  Ball2::Reset();
   Game::Reset();
   Team::Reset();
   PointManager::Reset();
