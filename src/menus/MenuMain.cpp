@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/TeamData.h"
 #include "data/User.h"
+#include "menus/MenuDraw.h"
 #include "menus/MenuOrgs.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -69,7 +70,9 @@ void MenuMain::OnStart() {
     DialogBox::Show(kLoadErrorText, DialogButton::Ok, [](bool) { LoadingScreen::LoadScene(kHomeDelay, "_home", true); });
     return;
   }
-  if (User::team && User::team->squadUpdated) {
+  // The draw screen comes first; the squad message waits for a visit without a draw.
+  bool drawing = MenuDraw::current && MenuDraw::current->drawActive();
+  if (User::team && User::team->squadUpdated && !drawing) {
     User::team->squadUpdated = false;
     DialogBox::Show(kSquadUpdatedText, DialogButton::Ok, nullptr);
   }
