@@ -91,7 +91,11 @@ void TacticsEditor::ShowNearHandler(TacticalPlayer* piece, float radius) {
 }
 
 void TacticsEditor::FinishMove(TacticalPlayer* piece) {
-  if (TacticsPanel* panel = TacticsPanel::current) panel->UpdateLineUpList();
+  // Every change of the line-up is saved at once: a closed app keeps what the user set.
+  if (TacticsPanel* panel = TacticsPanel::current) {
+    panel->SaveTactics();
+    panel->UpdateLineUpList();
+  }
   OnFormationChanged();
   OnPlayerSelect(piece);
   TacticsPanel::Locked(false);

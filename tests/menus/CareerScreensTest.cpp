@@ -56,19 +56,22 @@ class CareerScreensTest : public SmallWorld {
 };
 
 TEST_F(CareerScreensTest, TheDrawRunsOnceHoweverOftenNextIsPressedAndShowsPotsThenGroups) {
-  // A continental group stage of 16 waits for its draw.
+  // A continental group stage waits for its draw.
+  Ref<OrgData> stars = OrgData::GetOrg(std::string("EUSL"));
+  ASSERT_TRUE(stars);
+  const std::size_t n = static_cast<std::size_t>(stars->teamCount), groups = n / 4;
+  ASSERT_GE(groups, 4u);
   List<Ref<TeamData>> teams;
   for (const Ref<TeamData>& t : TeamData::GetTeams())
-    if (t->type == TeamType::Club && teams.size() < 16) teams.push_back(t);
-  ASSERT_EQ(teams.size(), 16u);
-  Ref<GameData> draw = Competition::CreateGameData(3, OrgData::GetOrg(kStars), teams);
+    if (t->type == TeamType::Club && teams.size() < n) teams.push_back(t);
+  ASSERT_EQ(teams.size(), n);
+  Ref<GameData> draw = Competition::CreateGameData(3, stars, teams);
   draw->createGroups = true;
-  User::games.push_back(draw);
   OpenHub();
   ASSERT_TRUE(MenuDraw::current && MenuDraw::current->drawActive());
   EXPECT_EQ(MenuDraw::current->drawGame(), draw);
   ASSERT_TRUE(MenuDrawTeams::current && MenuDrawTeams::current->isShowing());
-  for (GridControl* pot : MenuDrawTeams::current->grids) EXPECT_EQ(pot->rows.size(), 4u) << "16 teams in 4 pots";
+  for (GridControl* pot : MenuDrawTeams::current->grids) EXPECT_EQ(pot->rows.size(), n / 4) << "equal pots";
 
   MenuDraw::current->Next_Click();
   MenuDraw::current->Next_Click();  // pressed again while the overlay waits
@@ -87,9 +90,10 @@ TEST_F(CareerScreensTest, TheDrawRunsOnceHoweverOftenNextIsPressedAndShowsPotsTh
   for (int g = 0; g < 4; ++g) listed += MenuDrawGroups::current->grids[static_cast<std::size_t>(g)]->rows.size();
   for (int g = 1; g <= 4; ++g) drawn += draw->GetGroupTeams(g).size();
   EXPECT_GT(drawn, 0u);
-  EXPECT_GT(listed, 0u) << "the drawn groups are listed";
-  for (std::size_t g = 4; g < MenuDrawGroups::current->grids.size(); ++g)
-    EXPECT_FALSE(MenuDrawGroups::current->grids[g]->object().activeSelf()) << "only four groups";
+  EXPECT_EQ(drawn, 16u);
+  EXPECT_EQ(listed, drawn) << "every drawn team in its group's list";
+  for (std::size_t g = 0; g < MenuDrawGroups::current->grids.size(); ++g)
+    EXPECT_EQ(MenuDrawGroups::current->grids[g]->object().activeSelf(), g < groups) << "a list per group";
 }
 
 TEST_F(CareerScreensTest, AShortSquadLeavesTheSlotsNobodyCanFillEmpty) {
@@ -121,6 +125,39 @@ TEST_F(CareerScreensTest, AShortSquadLeavesTheSlotsNobodyCanFillEmpty) {
     engine.reset();
     User::team->players = full;
   }
+}
+
+TEST_F(CareerScreensTest, APieceDroppedOnAnotherSlotSwapsTheLineUpAndTheNextSheetUsesIt) {
+  OpenHub();
+  ASSERT_TRUE(TacticsPanel::current && TacticsEditor::current);
+  TacticsPanel::current->Load();
+  auto pitch = TacticalPlayer::GetPlayers(PointType::Tactical);
+  auto bench = TacticalPlayer::GetPlayers(PointType::Subs);
+  ASSERT_EQ(pitch.size(), 11u);
+  ASSERT_FALSE(bench.empty());
+  TacticalPlayer* starter = nullptr;
+  for (TacticalPlayer* p : pitch)
+    if (!p->isGoalkeeper()) starter = p;
+  TacticalPlayer* sub = nullptr;
+  for (TacticalPlayer* p : bench)
+    if (!p->isGoalkeeper()) sub = p;
+  ASSERT_TRUE(starter && sub);
+  BoardSlot* slot = starter->point;
+  BoardSlot* benchSlot = sub->point;
+  // The bench piece dragged onto the starter.
+  sub->dragStartPosition = sub->position();
+  sub->SetPosition(slot->position() + platform::Vector2(10, 0));
+  TacticsEditor::current->OnPlayerDrop(sub);
+  engine->Frames(60);
+  EXPECT_EQ(slot->player, sub);
+  EXPECT_EQ(benchSlot->player, starter);
+  bool saved = false;
+  for (const TacticalPointData& e : TeamTactics::data->tacticalPoints)
+    if (e.id == slot->id()) saved = e.playerId == sub->data->id;
+  EXPECT_TRUE(saved) << "the saved tactics hold the new line-up";
+  bool onSheet = false;
+  for (const PlayerSquadInfo& e : Formation::GetUserSquad()) onSheet = onSheet || e.player == sub->data;
+  EXPECT_TRUE(onSheet) << "the next match's sheet plays him";
 }
 
 TEST(TacticsEditorTest, TheFormationNameCountsTheLines) {
