@@ -139,7 +139,7 @@ void TacticalPlayer::UpdateStatus() {
   UpdateOvrs();
   UpdateStrength();
   isDraggable = true;
-  UI::SetValue(this, "pos", PlayerPos::ToName(fieldPos()));
+  UI::SetValue(this, "pos", std::string(ToString(fieldPos())));
   if (graphic) graphic->color = PlayerPos::GetColor(mainPos());
   auto status = data ? TacticsPanel::GetStatusIcon(*data, DefaultIcon::Null) : nullptr;
   UI::SetValue(this, "status", status != nullptr);

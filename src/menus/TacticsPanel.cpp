@@ -80,10 +80,31 @@ void TacticsPanel::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
+namespace {
+// Layout needs the canvases on while the board is made; they go back as they were, so a panel
+// that shows goes on showing.
+class CanvasesOn {
+ public:
+  explicit CanvasesOn(UIMenu& menu) : _root(menu.rootCanvas), _own(menu.canvas) {
+    _rootWas = _root && _root->enabled();
+    _ownWas = _own && _own->enabled();
+    menu.BeginCanvas();
+  }
+  ~CanvasesOn() {
+    if (_root) _root->SetEnabled(_rootWas);
+    if (_own) _own->SetEnabled(_ownWas);
+  }
+
+ private:
+  Canvas* _root;
+  Canvas* _own;
+  bool _rootWas = false, _ownWas = false;
+};
+}  // namespace
+
 void TacticsPanel::OnStart() {
-  BeginCanvas();
+  CanvasesOn on(*this);
   SetupTacticalPoints();
-  EndCanvas();
 }
 
 TacticsEditor* TacticsPanel::editor() const { return TacticsEditor::current; }
@@ -203,7 +224,7 @@ void TacticsPanel::Load() {
   if (!_pointsReady) SetupTacticalPoints();
   if (!TeamTactics::data || TeamTactics::data->teamId != User::team->id) TeamTactics::Load(*User::team);
   Unload();
-  BeginCanvas();
+  CanvasesOn on(*this);
   TacticalPlayer::ResetData();
   for (BoardSlot* s : BoardSlot::points) s->player = nullptr;
   for (const Ref<PlayerData>& p : User::team->players) {
@@ -223,7 +244,6 @@ void TacticsPanel::Load() {
   if (App::isKVZ())
     if (PositioningPanel* positioning = PositioningPanel::current) positioning->ResetUI();
   _loadedTeamId = User::team->id;
-  EndCanvas();
 }
 
 void TacticsPanel::LoadTacticalPlayers() {
@@ -323,7 +343,7 @@ void TacticsPanel::UpdateLineUpList() {
   for (TacticalPlayer* piece : pitch) {
     RowValues values;
     values["name"] = UIValue(piece->data->shortNameC());
-    values["pos/value"] = UIValue(PlayerPos::ToName(piece->fieldPos()));
+    values["pos/value"] = UIValue(std::string(ToString(piece->fieldPos())));
     values["pos"] = UIValue(PlayerPos::GetColor(piece->mainPos()));
     values["ovr/value"] = UIValue(piece->posOvr());
     values["ovr"] = UIValue(Ability::GetColor(piece->posOvr()));
@@ -379,7 +399,7 @@ void TacticsPanel::ViewDetails(TacticalPlayer* piece) {
     ShowAttribute("Condition", player.attributes->condition);
   }
   UI::SetValue(this, "details/info/foot", Icon::GetFootIcon(player));
-  UI::SetValue(this, "details/info/pos/value", player.fieldPosName());
+  UI::SetValue(this, "details/info/pos/value", std::string(ToString(player.fieldPos)));
   UI::SetValue(this, "details/info/pos", PlayerPos::GetColor(player.mainPos));
   UI::SetValue(this, "details/info/name", player.name());
   UI::SetValue(this, "details/info/height", "Height\n" + std::to_string(player.height));

@@ -81,6 +81,13 @@ def listview(name, rect, rowobj, title="", grid=None, extra=None, header=True, c
     return o
 
 
+def plain_grid(name, rect, rowobj, grid=None):
+    r = dict(rowobj)
+    r.pop("parent", None)
+    comps = [rect, dict({"type": "GridControl"}, **(grid or {}))]
+    return obj(name, comps, [obj("Content", [rt((0, 0), (0, 0), (0, 1), (1, 1), (0, 1)), {"type": "CanvasGroup"}], [r])])
+
+
 def page(name, comp, children, canvas=True):
     comps = [stretch(), {"type": "Canvas"}, {"type": "CanvasGroup"}, comp]
     return obj(name, comps, children)
@@ -111,22 +118,19 @@ cal_row = row(88, [
         obj("skin", [stretch(), img("7B807840")]),
         obj("t1_name", [rt((-40, 0), (150, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 14, "Bold", DARK, "MiddleRight")]),
         obj("t1_logo", [rt((-24, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-        obj("pane", [rt((0, 0), (0, 0), (0.5, 0.5), (0.5, 0.5)), img("00000000")],
-            [obj("score", [rt((0, 0), (40, 26)), txt("", 14, "ExtraBold", DARK, "MiddleCenter")])]),
+        obj("pane", [rt((0, 0), (44, 26), (0.5, 0.5), (0.5, 0.5)), img("E3E9F1", cornerRadius=6)]),
+        obj("score", [rt((0, 0), (44, 26)), txt("", 14, "ExtraBold", DARK, "MiddleCenter")]),
         obj("t2_logo", [rt((24, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
         obj("t2_name", [rt((40, 0), (150, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 14, "Bold", DARK)]),
     ]),
 ])
-for c in cal_row["children"][1]["children"]:
-    if c["name"] == "pane":
-        c["components"] = [rt((0, 0), (44, 26), (0.5, 0.5), (0.5, 0.5)), img("E3E9F1", cornerRadius=6)]
 
 fix_row = row(70, [
     obj("sel", [rt((0, 0), (5, 0), (0, 0), (0, 1), (0, 0.5)), img(LIME)], active=False),
     obj("t1_name", [rt((-38, 0), (160, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 15, "Bold", DARK, "MiddleRight")]),
     obj("t1_logo", [rt((-22, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-    obj("pane", [rt((0, 0), (48, 28), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)],
-        [obj("score", [stretch(), txt("", 15, "ExtraBold", "FFFFFF", "MiddleCenter")])]),
+    obj("pane", [rt((0, 0), (48, 28), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)]),
+    obj("score", [rt((0, 0), (48, 28), (0.5, 0.5), (0.5, 0.5)), txt("", 15, "ExtraBold", "FFFFFF", "MiddleCenter")]),
     obj("t2_logo", [rt((22, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
     obj("t2_name", [rt((38, 0), (160, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 15, "Bold", DARK)]),
 ])
@@ -159,14 +163,14 @@ def goal_row():
 info = obj("info", [top_left(0, -52, 420, 170)], [
     obj("t1_logo", [rt((60, -40), (56, 56), (0, 1), (0, 1)), img("FFFFFF", preserveAspect=True)]),
     obj("t2_logo", [rt((-60, -40), (56, 56), (1, 1), (1, 1)), img("FFFFFF", preserveAspect=True)]),
-    obj("t1_name", [rt((60, -84), (120, 24), (0, 1), (0, 1)), txt("", 13, "ExtraBold", DARK, "MiddleCenter")]),
-    obj("t2_name", [rt((-60, -84), (120, 24), (1, 1), (1, 1)), txt("", 13, "ExtraBold", DARK, "MiddleCenter")]),
+    obj("t1_name", [rt((70, -84), (140, 24), (0, 1), (0, 1)), txt("", 12, "ExtraBold", DARK, "MiddleCenter")]),
+    obj("t2_name", [rt((-70, -84), (140, 24), (1, 1), (1, 1)), txt("", 12, "ExtraBold", DARK, "MiddleCenter")]),
     obj("score", [rt((0, -42), (110, 44), (0.5, 1), (0.5, 1)), txt("", 30, "ExtraBold", DARK, "MiddleCenter")]),
     obj("label", [rt((0, -80), (130, 22), (0.5, 1), (0.5, 1)), img(NAVY, cornerRadius=6)],
         [obj("text", [stretch(), txt("", 11, "Bold", "FFFFFF", "MiddleCenter")])], active=False),
-    obj("t1_str", [rt((60, -106), (100, 6), (0, 1), (0, 1)), img("DDE4EE", cornerRadius=3)],
+    obj("t1_str", [rt((70, -106), (100, 6), (0, 1), (0, 1)), img("DDE4EE", cornerRadius=3)],
         [obj("fill", [stretch(), img("00CCFF", cornerRadius=3, imageType="Filled", fillMethod="Horizontal", fillOrigin=0)])]),
-    obj("t2_str", [rt((-60, -106), (100, 6), (1, 1), (1, 1)), img("DDE4EE", cornerRadius=3)],
+    obj("t2_str", [rt((-70, -106), (100, 6), (1, 1), (1, 1)), img("DDE4EE", cornerRadius=3)],
         [obj("fill", [stretch(), img("00CCFF", cornerRadius=3, imageType="Filled", fillMethod="Horizontal", fillOrigin=0)])]),
 ])
 
@@ -174,11 +178,9 @@ calendar = page("Fixture", {"type": "MenuFixture", "menuName": "CALENDAR", "stat
                             "goals1Grid": "match/goals1", "goals2Grid": "match/goals2",
                             "calendarGrid": "calendar", "fixtureGrid": "fixture"}, [
     {"template": "background"},
-    listview("calendar", top_left(24, -88, 400, 540), cal_row, "CALENDAR", {"selRowColor": "FFFFFF"}),
-    pill("btn_prev", rt((236, 36), (186, 44), (0, 0), (0, 0), (0, 0)), "PREVIOUS", "24406B", "FFFFFF", FIX, "MenuFixture",
-         "PreviousPage_Click", 15),
-    pill("btn_next", rt((24, 36), (186, 44), (0, 0), (0, 0), (0, 0)), "NEXT", "24406B", "FFFFFF", FIX, "MenuFixture",
-         "NextPage_Click", 15),
+    listview("calendar", top_left(24, -88, 400, 560), cal_row, "CALENDAR", {"selRowColor": "FFFFFF"}),
+    pill("btn_prev", top_left(318, -96, 44, 36), "<", "24406B", "FFFFFF", FIX, "MenuFixture", "PreviousPage_Click", 18),
+    pill("btn_next", top_left(370, -96, 44, 36), ">", "24406B", "FFFFFF", FIX, "MenuFixture", "NextPage_Click", 18),
     listview("fixture", top_left(440, -88, 400, 592), fix_row, "", {"selRowColor": "E8F0FF"},
              extra=[obj("icon", [rt((-26, 0), (32, 32), (1, 0.5), (1, 0.5)), img("FFFFFF", preserveAspect=True)],
                         parent="header")]),
@@ -186,9 +188,9 @@ calendar = page("Fixture", {"type": "MenuFixture", "menuName": "CALENDAR", "stat
         obj("title", [rt((0, 0), (0, 52), (0, 1), (1, 1), (0.5, 1)), img(NAVY, cornerRadius=12)],
             [obj("text", [rt((20, 0), (-40, 0), (0, 0), (1, 1), (0, 0.5)), txt("MATCH INFO", 18, "ExtraBold")])]),
         info,
-        listview("goals1", top_left(10, -226, 185, 110), goal_row(), "", None, color="FFFFFF00"),
-        listview("goals2", top_left(205, -226, 185, 110), goal_row(), "", None, color="FFFFFF00"),
-        listview("stats", top_left(0, -340, 400, 252), stat_row(), "", None, color="FFFFFF"),
+        plain_grid("goals1", top_left(10, -196, 185, 130), goal_row()),
+        plain_grid("goals2", top_left(205, -196, 185, 130), goal_row()),
+        plain_grid("stats", top_left(0, -340, 400, 240), stat_row()),
     ]),
 ])
 # ---------------------------------------------------------------- standings, status and phases
@@ -202,10 +204,10 @@ def rank_row(h=46, small=False):
     children = [
         obj("qual", [rt((0, 0), (5, 0), (0, 0), (0, 1), (0, 0.5)), img("00BC00")], active=False),
         cell("rank", 10 if small else 16, 36, "", fs, "Bold", DARK, "MiddleCenter"),
-        obj("pos", [rt((58, 0), (12, 12), (0, 0.5), (0, 0.5)), img("FFFFFF", preserveAspect=True)], active=False),
+        obj("pos", [rt((58, 0), (16, 16), (0, 0.5), (0, 0.5)), img("5A6680", preserveAspect=True)], active=False),
         icon("logo", 64 if small else 90, 24 if small else 30),
         cell("name", 84 if small else 118, 110 if small else 240, "", fs, "Medium"),
-        obj("status", [rt((-12 if small else -20, 0), (18, 18), (1, 0.5), (1, 0.5)), img("FFFFFF", preserveAspect=True)],
+        obj("status", [rt((-12 if small else -30, 0), (18, 18), (1, 0.5), (1, 0.5)), img("FFFFFF", preserveAspect=True)],
             active=False),
         obj("cup", [rt((340, 0), (22, 22), (0, 0.5), (0, 0.5)), img("F8CC1B", preserveAspect=True,
                                                                      sprite="textures/ui/trophy_big.png")], active=False),
@@ -234,10 +236,10 @@ def result_row():
     return row(46, [
         obj("t1_name", [rt((-62, 0), (150, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 15, "Medium", DARK, "MiddleRight")]),
         obj("t1_logo", [rt((-44, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-        obj("pane", [rt((0, 0), (64, 30), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)], [
-            obj("t1_score", [rt((-16, 0), (24, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")]),
-            obj("div", [rt((0, 0), (14, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")]),
-            obj("t2_score", [rt((16, 0), (24, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")])]),
+        obj("pane", [rt((0, 0), (64, 30), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)]),
+        obj("t1_score", [rt((-16, 0), (24, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")]),
+        obj("div", [rt((0, 0), (14, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")]),
+        obj("t2_score", [rt((16, 0), (24, 0), (0.5, 0), (0.5, 1)), txt("", 16, "ExtraBold", "FFFFFF", "MiddleCenter")]),
         obj("t2_logo", [rt((44, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
         obj("t2_name", [rt((62, 0), (150, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 15, "Medium", DARK)]),
     ], color="FFFFFF00")
@@ -266,7 +268,7 @@ standings = page("league", {"type": "MenuStandings", "menuName": "Standings", "g
         obj("header", [rt((0, 0), (0, 52), (0, 1), (1, 1), (0.5, 1)), img(NAVY, cornerRadius=12)], [
             tab_button("btn_weekResults", 0, "Week 1 Matches", "WeekResults_Click"),
             tab_button("btn_nextMatches", 234, "Next Matches", "NextMatches_Click")]),
-        listview("list", rt((0, -26), (0, -52), (0, 0), (1, 1), (0.5, 0.5)), result_row(), "", None, color="FFFFFF"),
+        plain_grid("list", rt((0, -26), (0, -52), (0, 0), (1, 1), (0.5, 0.5)), result_row()),
     ]),
 ])
 # the table's own header holds the league's name
@@ -477,7 +479,7 @@ def badge(name, x, y, color="00CC66"):
                [obj("value", [stretch(), txt("", 20, "ExtraBold", "0A1630", "MiddleCenter")])])
 
 
-details = obj("details", [top_left(840, -60, 416, 600), img(NAVY + "E6", cornerRadius=14)], [
+details = obj("details", [top_left(840, -60, 416, 572), img(NAVY + "E6", cornerRadius=14)], [
     obj("info", [stretch()], [
         obj("photo", [rt((20, -20), (90, 90), (0, 1), (0, 1), (0, 1)), img("FFFFFF", preserveAspect=True)]),
         obj("name", [rt((124, -22), (270, 28), (0, 1), (0, 1), (0, 1)), txt("", 20, "ExtraBold")]),
@@ -495,9 +497,9 @@ details = obj("details", [top_left(840, -60, 416, 600), img(NAVY + "E6", cornerR
     obj("viewer", [rt((-20, 18), (140, 200), (1, 0), (1, 0), (1, 0))], [{"template": "PositionViewer"}]),
 ])
 details["children"][1] = {"name": "viewer", "template": "PositionViewer",
-                          "components": [dict(rt((-20, 18), (150, 210), (1, 0), (1, 0), (1, 0)), override=True)]}
+                          "components": [dict(rt((-16, 24), (120, 176), (1, 0), (1, 0), (1, 0)), override=True)]}
 chart = {"name": "chart", "template": "AbilityChart",
-         "components": [dict(rt((20, 18), (220, 210), (0, 0), (0, 0), (0, 0)), override=True)]}
+         "components": [dict(rt((150, 140), (200, 200), (0, 0), (0, 0), (0.5, 0.5)), override=True)]}
 details["children"].append(chart)
 
 lineup_row = row(30, [obj("pos", [rt((22, 0), (36, 22), (0, 0.5), (0, 0.5)), img("1E56D8", cornerRadius=4)],
