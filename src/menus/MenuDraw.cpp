@@ -58,7 +58,7 @@ void MenuDraw::OnShow() {
   UI::SetValue(this, "footer/org/logo", org ? org->logo() : nullptr);
   UI::SetValue(this, "footer/org/name", (org ? org->name() : std::string()) + " - Group Stage Draw");
   if (MenuDrawTeams* teams = MenuDrawTeams::current) teams->Show();
-  ScreenReport::Ready("draw", {{"draw_next", btnNext}});
+  ScreenReport::Ready("draw", {{std::string("draw_next"), btnNext}});
 }
 
 void MenuDraw::SetNextEnabled(bool enabled) {

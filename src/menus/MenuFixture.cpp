@@ -10,7 +10,9 @@
 #include "data/TeamMatchStats.h"
 #include "foundation/color/ColorX.h"
 #include "menus/MenuMain.h"
+#include "menus/ScreenReport.h"
 #include "menus/UserCalendar.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/ContentReader.h"
@@ -45,9 +47,10 @@ void Tint(const Component* parent, const std::string& path, const Color& c) {
   if (Graphic* g = UI::FindGraphic(parent, path)) g->color = c;
 }
 
-void TintUserName(const Component* row, const std::string& prefix, const MatchData& m, const char* color) {
-  if ((User::team && m.team1Id == User::team->id)) Tint(row, prefix + "t1_name", ColorX::ToColor(color));
-  else if ((User::team && m.team2Id == User::team->id)) Tint(row, prefix + "t2_name", ColorX::ToColor(color));
+// The user's team's name in a calendar row.
+void TintUserName(const Component* row, const MatchData& m, const char* color) {
+  if (User::team && m.team1Id == User::team->id) Tint(row, "match/t1_name", ColorX::ToColor(color));
+  else if (User::team && m.team2Id == User::team->id) Tint(row, "match/t2_name", ColorX::ToColor(color));
 }
 
 const Ref<MatchData>* MatchOf(const RowControl* row) { return row ? row->data.As<Ref<MatchData>>() : nullptr; }
@@ -109,6 +112,12 @@ void MenuFixture::OnShow() {
   Navbar::Show(this, NavButton::Back);
   Navbar::ShowHeader(menuName);
   if (MenuMain* hub = MenuMain::current; hub && hub->mainCanvas) hub->mainCanvas->SetEnabled(false);
+  if (ScreenReport::active()) {
+    ScreenReport::Say("calendar rows " + std::to_string(calendarGrid ? calendarGrid->rows.size() : 0));
+    ScreenReport::Targets targets;
+    if (Navbar::current) targets.push_back({"back", Navbar::current->backButton()});
+    ScreenReport::Ready("calendar", targets);
+  }
 }
 
 void MenuFixture::OnClose() {
@@ -154,7 +163,7 @@ void MenuFixture::LoadCalendar() {
       default: break;
     }
     if (m->played) Tint(row, "match/pane", ColorX::ToColor("FFC000"));
-    TintUserName(row, "match/", *m, "910039");
+    TintUserName(row, *m, "910039");
     UI::SetOutline(row, kPlainOutlineWidth, ColorX::ToColor(kPlainOutline, kPlainOutlineAlpha));
     if (m == _nextMatch) nextRow = row;
   }

@@ -9,6 +9,7 @@
 #include "data/User.h"
 #include "menus/MenuDraw.h"
 #include "menus/MenuOrgs.h"
+#include "menus/ScreenReport.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -63,6 +64,7 @@ void MenuMain::OnDestroy() {
 
 void MenuMain::OnStart() {
   if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
+  if (ScreenReport::active()) StartRoutine(DoReport());
   if (!User::team || !User::game1()) {
     // A career whose files are missing or damaged: say so and go home; its files stay as
     // they are on the disk.
@@ -153,6 +155,20 @@ std::string MenuMain::XPText(int xp) {
     grouped += digits[i];
   }
   return "XP " + grouped;
+}
+
+Routine MenuMain::DoReport() {
+  co_await NextFrame();
+  co_await NextFrame();
+  ScreenReport::Targets targets;
+  for (UIMenu* menu : menus) {
+    std::string n = menu->menuName;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    targets.push_back({"tab_" + n, menu->button});
+  }
+  targets.push_back({"calendar", UI::FindButton(this, "btn_calendar")});
+  targets.push_back({"tactics", UI::FindButton(this, "btn_tactics")});
+  ScreenReport::Ready("hub", targets);
 }
 
 void MenuMain::UpdateXP() {

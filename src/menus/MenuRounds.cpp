@@ -60,11 +60,18 @@ void MenuRounds::LoadMatches(Phase phase) {
 }
 
 namespace {
-void FillLeg(RowControl* row, const std::string& block, const Ref<MatchData>& m) {
-  m->AddValues(row, block + "/", false, true, false);
-  UI::SetValue(row, block + "/score", m->played ? Color::Black() : Color::White());
-  if ((User::team && m->team1Id == User::team->id)) UI::SetValue(row, block + "/t1_name", ColorX::ToColor(MenuRounds::kUserColor));
-  else if ((User::team && m->team2Id == User::team->id)) UI::SetValue(row, block + "/t2_name", ColorX::ToColor(MenuRounds::kUserColor));
+// The children of a leg's block.
+struct LegPaths {
+  const char *prefix, *score, *t1Name, *t2Name;
+};
+constexpr LegPaths kFirstLeg{"m1/", "m1/score", "m1/t1_name", "m1/t2_name"};
+constexpr LegPaths kSecondLeg{"m2/", "m2/score", "m2/t1_name", "m2/t2_name"};
+
+void FillLeg(RowControl* row, const LegPaths& leg, const Ref<MatchData>& m) {
+  m->AddValues(row, leg.prefix, false, true, false);
+  UI::SetValue(row, leg.score, m->played ? Color::Black() : Color::White());
+  if (User::team && m->team1Id == User::team->id) UI::SetValue(row, leg.t1Name, ColorX::ToColor(MenuRounds::kUserColor));
+  else if (User::team && m->team2Id == User::team->id) UI::SetValue(row, leg.t2Name, ColorX::ToColor(MenuRounds::kUserColor));
 }
 
 void SingleBlock(RowControl* row) {
@@ -88,14 +95,14 @@ void MenuRounds::LoadPhaseMatches(const Ref<GameData>& game, Phase phase, int mo
       if (!row) continue;
       UI::SetValue(row, "m1", true);
       UI::SetValue(row, "m2", true);
-      FillLeg(row, "m1", firstLegs[i]);
-      if (twoLegs && i < secondLegs.size()) FillLeg(row, "m2", secondLegs[i]);
+      FillLeg(row, kFirstLeg, firstLegs[i]);
+      if (twoLegs && i < secondLegs.size()) FillLeg(row, kSecondLeg, secondLegs[i]);
       else SingleBlock(row);
       if (!showScore) {
-        for (const char* block : {"m1", "m2"}) {
-          UI::SetValue(row, std::string(block) + "/score", "V");
-          UI::SetValue(row, std::string(block) + "/score", Color::White());
-          UI::SetValue(row, block, ColorX::ToColor(kPairColor));
+        for (const LegPaths& leg : {kFirstLeg, kSecondLeg}) {
+          UI::SetValue(row, leg.score, "V");
+          UI::SetValue(row, leg.score, Color::White());
+          UI::SetValue(row, std::string(leg.prefix, 2), ColorX::ToColor(kPairColor));
         }
       }
     }

@@ -3,6 +3,7 @@
 #include "competitions/Rank.h"
 #include "data/User.h"
 #include "foundation/color/ColorX.h"
+#include "menus/ScreenReport.h"
 #include "platform/Button.h"
 #include "platform/ContentReader.h"
 #include "platform/Graphic.h"
@@ -101,6 +102,16 @@ void MenuStandings::OnShow() {
   if (game()->isContinues()) WeekResults_Click();
   else NextMatches_Click();
   isDataLoaded = true;
+  if (!ScreenReport::active() || !gridRank) return;
+  // Each row as it reads on screen: rank, name, points and goal difference.
+  for (RowControl* row : gridRank->rows) {
+    auto text = [&](const char* path) {
+      Text* t = UI::FindText(row, path);
+      return t ? t->text : std::string("?");
+    };
+    ScreenReport::Say("standings row " + text("rank") + " " + text("name") + " | " + text("points") + " " + text("gd"));
+  }
+  ScreenReport::Say("standings ready");
 }
 
 void MenuStandings::DefineStatusIcons() {

@@ -21,6 +21,7 @@
 #include "menus/TacticalArea.h"
 #include "menus/TacticalPlayer.h"
 #include "menus/TacticsEditor.h"
+#include "menus/ScreenReport.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/ContentReader.h"
@@ -311,6 +312,11 @@ void TacticsPanel::SaveTactics() {
     if (piece->isTactical()) points.push_back(piece->point->GetData());
   tactics->tacticalPoints = std::move(points);
   TeamTactics::Save();
+  if (ScreenReport::active()) {
+    std::string line;
+    for (const TacticalPointData& e : tactics->tacticalPoints) line += " " + std::to_string(e.id) + ":" + std::to_string(e.playerId);
+    ScreenReport::Say("tactics saved" + line);
+  }
 }
 
 void TacticsPanel::CheckAndMakeFit() {
@@ -432,6 +438,20 @@ void TacticsPanel::OnShow() {
   Disabled(false);
   if (abilityChart) abilityChart->SetVisibility(true);
   if (positionViewer) positionViewer->SetVisibility(true);
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine TacticsPanel::DoReport() {
+  co_await NextFrame();
+  co_await NextFrame();
+  ScreenReport::Targets targets;
+  std::vector<TacticalPlayer*> pitch = TacticalPlayer::GetPlayers(PointType::Tactical);
+  std::stable_sort(pitch.begin(), pitch.end(), ByFieldPos);
+  for (std::size_t i = 0; i < pitch.size(); ++i) targets.push_back({"pitch_" + std::to_string(i), pitch[i]});
+  std::vector<TacticalPlayer*> bench = TacticalPlayer::GetPlayers(PointType::Subs);
+  for (std::size_t i = 0; i < bench.size(); ++i) targets.push_back({"bench_" + std::to_string(i), bench[i]});
+  if (TacticsEditor* board = editor()) ScreenReport::Say("formation " + board->formationName());
+  ScreenReport::Ready("tactics", targets);
 }
 
 void TacticsPanel::OnClose() {

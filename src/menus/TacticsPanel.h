@@ -73,6 +73,7 @@ class TacticsPanel : public UIMenu {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  platform::Routine DoReport();
   void OnDestroy() override;
 
  private:

@@ -21,6 +21,12 @@
 #include "menus/TacticalPlayer.h"
 #include "menus/TacticsEditor.h"
 #include "menus/TacticsPanel.h"
+#include "menus/PositionEditor.h"
+#include "menus/PositioningPanel.h"
+#include "data/TeamInfo.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "ui/UI.h"
 #include "platform/Content.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
@@ -158,6 +164,50 @@ TEST_F(CareerScreensTest, APieceDroppedOnAnotherSlotSwapsTheLineUpAndTheNextShee
   bool onSheet = false;
   for (const PlayerSquadInfo& e : Formation::GetUserSquad()) onSheet = onSheet || e.player == sub->data;
   EXPECT_TRUE(onSheet) << "the next match's sheet plays him";
+}
+
+TEST_F(CareerScreensTest, ASliderMovedOnThePositioningTabMovesTheNextMatchsLine) {
+  OpenHub();
+  ASSERT_TRUE(PositioningPanel::current && PositioningPanel::current->editorDef && PositioningPanel::current->editorOff);
+  PositioningPanel::current->OnLoad();
+  PositioningPanel::current->OnShow();
+  platform::Slider* def = PositioningPanel::current->editorDef->GetVerSlider("def");
+  platform::Slider* wide = PositioningPanel::current->editorOff->GetHorSlider("fwd");
+  ASSERT_TRUE(def && wide);
+  def->SetValue(3);
+  wide->SetValue(-2);
+  engine->Frames(10);
+  EXPECT_EQ(UI::FindText(def, "value") ? UI::FindText(def, "value")->text : "", "+3");
+  PositioningPanel* panel = PositioningPanel::current;
+  panel->OnExit();
+  Ref<TeamInfo> sheet = TeamInfo::Create(*User::team, true, nullptr);
+  ASSERT_TRUE(sheet);
+  auto line = [](const List<PositioningData>& list, const std::string& name) {
+    for (const PositioningData& d : list)
+      if (d.name == name) return d;
+    return PositioningData();
+  };
+  EXPECT_FLOAT_EQ(line(sheet->defensivePos, "def").verValue, 3);
+  EXPECT_FLOAT_EQ(line(sheet->offensivePos, "fwd").horValue, -2);
+  // The saved record keeps them for the next start.
+  TeamTactics::data = nullptr;
+  TeamTactics::Load(*User::team);
+  EXPECT_FLOAT_EQ(line(TeamTactics::data->defensivePos, "def").verValue, 3);
+}
+
+TEST(PositionEditorTest, LabelsAndSpacing) {
+  struct Label {
+    float value;
+    const char* text;
+  };
+  for (Label c : {Label{0, "0"}, Label{2, "+2"}, Label{-1.5f, "-1.5"}}) EXPECT_EQ(PositionEditor::LabelText(c.value), c.text);
+  struct Spacing {
+    float v;
+    int central;
+    float expected;
+  };
+  for (Spacing c : {Spacing{0, 0, 20}, Spacing{0, 1, 15}, Spacing{0, 3, 10}, Spacing{2, 2, 16}})
+    EXPECT_FLOAT_EQ(PositionGroup::Spacing(c.v, c.central, 10), c.expected);
 }
 
 TEST(TacticsEditorTest, TheFormationNameCountsTheLines) {
