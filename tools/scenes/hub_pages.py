@@ -116,23 +116,23 @@ cal_row = row(88, [
         [obj("text", [rt((12, 0), (-24, 0), (0, 0), (1, 1), (0, 0.5)), txt("", 13, "ExtraBold")])]),
     obj("match", [rt((0, 0), (0, 62), (0, 0), (1, 0), (0.5, 0)), img("FFFFFF")], [
         obj("skin", [stretch(), img("7B807840")]),
-        obj("t1_name", [rt((-40, 0), (150, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 14, "Bold", DARK, "MiddleRight")]),
-        obj("t1_logo", [rt((-24, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-        obj("pane", [rt((0, 0), (44, 26), (0.5, 0.5), (0.5, 0.5)), img("E3E9F1", cornerRadius=6)]),
-        obj("score", [rt((0, 0), (44, 26)), txt("", 14, "ExtraBold", DARK, "MiddleCenter")]),
-        obj("t2_logo", [rt((24, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-        obj("t2_name", [rt((40, 0), (150, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 14, "Bold", DARK)]),
+        obj("t1_name", [rt((-66, 0), (120, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 14, "Bold", DARK, "MiddleRight")]),
+        obj("t1_logo", [rt((-48, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
+        obj("pane", [rt((0, 0), (60, 28), (0.5, 0.5), (0.5, 0.5)), img("E3E9F1", cornerRadius=6)]),
+        obj("score", [rt((0, 0), (60, 28)), txt("", 14, "ExtraBold", DARK, "MiddleCenter")]),
+        obj("t2_logo", [rt((48, 0), (26, 26), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
+        obj("t2_name", [rt((66, 0), (120, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 14, "Bold", DARK)]),
     ]),
 ])
 
 fix_row = row(70, [
     obj("sel", [rt((0, 0), (5, 0), (0, 0), (0, 1), (0, 0.5)), img(LIME)], active=False),
-    obj("t1_name", [rt((-38, 0), (160, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 15, "Bold", DARK, "MiddleRight")]),
-    obj("t1_logo", [rt((-22, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-    obj("pane", [rt((0, 0), (48, 28), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)]),
-    obj("score", [rt((0, 0), (48, 28), (0.5, 0.5), (0.5, 0.5)), txt("", 15, "ExtraBold", "FFFFFF", "MiddleCenter")]),
-    obj("t2_logo", [rt((22, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
-    obj("t2_name", [rt((38, 0), (160, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 15, "Bold", DARK)]),
+    obj("t1_name", [rt((-70, 0), (130, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 15, "Bold", DARK, "MiddleRight")]),
+    obj("t1_logo", [rt((-50, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
+    obj("pane", [rt((0, 0), (60, 30), (0.5, 0.5), (0.5, 0.5)), img(NAVY, cornerRadius=6)]),
+    obj("score", [rt((0, 0), (60, 30), (0.5, 0.5), (0.5, 0.5)), txt("", 15, "ExtraBold", "FFFFFF", "MiddleCenter")]),
+    obj("t2_logo", [rt((50, 0), (28, 28), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", preserveAspect=True)]),
+    obj("t2_name", [rt((70, 0), (130, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 15, "Bold", DARK)]),
 ])
 
 
@@ -160,7 +160,7 @@ def goal_row():
     return row(24, [obj("text", [stretch(), txt("", 12, "Medium", DARK, "MiddleCenter")])], color="FFFFFF00")
 
 
-info = obj("info", [top_left(0, -52, 420, 170)], [
+info = obj("info", [top_left(0, -52, 400, 170)], [
     obj("t1_logo", [rt((60, -40), (56, 56), (0, 1), (0, 1)), img("FFFFFF", preserveAspect=True)]),
     obj("t2_logo", [rt((-60, -40), (56, 56), (1, 1), (1, 1)), img("FFFFFF", preserveAspect=True)]),
     obj("t1_name", [rt((70, -84), (140, 24), (0, 1), (0, 1)), txt("", 12, "ExtraBold", DARK, "MiddleCenter")]),
@@ -178,7 +178,7 @@ calendar = page("Fixture", {"type": "MenuFixture", "menuName": "CALENDAR", "stat
                             "goals1Grid": "match/goals1", "goals2Grid": "match/goals2",
                             "calendarGrid": "calendar", "fixtureGrid": "fixture"}, [
     {"template": "background"},
-    listview("calendar", top_left(24, -88, 400, 560), cal_row, "CALENDAR", {"selRowColor": "FFFFFF"}),
+    listview("calendar", top_left(24, -88, 400, 540), cal_row, "CALENDAR", {"selRowColor": "FFFFFF"}),
     pill("btn_prev", top_left(318, -96, 44, 36), "<", "24406B", "FFFFFF", FIX, "MenuFixture", "PreviousPage_Click", 18),
     pill("btn_next", top_left(370, -96, 44, 36), ">", "24406B", "FFFFFF", FIX, "MenuFixture", "NextPage_Click", 18),
     listview("fixture", top_left(440, -88, 400, 592), fix_row, "", {"selRowColor": "E8F0FF"},
@@ -536,7 +536,8 @@ def slider(name, x, vertical):
     return obj(name, [r, img("FFFFFF22", ray=True, cornerRadius=6),
                       {"type": "Slider", "handleRect": "area/handle", "direction": "BottomToTop" if vertical else "LeftToRight",
                        "minValue": -5, "maxValue": 5, "wholeNumbers": True, "value": 0}], [
-        obj("area", [stretch()], [obj("handle", [rt((0, 0), (30, 30), (0.5, 0.5), (0.5, 0.5)), img(LIME, cornerRadius=15)])]),
+        obj("area", [stretch()], [obj("handle", [rt((0, 0), (0, 30) if vertical else (30, 0), (0.5, 0.5), (0.5, 0.5)),
+                                                img(LIME, cornerRadius=12)])]),
         obj("value", [rt((0, -24) if vertical else (130, 0), (50, 20), (0.5, 0) if vertical else (0.5, 0.5),
                          (0.5, 0) if vertical else (0.5, 0.5)), txt("0", 13, "Bold", "FFFFFF", "MiddleCenter")]),
         obj("label", [rt((0, 22) if vertical else (-140, 0), (60, 20), (0.5, 1) if vertical else (0.5, 0.5),
@@ -550,18 +551,24 @@ def group_img(name, y, color):
 
 def pos_editor(name, x, title):
     return obj(name, [top_left(x, -60, 600, 600), img(NAVY + "CC", cornerRadius=14),
-                      {"type": "PositionEditor", "rateVP": 12, "rateHP": 14, "slidersVP": "slidersVP",
+                      {"type": "PositionEditor", "rateVP": 14, "rateHP": 26, "slidersVP": "slidersVP",
                        "slidersHP": "slidersHP", "setControl": "selector"}], [
         obj("title", [rt((0, -10), (-20, 34), (0, 1), (1, 1), (0.5, 1)), txt(title, 18, "ExtraBold", LIME, "MiddleCenter")]),
-        obj("pitch", [rt((-120, -10), (260, 440), (0.5, 0.5), (0.5, 0.5)), img("2E7D32", cornerRadius=10)]),
+        obj("pitch", [rt((-120, -10), (260, 440), (0.5, 0.5), (0.5, 0.5)),
+                      img("2E7D32", gradient="Vertical", gradientColor="1B5E20", cornerRadius=10)], [
+            obj("half", [rt((0, 0), (0, 2), (0, 0.5), (1, 0.5)), img("FFFFFF55")]),
+            obj("circle", [rt((0, 0), (90, 90)), img("FFFFFF22", cornerRadius=45)]),
+            obj("box", [rt((0, 0), (130, 60), (0.5, 0), (0.5, 0), (0.5, 0)), img("FFFFFF22", cornerRadius=2)]),
+            obj("goal", [rt((0, 0), (60, 8), (0.5, 0), (0.5, 0), (0.5, 0)), img("FFFFFF66", cornerRadius=2)])]),
         group_img("fwd", 110, "E53935"), group_img("am", 50, "FB8C00"), group_img("mid", -10, "1E88E5"),
         group_img("dm", -70, "00ACC1"), group_img("def", -130, "43A047"),
         obj("player", [rt((0, 0), (18, 18), (0.5, 0.5), (0.5, 0.5)), img("FFFFFF", cornerRadius=9)]),
+        obj("keeper", [rt((-120, -214), (18, 18), (0.5, 0.5), (0.5, 0.5)), img("FDD835", cornerRadius=9)]),
         obj("slidersVP", [rt((150, -10), (240, 300), (0.5, 0.5), (0.5, 0.5))],
             [slider("def", -80, True), slider("mid", 0, True), slider("fwd", 80, True)]),
         obj("slidersHP", [rt((150, -10), (240, 300), (0.5, 0.5), (0.5, 0.5))],
             [slider("fwd", 80, False), slider("mid", 0, False), slider("def", -80, False)], active=False),
-        {"name": "selector", "template": "SetControl", "components": [dict(rt((0, 36), (300, 60), (0.5, 0), (0.5, 0), (0.5, 0)),
+        {"name": "selector", "template": "SetControl", "components": [dict(rt((150, 40), (260, 60), (0.5, 0), (0.5, 0), (0.5, 0)),
                                                                            override=True),
                                                                       {"type": "SetControl", "override": True,
                                                                        "items": ["Vertical", "Horizontal"], "startIndex": 0}]},
