@@ -15,7 +15,11 @@
 #include "data/TeamTactics.h"
 #include "data/User.h"
 #include "match/Game.h"
+#include "competitions/MatchEngine.h"
 #include "menus/MenuDraw.h"
+#include "menus/MenuRounds.h"
+#include "menus/PhaseMenu.h"
+#include "menus/TabGroups.h"
 #include "menus/MenuFixture.h"
 #include "menus/MenuMain.h"
 #include "menus/MenuOrgs.h"
@@ -84,6 +88,7 @@ class CareerScreensRender : public SmallWorld {
   }
 
   static constexpr int kMatchdays = 4;
+  static constexpr int kStrongest = 1000;
   std::unique_ptr<Engine> engine;
   RenderService* render = nullptr;
 };
@@ -182,4 +187,39 @@ TEST_F(CareerScreensRender, TheDrawShowsThePotsThenTheGroups) {
   MenuDraw::current->Next_Click();
   Frames(static_cast<int>(MenuDraw::kDrawDelay / 0.1) + 15);
   Capture("draw-groups.png");
+}
+
+TEST_F(CareerScreensRender, ATournamentShowsATabPerPhaseReachedAndItsRoundsSideBySide) {
+  Ref<OrgData> stars = OrgData::GetOrg(std::string("EUSL"));
+  ASSERT_TRUE(stars);
+  // The user's team among them, strong enough to go through.
+  List<Ref<TeamData>> teams = {User::team};
+  for (const Ref<TeamData>& t : TeamData::GetTeams())
+    if (t->type == TeamType::Club && teams.size() < static_cast<std::size_t>(stars->teamCount)) teams.push_back(t);
+  Ref<GameData> cup = Competition::CreateGameData(3, stars, teams);
+  Competition::StartGroups(*cup);
+  for (int i = 0; i < 40 && cup->phase == Phase::Groups; ++i)
+    MatchEngine::SimulateNextMatches(GameMode::Match, *cup, true, kStrongest);
+  ASSERT_GT(cup->phase, Phase::Groups) << "the group stage is over";
+  ASSERT_FALSE(cup->isEliminated);
+  const Phase knockout = cup->phase;
+  Open();
+  ASSERT_TRUE(MenuOrgs::current && MenuStatus::current && MenuStatus::current->tournamentMenu);
+  MenuOrgs::current->Org_Click(MenuOrgs::current->FindButton(*cup), cup);
+  MenuMain::current->Menu_Click(MenuStatus::current);
+  Frames(15);
+  TabMenu* tabs = MenuStatus::current->tournamentMenu;
+  ASSERT_EQ(tabs->menus.size(), 2u) << "the group stage and the round reached";
+  EXPECT_EQ(static_cast<PhaseMenu*>(tabs->menus[0])->phase, Phase::Groups);
+  EXPECT_EQ(static_cast<PhaseMenu*>(tabs->menus[1])->phase, knockout);
+  EXPECT_EQ(tabs->activeMenu, tabs->menus[1]) << "it opens on the current phase";
+  ASSERT_TRUE(MenuRounds::current && MenuRounds::current->isShowing());
+  EXPECT_EQ(MenuRounds::current->grid1->rows.size(), cup->GetPhaseMatches(knockout, 1).size());
+  Capture("hub-knockout.png");
+  tabs->Menu_Click(tabs->menus[0]);
+  Frames(15);
+  ASSERT_TRUE(TabGroups::current && TabGroups::current->isShowing());
+  EXPECT_EQ(TabGroups::current->groupsGrid->rows.size(), static_cast<std::size_t>(stars->groupCount()));
+  EXPECT_FALSE(MenuRounds::current->isShowing()) << "the round view closes with its page";
+  Capture("hub-groups.png");
 }

@@ -293,7 +293,7 @@ def round_panel(name, x, w, header):
     return obj(name, [rt((x, -20), (w, 430), (0.5, 1), (0.5, 1), (0.5, 1)), img(NAVY + "CC", cornerRadius=12)], [
         obj(header, [rt((0, -8), (-20, 32), (0, 1), (1, 1), (0.5, 1)), txt("", 17, "ExtraBold", LIME, "MiddleCenter")]),
         obj("frame", [rt((0, -48), (-20, 360), (0, 1), (1, 1), (0.5, 1))], [
-            listview("grid", stretch(), tie_row(), "", {"hideImage": True}, color="FFFFFF00")])])
+            plain_grid("grid", stretch(), tie_row())])])
 
 
 rounds = page("rounds", {"type": "MenuRounds", "header1": "panel1/h1", "header2": "panel2/h2", "grid1": "panel1/frame/grid",
@@ -308,32 +308,35 @@ def mini_rank_row():
 group_row = row(150, [
     obj("header", [rt((0, 0), (0, 28), (0, 1), (1, 1), (0.5, 1)), img(NAVY, cornerRadius=8)],
         [obj("text", [rt((10, 0), (-20, 0), (0, 0), (1, 1), (0, 0.5)), txt("", 13, "ExtraBold")])]),
-    listview("table", rt((0, -14), (0, -28), (0, 0), (1, 1), (0.5, 0.5)), mini_rank_row(), "", None, color="FFFFFF"),
+    obj("back", [rt((0, -14), (0, -28), (0, 0), (1, 1), (0.5, 0.5)), img("FFFFFF", cornerRadius=8)]),
+    plain_grid("table", rt((0, -14), (0, -28), (0, 0), (1, 1), (0.5, 0.5)), mini_rank_row()),
 ], color="FFFFFF00")
 
 
 def group_match(n, x):
-    return obj("m%d" % n, [rt((x, 0), (230, 34), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF00")], [
-        obj("t1_name", [rt((-26, 0), (86, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 12, "Bold", DARK, "MiddleRight")]),
-        obj("pane", [rt((0, 0), (44, 24), (0.5, 0.5), (0.5, 0.5)), img("DDE4EE", cornerRadius=5)],
-            [obj("score", [stretch(), txt("", 12, "ExtraBold", DARK, "MiddleCenter")])]),
-        obj("t2_name", [rt((26, 0), (86, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 12, "Bold", DARK)])])
+    return obj("m%d" % n, [rt((x, 0), (150, 34), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF00")], [
+        obj("t1_name", [rt((-24, 0), (50, 0), (0.5, 0), (0.5, 1), (1, 0.5)), txt("", 12, "Bold", DARK, "MiddleRight")]),
+        obj("pane", [rt((0, 0), (44, 24), (0.5, 0.5), (0.5, 0.5)), img("DDE4EE", cornerRadius=5)]),
+        obj("score", [rt((0, 0), (44, 24), (0.5, 0.5), (0.5, 0.5)), txt("", 12, "ExtraBold", "5A6680", "MiddleCenter")]),
+        obj("t2_name", [rt((24, 0), (50, 0), (0.5, 0), (0.5, 1), (0, 0.5)), txt("", 12, "Bold", DARK)])])
 
 
 week_row = row(40, [obj("week", [rt((8, 0), (70, 0), (0, 0), (0, 1), (0, 0.5))],
                         [obj("text", [stretch(), txt("", 12, "ExtraBold", GREY)])]),
-                    group_match(1, 70), group_match(2, 300)])
+                    group_match(1, 66), group_match(2, 220)])
 
 groups_page = page("groups", {"type": "TabGroups", "phase": "Groups", "rankGrid": "rank/table", "groupsGrid": "all",
                               "fixtureGrid": "weeks"}, [
-    listview("all", top_left(24, -20, 400, 430), group_row, "", {"selRowColor": "FFFFFF00"}, color="FFFFFF00"),
+    listview("all", top_left(24, -20, 400, 430), group_row, "GROUPS", {"selRowColor": "FFFFFF00"}, color="FFFFFF00"),
     obj("rank", [top_left(440, -20, 420, 300)], [
         obj("header", [rt((0, 0), (0, 40), (0, 1), (1, 1), (0.5, 1)), img(NAVY, cornerRadius=10)],
             [obj("text", [rt((16, 0), (-32, 0), (0, 0), (1, 1), (0, 0.5)), txt("", 16, "ExtraBold")])]),
-        listview("table", rt((0, -40), (0, 180), (0, 1), (1, 1), (0.5, 1)), mini_rank_row(), "", None, color="FFFFFF"),
+        obj("back", [rt((0, -40), (0, 112), (0, 1), (1, 1), (0.5, 1)), img("FFFFFF")]),
+        plain_grid("table", rt((0, -40), (0, 112), (0, 1), (1, 1), (0.5, 1)), mini_rank_row()),
         obj("footer", [rt((0, 0), (0, 70), (0, 0), (1, 0), (0.5, 0))],
             [obj("status", [stretch()], [obj("text", [stretch(), txt("", 12, "Bold", "DCE4F2", "MiddleLeft", wrap=True)])])])]),
-    listview("weeks", top_left(876, -20, 380, 430), week_row, "", None, color="FFFFFF"),
+    obj("weeks_back", [top_left(876, -20, 380, 260), img("FFFFFF", cornerRadius=12)]),
+    plain_grid("weeks", top_left(876, -30, 380, 250), week_row),
 ])
 
 final_page = page("final", {"type": "TabFinal", "phase": "Final"}, [
