@@ -49,6 +49,20 @@
 #include "menus/MenuStartMatch.h"
 #include "menus/SettingsPanel.h"
 #include "menus/SimulationPanel.h"
+#include "menus/BoardSlot.h"
+#include "menus/MenuDraw.h"
+#include "menus/MenuDrawGroups.h"
+#include "menus/MenuDrawTeams.h"
+#include "menus/MenuFixture.h"
+#include "menus/MenuRounds.h"
+#include "menus/MenuStandings.h"
+#include "menus/MenuStats.h"
+#include "menus/MenuStatus.h"
+#include "menus/PositioningPanel.h"
+#include "menus/TabGroups.h"
+#include "menus/TacticalPlayer.h"
+#include "menus/TacticsEditor.h"
+#include "menus/TacticsPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
 #include "platform/Assert.h"
@@ -138,6 +152,21 @@ void ResetStaticState() {
   MenuNextMatch::Reset();
   MenuStartMatch::Reset();
   SimulationPanel::Reset();
+  // The calendar, competition, draw and tactics screens.
+  MenuFixture::Reset();
+  MenuStandings::Reset();
+  MenuStats::Reset();
+  MenuStatus::Reset();
+  MenuRounds::Reset();
+  TabGroups::Reset();
+  MenuDraw::Reset();
+  MenuDrawTeams::Reset();
+  MenuDrawGroups::Reset();
+  TacticsPanel::Reset();
+  PositioningPanel::Reset();
+  TacticsEditor::Reset();
+  TacticalPlayer::ResetData();
+  BoardSlot::ResetData();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();

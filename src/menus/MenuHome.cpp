@@ -7,6 +7,7 @@
 #include "data/SavedGames.h"
 #include "data/TeamProfile.h"
 #include "data/TeamTactics.h"
+#include "menus/TacticsPanel.h"
 #include "data/User.h"
 #include "menus/MenuLoadGame.h"
 #include "menus/MenuNewGame.h"
@@ -152,6 +153,7 @@ void MenuHome::LoadMain() {
   }
   TeamProfile::LoadUserProfile();
   TeamTactics::Load(*User::team);
+  if (TacticsPanel* tactics = TacticsPanel::current) tactics->Load();
   ScreenReport::Say("loading the career hub");
   LoadingScreen::LoadScene(kMainDelay, "_main", true);
 }

@@ -7,7 +7,9 @@
 #include "data/GameData.h"
 #include "data/TeamData.h"
 #include "data/User.h"
+#include "menus/MenuDraw.h"
 #include "menus/MenuOrgs.h"
+#include "menus/ScreenReport.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -62,6 +64,7 @@ void MenuMain::OnDestroy() {
 
 void MenuMain::OnStart() {
   if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
+  if (ScreenReport::active()) StartRoutine(DoReport());
   if (!User::team || !User::game1()) {
     // A career whose files are missing or damaged: say so and go home; its files stay as
     // they are on the disk.
@@ -69,7 +72,9 @@ void MenuMain::OnStart() {
     DialogBox::Show(kLoadErrorText, DialogButton::Ok, [](bool) { LoadingScreen::LoadScene(kHomeDelay, "_home", true); });
     return;
   }
-  if (User::team && User::team->squadUpdated) {
+  // The draw screen comes first; the squad message waits for a visit without a draw.
+  bool drawing = MenuDraw::current && MenuDraw::current->drawActive();
+  if (User::team && User::team->squadUpdated && !drawing) {
     User::team->squadUpdated = false;
     DialogBox::Show(kSquadUpdatedText, DialogButton::Ok, nullptr);
   }
@@ -150,6 +155,20 @@ std::string MenuMain::XPText(int xp) {
     grouped += digits[i];
   }
   return "XP " + grouped;
+}
+
+Routine MenuMain::DoReport() {
+  co_await NextFrame();
+  co_await NextFrame();
+  ScreenReport::Targets targets;
+  for (UIMenu* menu : menus) {
+    std::string n = menu->menuName;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    targets.push_back({"tab_" + n, menu->button});
+  }
+  targets.push_back({"calendar", UI::FindButton(this, "btn_calendar")});
+  targets.push_back({"tactics", UI::FindButton(this, "btn_tactics")});
+  ScreenReport::Ready("hub", targets);
 }
 
 void MenuMain::UpdateXP() {

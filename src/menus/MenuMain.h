@@ -40,6 +40,8 @@ class MenuMain : public UIMenu {
   void Menu_Click(UIMenu* menu);
   void UpdateContent();
   void UpdateXP();
+  // Tells a test in a real window where the tabs and the calendar and tactics buttons are.
+  platform::Routine DoReport();
 
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;

@@ -7,6 +7,8 @@
 #include "data/GameInfo.h"
 #include "foundation/color/ColorX.h"
 #include "menus/MenuMain.h"
+#include "menus/MenuStats.h"
+#include "menus/MenuStatus.h"
 #include "menus/MenuMatch.h"
 #include "platform/Button.h"
 #include "platform/ContentReader.h"
@@ -121,6 +123,11 @@ void MenuOrgs::Org_Click(Button* button, const Ref<GameData>& game) {
   _activeBtn = button;
   _activeGame = game;
   if (MenuMain* main = MenuMain::current) main->UpdateContent();
+  if (MenuStatus* status = MenuStatus::current) status->LoadMenu(game);
+  if (MenuStats* stats = MenuStats::current) {
+    stats->isDataLoaded = false;
+    if (stats->isShowing()) stats->LoadPlayers();
+  }
 }
 
 void MenuOrgs::NextMatch_Click() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/MenuMain.h"
 #include "menus/SettingsPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -11,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MenuPause.h"
 #include "ui/TabMenu.h"
 #include "ui/UI.h"
 
@@ -68,6 +70,9 @@ void QuickMenu::Settings_Click() {
 
 void QuickMenu::Tactics_Click() {
   // The pause menu, which opens the tactics during a match, is their sender when there is one.
-  if (menuTactics) menuTactics->Show(nullptr, 0);
+  UIMenu* sender = MenuPause::current ? static_cast<UIMenu*>(MenuPause::current) : MenuMain::current;
+  if (!menuTactics && Engine::current)
+    if (SceneObject* o = Engine::current->Find(kTacticsName)) menuTactics = o->GetComponent<TabMenu>();
+  if (menuTactics) menuTactics->Show(sender, 0);
   else Log::Warning("the quick menu has no tactics screen to open");
 }

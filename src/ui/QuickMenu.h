@@ -32,6 +32,8 @@ class QuickMenu : public UIMenu {
 
   void Home_Click();
   void Settings_Click();
+  // The tactics screen kept across scenes, found by its name when content does not name it.
+  static constexpr const char* kTacticsName = "UI_Tactics";
   void Tactics_Click();
 
   void OnShow() override;
