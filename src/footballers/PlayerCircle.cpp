@@ -102,9 +102,17 @@ void PlayerCircle::UpdateTransform(Vector3 pos, Vector3 dir, bool isStatic) {
   transform().SetForward(VectorXZ::Normalize(dir));
 }
 
+bool PlayerCircle::IsSteered(const Player& player) {
+  return player.isUserControl() || (Game::isUnattended() && player.team == Team::userTeam);
+}
+
+Vector3 PlayerCircle::Steering(const Player& player) {
+  return Game::isUnattended() ? player.direction() : InputManager::GetDirection();
+}
+
 void PlayerCircle::FollowDefender(Team& users) {
   Player& presser = *users.press1Player;
-  Vector3 steer = InputManager::GetDirection();
+  Vector3 steer = Game::isUnattended() ? Vector3(0) : InputManager::GetDirection();
   bool held = InputManager::GetKeyPress(Key::PressSprint);
   transform().SetPosition(VectorXZ::XZ(presser.position()));
   ShowCircle(true);
@@ -123,7 +131,7 @@ void PlayerCircle::FollowPlay(Team& users) {
     GameEvent* e = s->lastEvent.get();
     Player* taker = e ? e->usePlayer : nullptr;
     bool targetShown = s->shotTarget && s->shotTarget->enabled();
-    if (taker && taker->isUserControl() && e->isPlayerReady && !targetShown)
+    if (taker && IsSteered(*taker) && e->isPlayerReady && !targetShown)
       UpdateTransform(e->ballPoint, taker->shotDirection(), true);
     return;
   }
@@ -135,10 +143,10 @@ void PlayerCircle::FollowPlay(Team& users) {
     return;
   }
   Player* owner = b->owner();
-  if (!owner || owner->team != &users || !owner->isUserControl()) return;
+  if (!owner || owner->team != &users || !IsSteered(*owner)) return;
   if (b->isShoting()) UpdateTransform(owner->position(), owner->shotDirection(), false);
   else if (b->isDribbling() || b->isHolding() || b->isSkill())
-    UpdateTransform(owner->position(), InputManager::GetDirection(), false);
+    UpdateTransform(owner->position(), Steering(*owner), false);
 }
 
 void PlayerCircle::OnAfterAnimation() {
@@ -147,7 +155,8 @@ void PlayerCircle::OnAfterAnimation() {
   SetColor(_colorUserControl, kUserAlpha);
   GameSystem* s = system();
   Team* users = team();
-  if (!Game::isActive() || Game::isPlayback() || !users || !users->isUserControl()) return;
+  if (!Game::isActive() || Game::isPlayback() || !users) return;
+  if (!users->isUserControl() && !Game::isUnattended()) return;
   if (s && s->isShootoutModeActive()) return;
   if (users->isDefending() && users->press1Player) FollowDefender(*users);
   else FollowPlay(*users);

@@ -11,6 +11,7 @@ class MeshRenderer;
 class Ball;
 class GameSettings;
 class GameSystem;
+class Player;
 class Team;
 
 // The ring with a direction arrow laid on the pitch under the footballer the user controls: the
@@ -64,6 +65,10 @@ class PlayerCircle : public platform::Component {
   // shooter or the ball owner of the user's side.
   void FollowDefender(Team& users);
   void FollowPlay(Team& users);
+  // With nobody at the controls the user's side is shown as if steered, the computer's steering
+  // being the footballer's facing, so that the run's pictures show the marker a player sees.
+  static bool IsSteered(const Player& player);
+  static platform::Vector3 Steering(const Player& player);
 
   platform::Color _colorUserControl = platform::Color::White();
   platform::Color _colorAutoPress = platform::Color::White();

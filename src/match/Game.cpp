@@ -72,16 +72,33 @@ bool Game::is3D() { return Settings() && Settings()->viewMode == ViewMode::D3; }
 
 bool Game::is2D() { return Settings() && Settings()->viewMode == ViewMode::D2; }
 
-int Game::matchTime() { return GameSettings::data ? GameSettings::data->GetMatchTime() : 4; }
+int Game::matchTime() {
+  // A run with nobody at the controls plays the shortest length whatever the stored settings say,
+  // so that it reaches full time soon and the same way on every machine.
+  if (isUnattended()) return GameSettings{}.GetMatchTime();
+  return GameSettings::data ? GameSettings::data->GetMatchTime() : 4;
+}
 
 Difficulty Game::difficulty() { return Settings() ? Settings()->difficulty : Difficulty::Amateur; }
+
+bool Game::isUnattended() {
+  platform::Engine* engine = platform::Engine::current;
+  return engine && engine->options().unattended;
+}
 
 ControlMode Game::controlMode() {
   // With nobody at the controls the user's side plays by itself, as with automatic touch, so that
   // a headless run plays its match instead of waiting at the kick-off for a key.
-  platform::Engine* engine = platform::Engine::current;
-  if (engine && engine->options().unattended) return ControlMode::AutomaticTouch;
+  if (isUnattended()) return ControlMode::AutomaticTouch;
   return Settings() ? Settings()->controlMode : ControlMode::Manual;
+}
+
+bool Game::touchControlsShown() {
+  // A phone shows them unless the computer plays the user's side. A run with nobody at the
+  // controls shows them as a touch player sees them while its side plays by itself, so that its
+  // pictures are the phone's screen.
+  if (isUnattended()) return true;
+  return App::isMobile() && controlMode() != ControlMode::AutomaticTouch;
 }
 
 bool Game::isPlayback() {

@@ -55,6 +55,10 @@ class Game {
   static int matchTime();
   static Difficulty difficulty();
   static ControlMode controlMode();
+  // Nobody at the controls (a headless or unattended run): the user's side plays by itself.
+  static bool isUnattended();
+  // Whether the touch joystick and buttons of normal play are on screen.
+  static bool touchControlsShown();
   static bool isMatch() { return _mode == GameMode::Match; }
   static bool isAttackAndDefend() { return _mode == GameMode::AttackAndDefend; }
   static bool isPenalties() { return _mode == GameMode::Penalties; }

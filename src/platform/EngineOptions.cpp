@@ -8,6 +8,7 @@ namespace platform {
 
 namespace {
 constexpr size_t kUsageColumn = 22;  // where the usage text's descriptions start
+constexpr long kLongestFrameMs = 100;  // longer frames would let the ball pass through a footballer
 
 bool ParseLong(const char* s, long& out) {
   const char* end = s + std::strlen(s);
@@ -58,7 +59,10 @@ std::string EngineOptions::Usage() const {
     option.resize(std::max(option.size() + 1, kUsageColumn), ' ');
     text += option + "the edition to run (default " + editions.front().name + ")\n";
   }
-  return text + "  --no-splash         skip the splash screen\n"
+  return text + "  --unattended        nobody at the controls: the user's side plays by itself\n"
+                "  --frame-time MS     each frame plays MS milliseconds (1 to 100) however long it\n"
+                "                      takes to make: a fast-forward for quick looks and tests\n"
+                "  --no-splash         skip the splash screen\n"
                 "  --verbose           print diagnostic lines\n";
 }
 
@@ -77,6 +81,16 @@ bool EngineOptions::Parse(int argc, char** argv, EngineOptions& o, std::string& 
     if (a == "--headless") {
       o.headless = true;
       o.unattended = true;
+    } else if (a == "--unattended") {
+      o.unattended = true;
+    } else if (a == "--frame-time") {
+      long ms = 0;
+      if (!value(v)) return false;
+      if (!ParseLong(v, ms) || ms < 1 || ms > kLongestFrameMs) {
+        error = "--frame-time needs milliseconds from 1 to " + std::to_string(kLongestFrameMs) + ", not \"" + std::string(v) + "\"";
+        return false;
+      }
+      o.fixedFrameTime = static_cast<double>(ms) / 1000;
     } else if (a == "--no-splash") {
       o.splash = false;
     } else if (a == "--verbose") {

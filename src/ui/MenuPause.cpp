@@ -119,9 +119,9 @@ void MenuPause::OnGameStarted() {
 // ---- input ----
 
 bool MenuPause::GetInputActiveStatus() const {
-  if (_inputCanvas && _inputCanvas == inputCanvas1 && !App::isMobile()) return false;
-  if (Game::controlMode() == ControlMode::AutomaticTouch) return false;
-  return !Game::isPlayback();
+  if (Game::isPlayback()) return false;
+  if (_inputCanvas && _inputCanvas == inputCanvas1) return Game::touchControlsShown();
+  return Game::controlMode() != ControlMode::AutomaticTouch;
 }
 
 void MenuPause::ApplyGameSettings(const GameSettings& /*settings*/) { ActivateCanvas(_inputCanvas, GetInputActiveStatus()); }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/App.h"
+#include "app/AppType.h"
 #include "competitions/RankInfo.h"
 #include "data/GameData.h"
 #include "data/GoalInfo.h"
@@ -279,6 +281,40 @@ TEST(GameControlModeTest, NobodyAtTheControlsPlaysTheUsersSideAutomatically) {
     platform::Engine engine(o);
     EXPECT_EQ(Game::controlMode(), unattended ? ControlMode::AutomaticTouch : ControlMode::Manual) << unattended;
   }
+  GameSettings::data = nullptr;
+}
+}  // namespace
+
+namespace {
+// The touch joystick and buttons show on a phone unless the computer plays the user's side, never
+// on a desktop played with keys, and always in a run with nobody at the controls, whose pictures
+// are the phone's screen while its side plays by itself; that run plays the shortest match.
+TEST(GameControlModeTest, TouchControlsShowOnAPhoneAndWithNobodyAtTheControls) {
+  struct Case {
+    bool mobile, unattended;
+    ControlMode mode;
+    bool shown;
+    int minutes;
+  };
+  GameSettings::Create();
+  GameSettings::data->matchTime = 2;
+  for (Case c : {Case{false, false, ControlMode::Manual, false, 8}, Case{false, false, ControlMode::ManualTouch, false, 8},
+                 Case{true, false, ControlMode::ManualTouch, true, 8}, Case{true, false, ControlMode::Manual, true, 8},
+                 Case{true, false, ControlMode::AutomaticTouch, false, 8},
+                 Case{false, true, ControlMode::Manual, true, 4}, Case{true, true, ControlMode::AutomaticTouch, true, 4}}) {
+    GameSettings::data->controlMode = c.mode;
+    platform::EngineOptions o;
+    o.graphics = false;
+    o.audio = false;
+    o.headless = true;
+    o.splash = false;
+    o.unattended = c.unattended;
+    platform::Engine engine(o);
+    App::Initialize(AppType::KVZ, false, c.mobile);
+    EXPECT_EQ(Game::touchControlsShown(), c.shown) << c.mobile << c.unattended << ToString(c.mode);
+    EXPECT_EQ(Game::matchTime(), c.minutes) << c.mobile << c.unattended << ToString(c.mode);
+  }
+  App::Reset();
   GameSettings::data = nullptr;
 }
 }  // namespace

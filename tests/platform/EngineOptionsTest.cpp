@@ -59,6 +59,38 @@ TEST(EngineOptionsTest, TheEditionTheGameGivesPicksTheStartScene) {
   }
 }
 
+// A windowed run may have nobody at the controls and may fast-forward by fixed frames; a headless
+// run steps one frame of the target rate unless told otherwise.
+TEST(EngineOptionsTest, UnattendedAndFrameTimeRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok, unattended;
+    double frameTime;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {{}, true, false, 0, ""},
+      {{"--unattended"}, true, true, 0, ""},
+      {{"--headless"}, true, true, -1, ""},
+      {{"--frame-time", "50"}, true, false, 0.05, ""},
+      {{"--headless", "--frame-time", "1"}, true, true, 0.001, ""},
+      {{"--unattended", "--frame-time", "100"}, true, true, 0.1, ""},
+      {{"--frame-time", "0"}, false, false, 0, "--frame-time needs milliseconds from 1 to 100, not \"0\""},
+      {{"--frame-time", "101"}, false, false, 0, "--frame-time needs milliseconds from 1 to 100, not \"101\""},
+      {{"--frame-time", "0.05"}, false, false, 0, "--frame-time needs milliseconds from 1 to 100, not \"0.05\""},
+      {{"--frame-time"}, false, false, 0, "missing value after --frame-time"},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.args.empty() ? "(none)" : c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : "");
+    Parsed p = Parse(kTwo, c.args);
+    EXPECT_EQ(p.ok, c.ok) << what;
+    EXPECT_EQ(p.error, c.error) << what;
+    if (!c.ok) continue;
+    EXPECT_EQ(p.options.unattended, c.unattended) << what;
+    EXPECT_DOUBLE_EQ(p.options.fixedFrameTime, c.frameTime) << what;
+  }
+}
+
 TEST(EngineOptionsTest, UsageNamesTheProgramAndItsEditions) {
   EngineOptions o;
   o.program = "game";

@@ -8,6 +8,7 @@
 #include "footballers/input/KeyBindings.h"
 #include "footballers/input/VirtualButton.h"
 #include "foundation/geometry/VectorXZ.h"
+#include "match/Game.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -178,7 +179,7 @@ void InputManager::OnCreate() {
 }
 
 void InputManager::OnStart() {
-  if (buttons) buttons->object().SetActive(App::isMobile());
+  if (buttons) buttons->object().SetActive(Game::touchControlsShown());
 }
 
 void InputManager::OnAfterAnimation() {

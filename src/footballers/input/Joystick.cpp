@@ -4,6 +4,7 @@
 
 #include "data/GameSettings.h"
 #include "footballers/input/InputManager.h"
+#include "match/Game.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
@@ -44,9 +45,15 @@ void Joystick::SetVisibility(bool visible) {
   if (area) area->object().SetActive(visible);
 }
 
-bool Joystick::isFreeMode() { return GameSettings::data && GameSettings::data->joystickMode == JoystickMode::Free; }
+// With nobody at the controls the pad rests in its place as in the fixed mode, so that the run's
+// pictures show it where a player would find it.
+bool Joystick::isFreeMode() {
+  return !Game::isUnattended() && GameSettings::data && GameSettings::data->joystickMode == JoystickMode::Free;
+}
 
-bool Joystick::isFixedMode() { return GameSettings::data && GameSettings::data->joystickMode == JoystickMode::Fixed; }
+bool Joystick::isFixedMode() {
+  return Game::isUnattended() || (GameSettings::data && GameSettings::data->joystickMode == JoystickMode::Fixed);
+}
 
 Vector3 Joystick::PadCentre() const {
   if (!area) return transform().position();
@@ -167,5 +174,6 @@ void Joystick::OnStart() {
   for (SceneObject* marker : {minPoint.get(), maxPoint.get()})
     if (marker && Engine::current) Engine::current->Destroy(*marker);
   if (auto* g = GetComponent<Graphic>()) g->color.a = 0;
-  SetVisibility(false);
+  // Hidden until the settings place it, or at once in its place with nobody at the controls.
+  SetVisibility(Game::isUnattended());
 }
