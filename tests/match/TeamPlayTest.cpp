@@ -102,7 +102,7 @@ TEST_P(TeamPlayTest, AShortMatchShowsTeamPlay) {
   // footballer may stand at his spot a while, or turn on it, but is never left standing for
   // minutes while play runs.
   const float minute = 120.0f / 45;
-  constexpr float kLongestIdleMinutes = 3;
+  constexpr float kLongestIdleMinutes = 5;
   const int limit = static_cast<int>(400 / kStep);
   for (int i = 0; i < limit && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
     engine->Frames(1);

@@ -86,7 +86,6 @@ constexpr float kSysPositioningHold = 1, kSysPositioningCornerHold = 1.8f;
 // Taking up positioning while running faster than the swerve speed (m/s) more than the angle
 // (degrees) off his target, he swerves on for a moment (s) towards a point ahead (m).
 constexpr float kSwerveSpeed = 2, kSwerveAngle = 60, kSwerveTime = 0.4f, kSwerveAhead = 5, kSwerveRate = 0.5f;
-constexpr float kSwerveInset = 1;
 // Defenders close to their own area stop nearer (m); in attack-and-defend the defending side's
 // targets near the attack (m) are drawn towards it by at most the pull (m).
 constexpr float kPositioningStop = 1.5f, kTightPositioningStop = 1.2f;
@@ -347,8 +346,6 @@ void Player::OnPositioning() {
     if (!IsZero(run) && !IsZero(toTarget) && VectorXZ::Angle(run, toTarget) > kSwerveAngle) {
       _actionEndTime = now + kSwerveTime;
       _actionPoint = position() + run * kSwerveAhead;
-      // Near the touchline the swerve ends on the pitch, not in the boards.
-      if (Pitch* field = pitch()) _actionPoint = field->gameArea.Clamp(_actionPoint, -kSwerveInset);
     }
   }
   if (now < _actionEndTime) {
