@@ -36,6 +36,7 @@
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
 #include "match/team/MatchStarter.h"
+#include "match/team/PD.h"
 #include "match/team/PositionManager.h"
 #include "match/team/Team.h"
 #include "ui/HudTypes.h"
@@ -97,6 +98,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Team>("Team");
   // team
   registry.Add<PositionManager>("PositionManager");
+  registry.Add<PD>("PD");
   registry.Add<MatchStarter>("MatchStarter");
   registry.Add<PointManager>("PointManager");
   registry.Add<RefereeCreator>("RefereeCreator");

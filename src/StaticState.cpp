@@ -28,6 +28,7 @@
 #include "foundation/util/Drawing.h"
 #include "match/Game.h"
 #include "match/OffsideManager.h"
+#include "match/team/PD.h"
 #include "match/ball/GhostBall.h"
 #include "match/ball/Projection.h"
 #include "match/field/SideManager.h"
@@ -128,6 +129,7 @@ void ResetStaticState() {
   SideManager::Reset();
   GhostBall::Reset();
   OffsideManager::Reset();
+  PD::Reset();
   Projection::Reset();
   CullingManager::Reset();
   RefereeCreator::Reset();

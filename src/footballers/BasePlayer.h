@@ -201,6 +201,9 @@ class BasePlayer : public PlayerBehaviour {
   // Seconds a pressing move lasts: 0.5 on amateur, 2 near the ball while the first presser is
   // still far from his target, else 1.
   float GetPressTime() const;
+  // The gap a presser leaves: grows from minDistance to maxDistance with the attack's distance
+  // from the goal it attacks.
+  float GetPressDistance(float minDistance, float maxDistance) const;
   // The speed rate to press rival at: faster in the own half and when he runs at the own goal.
   float GetPressSpeed(const BasePlayer& rival) const;
   // The rival's facing unless it points at the own goal (within 70 degrees of the goal's back

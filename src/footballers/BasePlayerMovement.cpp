@@ -2,6 +2,8 @@
 // orientation.
 #include "footballers/BasePlayer.h"
 
+#include <algorithm>
+
 #include "data/players/MainPos.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/player/Player.h"
@@ -74,6 +76,13 @@ float BasePlayer::GetPressTime() const {
   return kPressTime;
 }
 
+float BasePlayer::GetPressDistance(float minDistance, float maxDistance) const {
+  PositionManager* m = pm();
+  Pitch* p = pitch();
+  float length = p && p->length > 0 ? p->length : 105;
+  float d = m ? m->GetAttackDistance() * maxDistance / length : minDistance;
+  return std::clamp(d, minDistance, maxDistance);
+}
 
 Vector3 BasePlayer::GetFollowPoint(Vector3 start, Vector3 target, float minDistance) const {
   float a = platform::Vectors::Distance(start, target);

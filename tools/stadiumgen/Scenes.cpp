@@ -430,6 +430,34 @@ Json UserMarkerObjects() {
 
 Json Template(const std::string& name) { return Json{{"template", name}}; }
 
+// A team's object: the team, its positioning and the markers of its three lines.
+Json TeamObject(int id, const std::string& rival) {
+  Json positioning = Component("PositionManager", {{"areaCount", 6}, {"wingSize", 20}});
+  Json lines = Json::array({Object("lineD"), Object("lineM"), Object("lineF")});
+  return Object("Team" + std::to_string(id),
+                Json::array({Component("Team", {{"id", id}, {"rivalTeam", rival}}), positioning}), lines);
+}
+
+// How the lines move with the attack, per line and phase: the line's distance from its goal
+// line is (attack distance + start) × rate within its bounds; its players spread across by the
+// closer rates and slide to the ball by the sliding rates.
+Json Line(const char* position, double rate, double least, double most, double start, double closerLeast,
+          double closerMost, double sliding, double slidingWing) {
+  return {{"position", position},          {"moveRate", rate},           {"minMoveDistance", least},
+          {"maxMoveDistance", most},       {"moveStartDistance", start}, {"minCloserRate", closerLeast},
+          {"maxCloserRate", closerMost},   {"slidingRate", sliding},     {"slidingWingRate", slidingWing}};
+}
+
+Json LinesObject() {
+  Json attacking = Json::array({Line("DF", 0.6, 22, 50, 0, 0.9, 1.15, 0.3, 0.45),
+                                Line("MF", 0.7, 36, 72, 12, 0.95, 1.2, 0.35, 0.5),
+                                Line("FW", 0.8, 50, 88, 20, 0.85, 1.1, 0.3, 0.45)});
+  Json defending = Json::array({Line("DF", 0.5, 11, 40, 10, 0.7, 0.95, 0.35, 0.5),
+                                Line("MF", 0.6, 22, 56, 16, 0.75, 1, 0.4, 0.55),
+                                Line("FW", 0.6, 34, 70, 30, 0.7, 0.95, 0.3, 0.4)});
+  return Object("PD", Json::array({Component("PD", {{"positionsA", attacking}, {"positionsD", defending}})}));
+}
+
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
   objects.push_back(Object("MatchStarter", Json::array({Component("MatchStarter")})));
@@ -440,9 +468,9 @@ Json MatchScene(const ModelsInfo& info) {
   objects.push_back(GoalObject(1, info));
   objects.push_back(GoalObject(2, info));
   objects.push_back(SideManagerObject());
-  Json positioning = Component("PositionManager", {{"areaCount", 6}, {"wingSize", 20}});
-  objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}}), positioning})));
-  objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}}), positioning})));
+  objects.push_back(TeamObject(1, "/Team2"));
+  objects.push_back(TeamObject(2, "/Team1"));
+  objects.push_back(LinesObject());
   Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
                    kSounds + "whistle_fulltime.wav"};
   objects.push_back(MarkersObject());

@@ -167,7 +167,8 @@ void GkController::Loop() {
     if (!isBallTouched && b->isFree() && player->CheckBallCollisions()) player->OnBallCollisionGK();
     GameSystem* s = system();
     bool loose = b->isFree() && b->height() < kGatherHeight && b->moveSpeed() < kGatherSpeed;
-    if (s && s->isGameContinue() && isBallTouched && loose) {
+    // In a shootout he never catches, not even a ball he parried to his feet.
+    if (s && s->isGameContinue() && !s->isShootoutModeActive() && isBallTouched && loose) {
       Area lane;
       lane.CreateByDir(player->position(), actionDirection, kGatherLength, kGatherWidth);
       if (lane.InArea(b->position())) {

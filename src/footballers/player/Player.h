@@ -189,6 +189,11 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool isCurveShot() const { return _isCurveShot; }
   // The next time his in-play target may be renewed.
   void UpdatePositioningTime();
+  // A ball played into space ahead of him, fast and low, with room and no rival on its way: where
+  // to run onto it at full speed. False with a zero point otherwise.
+  bool CheckDepthBall(platform::Vector3& takePoint) const;
+  // His set-piece spot while play stands, and the jostling for a moment after it resumes.
+  void OnPositioningSys(bool isDynamic);
 
   // MotorOwner: the match and his own state as the motor and the locomotion ask them.
   bool isGameContinue() const override;

@@ -55,8 +55,16 @@ void Player::OnSysUpdate() {
     OnUseAction(*s, *e, *b);
     return;
   }
+  OnPositioningSys(false);
+}
+
+void Player::OnPositioningSys(bool isDynamic) {
+  GameSystem* s = system();
+  GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  Ball* b = ball();
+  if (!e || !b) return;
   Vector3 spot = IsZero(action.systemPoint) ? action.positioningPoint : action.systemPoint;
-  GoTo(spot, e->ballPoint, kStoppageRate, kStoppageStop);
+  GoTo(spot, isDynamic ? b->position() : e->ballPoint, kStoppageRate, kStoppageStop);
 }
 
 // The taker walks to the ball spot and takes the ball at his feet; once he has stood there a

@@ -9,6 +9,7 @@
 #include "footballers/player/EscapePoint.h"
 #include "foundation/Ref.h"
 #include "match/field/GoalDirections.h"
+#include "match/team/AttackInfo.h"
 #include "match/team/SortType.h"
 #include "match/team/SubstitutionInfo.h"
 #include "data/TeamInfo.h"
@@ -173,6 +174,36 @@ class Team : public platform::Component {
   // when the player at his top speed can reach his way.
   static platform::Vector3 GetPressPoint(const Player& player, platform::Vector3 attackPoint,
                                          platform::Vector3 attackDirection, float attackSpeed);
+  // The roles besides pressing. The ball player(s) of a free ball; the stopper between the ball
+  // and the goal, renewed every half second; the helpers who offer themselves (at most limit);
+  // the user's pressing rotation by the Select key; the presser at a restart the rival takes;
+  // the rival's facing as his press direction.
+  void SelectBallPlayers();
+  void SelectStopperPlayer();
+  void DefineStopperPlayer();
+  // 65 % of the way from the own goal to the attack point, at least 6 m out.
+  platform::Vector3 GetStopperPoint() const;
+  void SelectHelperPlayers(int limit);
+  void SelectNextPressPlayer(bool reset);
+  void SelectNextPressPlayerSys();
+  platform::Vector3 GetRivalPressDirection(const Player& rival) const;
+  // Shootout takers: the outfield players from the forwards back, in turn.
+  void OnShootoutStarted();
+  void SelectNextShooterPlayer();
+
+  // Escape runs into the gaps of the rival back line while a team-mate dribbles towards goal.
+  void SelectEscapePlayers();
+  void DefineEscapePlayers();
+  void CreateAndMatchEscapePoints();
+  // One target per gap between the rival defenders and one per wing, nearest the ball first.
+  std::vector<EscapePoint> CreateEscapePoints() const;
+  // Matches each free target to the nearest allowed candidate whose own nearest free target it
+  // is; matched candidates leave the list.
+  void MatchEscapePoints(std::vector<EscapePoint>& points, std::vector<Player*>& candidates);
+  static Player* GetNearPlayer(const EscapePoint& point, const std::vector<Player*>& candidates);
+  // An empty target (id 0) when none is free for him.
+  static EscapePoint GetNearPoint(const Player& player, const std::vector<EscapePoint>& points);
+
   std::vector<Player*> SortMyPlayers(SortType type, platform::Vector3 point, const std::vector<Player*>& exempts) const;
   // Stable: equal distances keep their order.
   static void SortPlayers(SortType type, platform::Vector3 point, std::vector<Player*>& list);
@@ -203,6 +234,7 @@ class Team : public platform::Component {
   void DoLateUpdate();
 
  private:
+  float GetHelperReach(const Player& p, const AttackInfo& attack, bool stopped) const;
   template <class Pred>
   int CountPlayers(Pred pred) const;
 

@@ -186,17 +186,20 @@ TEST_F(TeamQuery, AttackAndDefendFieldsOnlyItsGroup) {
   EXPECT_EQ(home().allPlayers.size(), 5u);
 }
 
-// The frame step gives every player on the pitch his target, and holds while paused.
+// The frame step gives every player on the pitch his target from his slot, and holds while
+// paused.
 TEST_F(TeamQuery, FrameStepSetsTargetsOnlyWhilePlayRunsUnpaused) {
   StartPlay({40, 0.11f, 30});
   cb->tactics.point = {-30, 0, 10};
   Frames(1);
-  EXPECT_EQ(cb->action.positioningPoint, (Vector3{-30, 0, 10}));
+  Vector3 target = cb->action.positioningPoint;
   Game::Pause();
-  cb->tactics.point = {-31, 0, 10};
+  cb->tactics.point = {-30, 0, -10};
   Frames(2);
-  EXPECT_EQ(cb->action.positioningPoint, (Vector3{-30, 0, 10}));
+  EXPECT_EQ(cb->action.positioningPoint, target) << "paused, the target holds";
   Game::Resume();
+  Frames(1);
+  EXPECT_LT(cb->action.positioningPoint.z, target.z - 5) << "his slot moved across, so does his target";
   home().positioningActive = false;
   Frames(1);
   EXPECT_LT(platform::Vectors::Distance(cb->action.positioningPoint, cb->position()), 0.5f)
