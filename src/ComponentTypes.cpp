@@ -52,6 +52,7 @@
 #include "menus/HomeComponents.h"
 #include "menus/HubTypes.h"
 #include "menus/SettingsPanel.h"
+#include "menus/TeamTypes.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
 #include "ui/BlackScreen.h"
@@ -78,6 +79,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   RegisterWidgetTypes(registry);
   RegisterMatchScreenTypes(registry);
   RegisterHubTypes(registry);
+  RegisterTeamTypes(registry);
   RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);

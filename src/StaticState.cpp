@@ -47,6 +47,7 @@
 #include "menus/MenuOrgs.h"
 #include "menus/MenuStartMatch.h"
 #include "menus/SettingsPanel.h"
+#include "menus/TeamTypes.h"
 #include "menus/SimulationPanel.h"
 #include "data/players/TacticalPoint.h"
 #include "platform/Animator.h"
@@ -136,6 +137,7 @@ void ResetStaticState() {
   MenuNextMatch::Reset();
   MenuStartMatch::Reset();
   SimulationPanel::Reset();
+  ResetTeamTypes();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();
