@@ -55,6 +55,10 @@ void MenuTeam::UpdateContent() {
   if (const Ref<TeamProfile>& p = profile()) {
     PageJerseys::DrawJersey(this, "profile/jersey1", p->homeJersey().get());
     PageJerseys::DrawJersey(this, "profile/jersey2", p->awayJersey().get());
+    // A user kit image shows in place of the shirt.
+    for (auto [path, kit] : {std::pair{"profile/jersey1/texture", p->homeJersey()},
+                             std::pair{"profile/jersey2/texture", p->awayJersey()}})
+      if (kit && kit->isUserData) UI::SetValue(this, path, kit->mainTexture());
   }
 }
 

@@ -226,7 +226,9 @@ std::string NameEditor::TextToName(const std::string& text, DataType type) {
     else word += c;
   }
   flush();
-  return CutCharacters(result, kMaxNameLength);
+  result = CutCharacters(result, kMaxNameLength);
+  while (!result.empty() && result.back() == ' ') result.pop_back();
+  return result;
 }
 
 bool NameEditor::IsValidName(const std::string& name) {

@@ -84,7 +84,10 @@ void PagePlayerStats::UpdatePosCounts() {
   UI::SetValue(header, "logo", team->logo());
   UI::SetValue(header, "name", Upper(team->GetName(false, false, kTeamNameLength, false)));
   UI::SetValue(header, "size", "Squad Size : " + std::to_string(team->players.size()));
-  for (int i = 0; i < 4; ++i) UI::SetValue(header, std::string(kPosPaths[i]) + "/count", GetPlayerCount(kPositions[i]));
+  UI::SetValue(header, "gk/count", GetPlayerCount(MainPos::GK));
+  UI::SetValue(header, "def/count", GetPlayerCount(MainPos::DF));
+  UI::SetValue(header, "mid/count", GetPlayerCount(MainPos::MF));
+  UI::SetValue(header, "fwd/count", GetPlayerCount(MainPos::FW));
 }
 
 void PagePlayerStats::UpdatePosBar() {
@@ -156,9 +159,9 @@ PlayerPages::Info PagePlayerStats::GetSuspensionInfo(const PlayerStats* stats) {
   CardType card = stats ? stats->cardSuspension : CardType::None;
   PlayerPages::Info info{Icon::GetCardIcon(card, DefaultIcon::Ok), kFitText};
   if (!stats || !stats->suspended) return info;
-  std::string ret = "\nReturn in " + std::to_string(stats->suspensionTime) + " matchday(s)";
-  if (card == CardType::Yellow) info.text = "Yellow card suspension" + ret;
-  else if (card == CardType::SYellow || card == CardType::Red) info.text = "Red card suspension" + ret;
+  std::string time = std::to_string(stats->suspensionTime) + " matchday(s)";
+  if (card == CardType::Yellow) info.text = "Yellow card suspension\nReturn in " + time;
+  else if (card == CardType::SYellow || card == CardType::Red) info.text = "Red card suspension\nReturn in " + time;
   return info;
 }
 
