@@ -42,6 +42,7 @@
 #include "foundation/geometry/PolygonControl.h"
 #include "devscenes/Benchmark.h"
 #include "devscenes/HubDemo.h"
+#include "devscenes/TeamDemo.h"
 #include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
@@ -129,5 +130,6 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<RendererCulling>("RendererCulling");
   registry.Add<Benchmark>("Benchmark");
   registry.Add<HubDemo>("HubDemo");
+  registry.Add<TeamDemo>("TeamDemo");
   registry.Add<WidgetGallery>("WidgetGallery");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/DatabaseEditor.h"
 #include "menus/SettingsPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -64,6 +65,12 @@ void QuickMenu::Home_Click() { LoadingScreen::LoadScene(kHomeDelay, "_home", tru
 void QuickMenu::Settings_Click() {
   if (SettingsPanel::current) SettingsPanel::current->Show();
   else Log::Warning("no settings screen to open");
+}
+
+void QuickMenu::Database_Click() {
+  Close();
+  if (DatabaseEditor::current) DatabaseEditor::current->Show();
+  else Log::Warning("no database screen to open");
 }
 
 void QuickMenu::Tactics_Click() {

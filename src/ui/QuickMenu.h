@@ -33,6 +33,8 @@ class QuickMenu : public UIMenu {
   void Home_Click();
   void Settings_Click();
   void Tactics_Click();
+  // The career hub's database screen; the quick menu closes.
+  void Database_Click();
 
   void OnShow() override;
   void OnClose() override;
