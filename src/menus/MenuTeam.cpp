@@ -52,6 +52,7 @@ void MenuTeam::UpdateContent() {
   UI::SetValue(this, "profile/logo", t->logo());
   UI::SetValue(this, "profile/name", t->byName());
   UI::SetFillAmount(this, "profile/strength/fill", static_cast<float>(t->strength) / kStrengthScale);
+  UI::SetValue(this, "tactics/squad", std::to_string(t->players.size()) + " players");
   if (const Ref<TeamProfile>& p = profile()) {
     PageJerseys::DrawJersey(this, "profile/jersey1", p->homeJersey().get());
     PageJerseys::DrawJersey(this, "profile/jersey2", p->awayJersey().get());

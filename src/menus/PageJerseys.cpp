@@ -119,16 +119,21 @@ std::string PageJerseys::Caption(const Jersey& jersey) {
 }
 
 void PageJerseys::OnShow() {
+  if (modelViewer) modelViewer->SetVisibility(true);
   LoadContent();
   if (colorPicker) colorPicker->isAvtive = true;
 }
 
 void PageJerseys::OnClose() {
   if (colorPicker) colorPicker->isAvtive = false;
+  if (modelViewer) modelViewer->SetVisibility(false);
 }
 
 void PageJerseys::OnLoad() {
-  if (modelViewer) modelViewer->CreateModel("Idle", false, true);
+  if (modelViewer) {
+    modelViewer->CreateModel("Idle", false, true);
+    modelViewer->SetVisibility(isShowing());
+  }
   _shownPlayer = nullptr;
 }
 

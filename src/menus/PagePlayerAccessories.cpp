@@ -324,9 +324,8 @@ void PagePlayerAccessories::OnShow() {
   if (colorPicker) colorPicker->isAvtive = true;
   if (header) header->object().SetActive(false);
   if (modelViewer) {
+    modelViewer->SetVisibility(true);
     if (modelViewer->rectTransform) UI::SetPosX(modelViewer->rectTransform, kViewerX);
-    if (modelViewer->rotatorHandler)
-      if (auto* rt = modelViewer->rotatorHandler->object().GetComponent<RectTransform>()) UI::SetPosX(rt, kRotatorX);
   }
   if (!gridPlayers) return;
   gridPlayers->SetScrollPos(PagePlayerStats::scrollPos);

@@ -27,7 +27,6 @@ class PagePlayerAccessories : public UIMenu {
   static void Reset() { current = nullptr; }
 
   static constexpr float kViewerX = 40;
-  static constexpr float kRotatorX = 430;
 
   ModelViewer* modelViewer = nullptr;
   ColorPicker* colorPicker = nullptr;

@@ -39,6 +39,11 @@ void PagePlayerAttributes::Read(const ContentReader& r) {
   r.Ref("grid2", grid2);
 }
 
+void PagePlayerAttributes::OnCreate() {
+  Initialize();
+  Hide();
+}
+
 void PagePlayerAttributes::OnStart() {
   if (gridPlayers) gridPlayers->onRowClick = [this](RowControl* row) { OnRowClick(row); };
   if (gridPlayers && gridPlayers->scrollbar)
@@ -62,6 +67,7 @@ void PagePlayerAttributes::OnShow() {
   SetShown(abilityChart, true);
   SetShown(positionViewer, true);
   if (header) header->object().SetActive(true);
+  if (modelViewer) modelViewer->SetVisibility(true);
   if (modelViewer && modelViewer->rectTransform) UI::SetPosX(modelViewer->rectTransform, kViewerX);
   if (!gridPlayers) return;
   gridPlayers->SetScrollPos(PagePlayerStats::scrollPos);

@@ -36,6 +36,7 @@ class PagePlayerAttributes : public UIMenu {
   void OnLoad() override;
   void OnExit() override;
   void Read(const platform::ContentReader& r) override;
+  void OnCreate() override;
   void OnStart() override;
 
  private:

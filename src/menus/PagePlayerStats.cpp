@@ -127,6 +127,7 @@ void PagePlayerStats::OnExit() {
 void PagePlayerStats::OnShow() {
   if (header) header->object().SetActive(true);
   if (modelViewer) {
+    modelViewer->SetVisibility(true);
     if (modelViewer->rectTransform) UI::SetPosX(modelViewer->rectTransform, kViewerX);
   }
   if (!gridPlayers) return;
@@ -195,6 +196,7 @@ std::string PagePlayerStats::PersonalInfo(PlayerData& p) {
 void PagePlayerStats::LoadStats(const PlayerData& player) {
   if (!gridStats) return;
   gridStats->ClearRows();
+  gridStats->SetHeaderText("SEASON               APPS   GLS   AST   YC   RC");
   std::vector<RowControl*> rows;
   for (int i = 0; i < kStatsRows; ++i) {
     RowValues empty{{"comp", ""}, {"apps", ""}, {"goals", ""}, {"assists", ""}, {"ycards", ""}, {"rcards", ""}};
@@ -224,10 +226,10 @@ void PagePlayerStats::ViewProfile(const Ref<PlayerData>& p) {
   Ref<PlayerStats> stats = game && game->org ? p->GetStats(*game->org) : nullptr;
   PlayerPages::Info suspension = GetSuspensionInfo(stats.get());
   UI::SetValue(this, "details/info/suspension/text", suspension.text);
-  UI::SetValue(this, "details/info/suspension/icon", suspension.icon);
+  PlayerPages::SetIcon(this, "details/info/suspension/icon", suspension.icon);
   PlayerPages::Info injury = GetInjuryInfo(*p);
   UI::SetValue(this, "details/info/injury/text", injury.text);
-  UI::SetValue(this, "details/info/injury/icon", injury.icon);
+  PlayerPages::SetIcon(this, "details/info/injury/icon", injury.icon);
   LoadStats(*p);
   if (modelViewer && modelViewer->model()) {
     modelViewer->FadeEffect();

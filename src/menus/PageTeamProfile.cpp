@@ -42,6 +42,11 @@ void PageTeamProfile::Read(const ContentReader& r) {
   r.Ref("setAwayGk", setAwayGk);
 }
 
+void PageTeamProfile::OnCreate() {
+  Initialize();
+  Hide();
+}
+
 void PageTeamProfile::OnStart() {
   for (SetControl* c : {setHome, setAway, setHomeGk, setAwayGk}) AddControlEvents(c);
   if (nameField) nameField->onEndEdit.AddListener([this](const std::string& v) { NameField_OnEndEdit(v); });

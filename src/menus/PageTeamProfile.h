@@ -34,5 +34,6 @@ class PageTeamProfile : public UIMenu {
   void OnLoad() override;
   void OnDataChanged(UIMenu* sender) override;
   void Read(const platform::ContentReader& r) override;
+  void OnCreate() override;
   void OnStart() override;
 };

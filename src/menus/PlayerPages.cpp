@@ -40,14 +40,15 @@ bool PlayerPages::InSquad(int index) { return index >= 0 && index < kLineUpSize;
 void PlayerPages::FillSquad(GridControl* grid, bool withStats, bool withAttributes) {
   if (!grid) return;
   grid->ClearRows();
+  grid->SetHeaderText(withStats ? "SQUAD            APPS  GOALS" : withAttributes ? "SQUAD                     AGE  OVR" : "SQUAD");
   if (!User::team) return;
   Ref<GameData> game = User::game1();
   for (const Ref<PlayerData>& p : User::team->players) {
     if (!p) continue;
     Color pos = PlayerPos::GetColor(p->mainPos);
     RowValues values{{"posColor", pos},
-                     {"fieldPos", PlayerPos::ToName(p->fieldPos)},
-                     {"mainPos", Upper(p->mainPosName())},
+                     {"fieldPos", std::string(ToString(p->fieldPos))},
+                     {"mainPos", Upper(PlayerPos::ToShortName(p->mainPos))},
                      {"name", p->shortNameC()},
                      {"squad", false}};
     if (withStats) {
@@ -86,15 +87,23 @@ void PlayerPages::FillSquad(GridControl* grid, bool withStats, bool withAttribut
   }
 }
 
+void PlayerPages::SetIcon(const Component* parent, const std::string& path, const std::shared_ptr<Sprite>& icon) {
+  UI::SetValue(parent, path, static_cast<bool>(icon));
+  if (icon) UI::SetValue(parent, path, icon);
+}
+
 void PlayerPages::FillDetails(const Component* page, PlayerData& p) {
   UI::SetValue(page, "details/name/text", p.name());
-  if (auto num = PlayerLoader::GetSquadNumTexture(p.squadNum)) UI::SetValue(page, "details/name/num", num);
+  auto num = PlayerLoader::GetSquadNumTexture(p.squadNum);
+  UI::SetValue(page, "details/name/num", static_cast<bool>(num));
+  if (num) UI::SetValue(page, "details/name/num", num);
+  UI::SetValue(page, "details/name/numText", !num);
   UI::SetValue(page, "details/name/numText", std::to_string(p.squadNum));
   UI::SetValue(page, "details/info/ovr/value", static_cast<int>(p.ovr));
   UI::SetValue(page, "details/info/ovr", Ability::GetColor(p.ovr));
-  UI::SetValue(page, "details/info/foot", Icon::GetFootIcon(p));
+  SetIcon(page, "details/info/foot", Icon::GetFootIcon(p));
   UI::SetValue(page, "details/info/pos", PlayerPos::GetColor(p.mainPos));
-  UI::SetValue(page, "details/info/pos/value", PlayerPos::ToName(p.fieldPos));
+  UI::SetValue(page, "details/info/pos/value", std::string(ToString(p.fieldPos)));
   UI::SetValue(page, "details/info/pos/name", p.fieldPosName());
 }
 

@@ -27,6 +27,8 @@ class PlayerPages {
   // Re-reads every row's name ("name" = shortNameC) after names were edited elsewhere.
   static void ReloadNames(GridControl* grid);
   static Ref<PlayerData> RowPlayer(const RowControl* row);
+  // Shows the image at path with icon, or hides it when there is none.
+  static void SetIcon(const platform::Component* parent, const std::string& path, const std::shared_ptr<platform::Sprite>& icon);
   // The line-up is the first eleven of the squad order.
   static constexpr int kLineUpSize = 11;
   static bool InSquad(int index);

@@ -388,12 +388,12 @@ def details(x, y):
             obj("pos", [tl(70, 0, 70, 40), img("3FC473", cornerRadius=8)],
                 [obj("value", [stretch(), txt("", 18, "Black", NAVY, "MiddleCenter")]),
                  obj("name", [rt((8, 0), (260, 40), (1, 0.5), (1, 0.5), (0, 0.5)), txt("", 15, "Bold", "DCE4F2")])]),
-            obj("foot", [tl(340, 4, 32, 32), img(WHITE, preserveAspect=True)]),
+            obj("foot", [tl(420, 4, 32, 32), img(WHITE, preserveAspect=True)]),
             obj("contract", [tl(0, 48, 400, 20), txt("", 13, "Medium", MUTED)]),
             obj("info", [tl(0, 70, 560, 20), txt("", 13, "Medium", MUTED)]),
-            obj("suspension", [tl(420, 0, 260, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("suspension", [tl(0, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                        obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])]),
-            obj("injury", [tl(420, 48, 260, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("injury", [tl(232, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                     obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])])])])
 
 def bar_row():
@@ -402,15 +402,15 @@ def bar_row():
                         [obj("fill", [stretch(), img("58C020", cornerRadius=5, imageType="Filled", fillMethod="Horizontal",
                                                      fillOrigin=0, fillAmount=0.5)])])], color="FFFFFF00")
 
-stats_header = obj("head", [tl(380, 150, 864, 70), img("FFFFFF08", cornerRadius=14)], [
-    obj("logo", [tl(14, 11, 48, 48), img(WHITE, preserveAspect=True)]),
-    obj("name", [tl(72, 8, 360, 30), txt("", 19, "ExtraBold", WHITE)]),
-    obj("size", [tl(72, 38, 360, 24), txt("", 14, "Bold", MUTED)]),
-    obj("gk", [tl(430, 6, 90, 30)], [obj("count", [stretch(), txt("", 16, "ExtraBold", "3FC473", "MiddleCenter")])]),
-    obj("def", [tl(520, 6, 90, 30)], [obj("count", [stretch(), txt("", 16, "ExtraBold", "C4A442", "MiddleCenter")])]),
-    obj("mid", [tl(610, 6, 90, 30)], [obj("count", [stretch(), txt("", 16, "ExtraBold", "E84717", "MiddleCenter")])]),
-    obj("fwd", [tl(700, 6, 90, 30)], [obj("count", [stretch(), txt("", 16, "ExtraBold", "17A6E8", "MiddleCenter")])]),
-    obj("bar", [tl(430, 44, 360, 12)], [
+stats_header = obj("head", [tl(780, 150, 464, 100), img("FFFFFF08", cornerRadius=14)], [
+    obj("logo", [tl(14, 10, 44, 44), img(WHITE, preserveAspect=True)]),
+    obj("name", [tl(68, 8, 380, 26), txt("", 17, "ExtraBold", WHITE)]),
+    obj("size", [tl(68, 34, 200, 20), txt("", 13, "Bold", MUTED)]),
+    obj("gk", [tl(14, 62, 100, 18)], [obj("count", [stretch(), txt("", 14, "ExtraBold", "3FC473")])]),
+    obj("def", [tl(124, 62, 100, 18)], [obj("count", [stretch(), txt("", 14, "ExtraBold", "C4A442")])]),
+    obj("mid", [tl(234, 62, 100, 18)], [obj("count", [stretch(), txt("", 14, "ExtraBold", "E84717")])]),
+    obj("fwd", [tl(344, 62, 100, 18)], [obj("count", [stretch(), txt("", 14, "ExtraBold", "17A6E8")])]),
+    obj("bar", [tl(14, 84, 436, 8)], [
         obj(n, [rt((0, 0), (80, 12), (0, 0.5), (0, 0.5), (0, 0.5)), img(c, cornerRadius=3)])
         for n, c in (("gk", "3FC473"), ("def", "C4A442"), ("mid", "E84717"), ("fwd", "17A6E8"))])])
 
@@ -426,9 +426,8 @@ stats_page = page("stats", "PagePlayerStats", "Statistics", [
         obj("iconYcard", [rt((-72, 0), (10, 14), (1, 0.5), (1, 0.5)), img("FFD400")], active=False),
         obj("iconRcard", [rt((-60, 0), (10, 14), (1, 0.5), (1, 0.5)), img("FF3B3B")], active=False)])], header=False),
     stats_header,
-    details(780, 236),
-    label("l_stats", 780, 420, 300, 24, "SEASON", 14, "ExtraBold", MUTED),
-    listview("stats", 780, 446, 464, 190, [row(62, [cell("comp", 14, 130, "", 13, "ExtraBold", WHITE, wrap=True),
+    details(780, 262),
+    listview("stats", 780, 470, 464, 210, [row(62, [cell("comp", 14, 130, "", 12, "ExtraBold", WHITE, wrap=True),
                                                      cell("apps", 150, 50, "", 18, "ExtraBold", WHITE, "MiddleCenter"),
                                                      cell("goals", 210, 50, "", 18, "ExtraBold", LIME, "MiddleCenter"),
                                                      cell("assists", 270, 50, "", 18, "ExtraBold", WHITE, "MiddleCenter"),
@@ -457,23 +456,29 @@ ITEMS = [("boots", "BOOTS"), ("sleeves", "SLEEVES"), ("gkgloves", "GK GLOVES"), 
 
 def item_button(name, text, i):
     kinds = {"sleeves": 2, "gloves": 2, "wristband": 3}.get(name, 0)
-    return obj(name, [tl(780 + (i % 3) * 156, 250 + (i // 3) * 150, 146, 140), img(WHITE, ray=True, cornerRadius=14),
+    return obj(name, [tl(360 + (i % 3) * 186, 232 + (i // 3) * 150, 176, 140), img(WHITE, ray=True, cornerRadius=14),
                       {"type": "Button", "targetGraphic": "."}], [
         obj("circle", [rt((0, 0), (0, 0), (0, 0), (1, 1)), img("C6F4321A", cornerRadius=14)], active=False),
         obj("icon", [rt((0, 18), (54, 54)), img(WHITE, cornerRadius=27)]),
         obj("text", [rt((0, 18), (-10, 24), (0, 0), (1, 0), (0.5, 0)), txt(text, 14, "ExtraBold", WHITE, "MiddleCenter")]),
         toggle("active", 0, 0, anchor=rt((-8, -8), (54, 28), (1, 1), (1, 1), (1, 1))),
-        stepper("style", 0, 0, [str(k) for k in range(kinds)], w=146,
-                anchor=rt((0, -36), (146, 44), (0.5, 0), (0.5, 0), (0.5, 0.5)))])
+        stepper("style", 0, 0, [str(k) for k in range(kinds)], w=176,
+                anchor=rt((0, -30), (176, 44), (0.5, 0), (0.5, 0), (0.5, 0.5)))])
 
-acc_row_items = [obj(n, [rt((200 + i * 26, -16), (18, 18), (0, 0.5), (0, 0.5)), img(WHITE, cornerRadius=9)], active=False)
+acc_row_items = [obj(n, [rt((-20 - i * 22, 0), (16, 16), (1, 0.5), (1, 0.5)), img(WHITE, cornerRadius=8)], active=False)
                  for i, (n, _) in enumerate(ITEMS)]
+
+def kit_mini(name, x, y, text):
+    return {"name": name, "template": "SetControl", "components": [dict(tl(x, y, 266, 66), override=True),
+                                                                   {"type": "SetControl", "override": True}],
+            "children": [obj("caption", [tl(0, -22, 266, 20), txt(text, 12, "ExtraBold", MUTED, "MiddleCenter")]),
+                         shirt("jersey", 0, 0, 52, anchor=rt((0, 4), (52, 52)))]}
 acc_page = page("accessories", "PagePlayerAccessories", "Accessories", [
-    listview("players", 24, 150, 340, 540, [squad_row(acc_row_items)], header=False),
-    stepper("kitSet1", 780, 150, [], w=220),
-    stepper("kitSet2", 1010, 150, [], w=220),
-    {"name": "picker", "template": "ColorPicker", "components": [{"type": "RectTransform", "override": True, **tl(780, 560, 300, 110)}]},
-    pill("btn_cancelColor", 1092, 600, 150, 46, "UNDO", (TM + "/players/pages/accessories", "PagePlayerAccessories", "CancelColor_Click"),
+    listview("players", 916, 150, 340, 540, [squad_row(acc_row_items)], header=False),
+    kit_mini("kitSet1", 360, 150, "OUTFIELD KIT"),
+    kit_mini("kitSet2", 640, 150, "GOALKEEPER KIT"),
+    {"name": "picker", "template": "ColorPicker", "components": [{"type": "RectTransform", "override": True, **tl(360, 570, 380, 110)}]},
+    pill("btn_cancelColor", 756, 600, 150, 46, "UNDO", (TM + "/players/pages/accessories", "PagePlayerAccessories", "CancelColor_Click"),
          "FFFFFF26", WHITE, size=15)] + [item_button(n, t, i) for i, (n, t) in enumerate(ITEMS)],
     modelViewer=VIEWER, colorPicker="picker", gridPlayers="players", kitSet1="kitSet1", kitSet2="kitSet2",
     btnCancelColor="btn_cancelColor", btnGkGloves="gkgloves", btnGloves="gloves",
@@ -519,15 +524,15 @@ for i in range(5):
         obj("icon", [rt((0, 12), (44, 44)), img(WHITE, cornerRadius=22)]),
         obj("text", [rt((0, 8), (0, 20), (0, 0), (1, 0), (0.5, 0)), txt("NUMBER" if is_num else "COLOUR %d" % (i + 1), 11, "ExtraBold", WHITE, "MiddleCenter")])]))
 kit_row = row(150, [shirt("jersey", 14, 10, 130, anchor=rt((76, 0), (120, 120), (0, 0.5), (0, 0.5))),
-                    cell("text", 150, 170, "", 16, "ExtraBold"),
-                    stepper("mask", 0, 0, [], w=170, anchor=rt((-100, -40), (170, 46), (1, 0.5), (1, 0.5)))],
+                    obj("text", [rt((150, 26), (180, 30), (0, 0.5), (0, 0.5), (0, 0.5)), txt("", 16, "ExtraBold", WHITE)]),
+                    stepper("mask", 0, 0, [], w=180, anchor=rt((150, -26), (180, 46), (0, 0.5), (0, 0.5), (0, 0.5)))],
                     name="row")
 kits_page = page("kits", "PageJerseys", "Kits", [
     listview("kits", 24, 150, 340, 540, [kit_row], header=False),
-    stepper("setPlayer", 780, 150, [], w=300),
-    stepper("setGkPlayer", 780, 150, [], w=300),
-    label("l_logos", 780, 230, 160, 34, "Logos", 16, "Bold", "DCE4F2"), toggle("showLogos", 900, 230),
-    label("l_num", 1000, 230, 160, 34, "Front number", 16, "Bold", "DCE4F2"), toggle("showFrontNum", 1160, 230),
+    dict(stepper("setPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    dict(stepper("setGkPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    label("l_logos", 1100, 150, 90, 34, "Logos", 15, "Bold", "DCE4F2"), toggle("showLogos", 1180, 150),
+    label("l_num", 1100, 196, 90, 34, "Number", 15, "Bold", "DCE4F2"), toggle("showFrontNum", 1180, 196),
     {"name": "picker", "template": "ColorPicker", "components": [{"type": "RectTransform", "override": True, **tl(780, 290, 460, 120)}]},
     pill("btn_cancelColor", 780, 550, 140, 46, "UNDO", (JP, "PageJerseys", "CancelColor_Click"), "FFFFFF26", WHITE, size=15),
     pill("btn_loadJersey", 930, 550, 170, 46, "KIT IMAGE", (JP, "PageJerseys", "LoadJersey_Click"), "FFFFFF26", WHITE, size=15,
@@ -569,8 +574,9 @@ team_page = obj("team", [stretch(), {"type": "Canvas"}, {"type": "CanvasGroup"},
                           "menuPlayers": TM + "/players"}], [
     team_card,
     obj("tactics", [tl(810, 176, 446, 110), img(NAVY, cornerRadius=16)], [
-        obj("l", [tl(24, 16, 300, 24), txt("FORMATION", 13, "ExtraBold", MUTED)]),
-        obj("formation", [tl(24, 42, 400, 50), txt("", 32, "Black", WHITE, italic=True)])]),
+        obj("l", [tl(24, 16, 300, 24), txt("SQUAD", 13, "ExtraBold", MUTED)]),
+        obj("squad", [tl(24, 42, 400, 50), txt("", 30, "Black", WHITE, italic=True)]),
+        obj("formation", [tl(240, 42, 180, 50), txt("", 30, "Black", LIME, "MiddleRight", italic=True)])]),
     pill("btn_profile", 810, 306, 446, 78, "TEAM PROFILE & KITS", (HUB_TEAM, "MenuTeam", "Profile_Click"), size=19),
     pill("btn_players", 810, 400, 446, 78, "PLAYERS", (HUB_TEAM, "MenuTeam", "Players_Click"), "FFFFFF", NAVY, size=19),
     pill("btn_tactics", 810, 494, 446, 78, "TACTICS", (HUB_TEAM, "MenuTeam", "Tactics_Click"), "1B3A8F", WHITE, size=19)])
