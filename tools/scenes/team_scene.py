@@ -221,8 +221,7 @@ layout_editor = obj("controls", [stretch(), {"type": "Canvas", "sortingOrder": 2
         obj("joystick", [rt((-50, -50), (180, 180)), img("FFFFFF33", ray=True, cornerRadius=90),
                          {"type": "DraggableObj", "id": "joystick"}],
             [obj("stick", [rt((0, 0), (80, 80)), img("FFFFFFB3", cornerRadius=40)])])]),
-    obj("btnArea", [rt((-300, 170), (0, 0), (1, 0), (1, 0))], [
-        obj("buttons", [rt((-40, 40), (320, 300)), img("FFFFFF0D", ray=True, cornerRadius=30),
+    obj("buttons", [rt((-40, 40), (340, 320), (1, 0), (1, 0), (1, 0)), img("FFFFFF0D", ray=True, cornerRadius=30),
                         {"type": "DraggableObj", "id": "buttons"}], [
             obj("offensive", [stretch(), {"type": "Canvas"}], [
                 touch_button("pass", "pass", -100, -86, LIME, "PASS"),
@@ -231,7 +230,7 @@ layout_editor = obj("controls", [stretch(), {"type": "Canvas", "sortingOrder": 2
             obj("defensive", [stretch(), {"type": "Canvas", "enabled": False}], [
                 touch_button("tackle", "tackle", -100, -86, "FFD24D", "TACKLE"),
                 touch_button("select", "select", -50, 50, "B9C6FF", "SWITCH"),
-                touch_button("slide", "slide", 86, 100, "FF6B6B", "SLIDE")])])]),
+                touch_button("slide", "slide", 86, 100, "FF6B6B", "SLIDE")])]),
     obj("switches", [rt((0, 0), (760, 76), (0.5, 1), (0.5, 1), (0.5, 1))], [
         obj("bg", [rt((0, -12), (760, 64), (0.5, 1), (0.5, 1), (0.5, 1)), img(NAVY, cornerRadius=32)]),
         stepper("controlButtons", -110, -44, ["Attack", "Defence"], w=260,
@@ -260,8 +259,8 @@ for key in ["matchTime", "difficulty", "shootoutCount", "attackCount", "weather"
     settings_comp[key] = "window/tabs/pages/%s/%s" % (pg, key)
 settings_comp["controlButtons"] = "controls/switches/controlButtons"
 settings_comp["joyObj"] = "controls/joyArea/joystick"
-settings_comp["BtnsObj"] = "controls/btnArea/buttons"
-settings_comp["controlObjs"] = ["controls/btnArea/buttons/%s/%s" % ("offensive" if c in ("pass", "through", "shoot") else "defensive", c)
+settings_comp["BtnsObj"] = "controls/buttons"
+settings_comp["controlObjs"] = ["controls/buttons/%s/%s" % ("offensive" if c in ("pass", "through", "shoot") else "defensive", c)
                                 for c in CONTROL_IDS]
 
 settings = screen("UI_Settings", [settings_comp], [
