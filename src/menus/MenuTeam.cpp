@@ -6,6 +6,8 @@
 #include "menus/MenuMain.h"
 #include "menus/NameEditor.h"
 #include "menus/PageJerseys.h"
+#include "menus/ScreenReport.h"
+#include "platform/Button.h"
 #include "menus/WebLoader.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
@@ -44,7 +46,28 @@ void MenuTeam::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
-void MenuTeam::OnShow() { UpdateContent(); }
+void MenuTeam::OnShow() {
+  UpdateContent();
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+void MenuTeam::OnStart() {
+  if (ScreenReport::active()) StartRoutine(DoTabReport());
+}
+
+// The hub's tab button of this screen, once the hub is in place.
+Routine MenuTeam::DoTabReport() {
+  co_await WaitRealSeconds{0.5};
+  SceneObject* menu = Engine::current->Find("Hub/btn_menu");
+  ScreenReport::Ready("team tab", {{"tab_team", button}, {"menu", menu ? menu->GetComponent<Button>() : nullptr}});
+}
+
+Routine MenuTeam::DoReport() {
+  co_await WaitRealSeconds{0.5};
+  if (!isShowing()) co_return;
+  ScreenReport::Ready("team", {{"profile", UI::FindButton(this, "btn_profile")},
+                               {"players", UI::FindButton(this, "btn_players")}});
+}
 
 void MenuTeam::UpdateContent() {
   const Ref<TeamData>& t = team();
@@ -78,8 +101,13 @@ void MenuTeam::Tactics_Click() {
 bool MenuTeam::SaveEdits(UIMenu* sender) {
   NameEditor::Save();
   try {
-    if (sender && sender == menuProfile && profile()) TeamProfile::SaveUserProfile();
-    else if (sender && sender == menuPlayers && team() && User::info) User::SaveTeamData();
+    if (sender && sender == menuProfile && profile()) {
+      TeamProfile::SaveUserProfile();
+      ScreenReport::Say("team profile saved home kit " + std::to_string(profile()->homeJerseyId));
+    } else if (sender && sender == menuPlayers && team() && User::info) {
+      User::SaveTeamData();
+      ScreenReport::Say("team saved");
+    }
   } catch (const std::exception& e) {
     // The edits stay in memory; the next time the tabs are left they are written again.
     Log::Error(std::string("team edits not saved: ") + e.what());

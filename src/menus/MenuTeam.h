@@ -29,8 +29,13 @@ class MenuTeam : public UIMenu {
   bool SaveEdits(UIMenu* sender);
 
   void OnShow() override;
+  void OnStart() override;
   void OnDataChanged(UIMenu* sender) override;
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  platform::Routine DoTabReport();
+  platform::Routine DoReport();
 };

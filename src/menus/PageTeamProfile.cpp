@@ -6,6 +6,8 @@
 #include "data/User.h"
 #include "menus/NameEditor.h"
 #include "menus/PageJerseys.h"
+#include "menus/ScreenReport.h"
+#include "ui/Navbar.h"
 #include "menus/WebLoader.h"
 #include "platform/Button.h"
 #include "platform/ContentReader.h"
@@ -71,6 +73,14 @@ void PageTeamProfile::OnShow() {
   ListJerseys(setAway, p->GetJerseys(), p->awayJerseyId);
   ListJerseys(setHomeGk, p->GetGkJerseys(), p->homeGkJerseyId);
   ListJerseys(setAwayGk, p->GetGkJerseys(), p->awayGkJerseyId);
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine PageTeamProfile::DoReport() {
+  co_await WaitRealSeconds{0.5};
+  if (!isShowing()) co_return;
+  ScreenReport::Ready("team profile", {{"home_next", setHome ? UI::FindButton(setHome, "btn_next") : nullptr},
+                                       {"back", Navbar::current ? Navbar::current->backButton() : nullptr}});
 }
 
 void PageTeamProfile::Set_OnValueChanged(SetControl* sender) {
@@ -78,7 +88,10 @@ void PageTeamProfile::Set_OnValueChanged(SetControl* sender) {
   Ref<Jersey> kit = StepperJersey(sender);
   if (!p || !kit) return;
   PageJerseys::DrawJersey(sender, "jersey", kit.get());
-  if (sender == setHome) p->homeJerseyId = kit->id;
+  if (sender == setHome) {
+    p->homeJerseyId = kit->id;
+    if (isShowing()) ScreenReport::Say("home kit " + std::to_string(kit->id));
+  }
   else if (sender == setAway) p->awayJerseyId = kit->id;
   else if (sender == setHomeGk) p->homeGkJerseyId = kit->id;
   else if (sender == setAwayGk) p->awayGkJerseyId = kit->id;

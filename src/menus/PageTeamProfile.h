@@ -36,4 +36,7 @@ class PageTeamProfile : public UIMenu {
   void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
   void OnStart() override;
+
+ private:
+  platform::Routine DoReport();
 };

@@ -124,6 +124,8 @@ class SettingsPanel : public UIMenu {
   static void SetIndex(SetControl* stepper, int index);
   static int Index(const SetControl* stepper, int fallback);
 
+  platform::Routine DoReport();
+
   std::vector<float> _cameraHeights;
   bool _camHeightLocked = false;
 };

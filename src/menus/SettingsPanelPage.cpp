@@ -8,6 +8,7 @@
 #include "data/GameSettings.h"
 #include "match/Game.h"
 #include "match/stadium/CrowdSystem.h"
+#include "menus/ScreenReport.h"
 #include "menus/SettingsPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -18,6 +19,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
+#include "platform/Button.h"
 #include "ui/DialogBox.h"
 #include "ui/DraggableObj.h"
 #include "ui/SetControl.h"
@@ -83,6 +85,16 @@ void SettingsPanel::OnShow() {
   if (cameraType) cameraType->ResetSelection();
   if (pnlControls) pnlControls->object().SetActive(true);
   UpdateUIValues();
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine SettingsPanel::DoReport() {
+  co_await WaitRealSeconds{0.5};
+  if (!isShowing() || !GameSettings::data) co_return;
+  ScreenReport::Say("settings difficulty " + ToString(GameSettings::data->difficulty));
+  ScreenReport::Ready("settings", {{"difficulty_next", difficulty ? UI::FindButton(difficulty, "btn_next") : nullptr},
+                                   {"ok", UI::FindButton(this, "window/btn_ok")},
+                                   {"cancel", UI::FindButton(this, "window/btn_cancel")}});
 }
 
 void SettingsPanel::OnClose() {
@@ -247,6 +259,7 @@ void SettingsPanel::Ok_Click() {
     DialogBox::Show(std::string("The settings could not be saved!\n") + e.what(), DialogButton::Ok, nullptr);
   }
   Close();
+  if (GameSettings::data) ScreenReport::Say("settings saved difficulty " + ToString(GameSettings::data->difficulty));
   if (Game::isActive()) ApplyToGame();
   else if (CrowdSystem* crowd = Game::crowd.get(); crowd && GameSettings::data) crowd->ApplyGameSettings(*GameSettings::data);
 }

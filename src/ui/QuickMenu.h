@@ -43,5 +43,7 @@ class QuickMenu : public UIMenu {
   void OnDestroy() override;
 
  private:
+  // The hub panel's buttons for a test in a real window.
+  platform::Routine DoReport();
   platform::Weak<platform::SceneObject> _activePanel;
 };
