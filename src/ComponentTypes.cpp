@@ -44,6 +44,7 @@
 #include "devscenes/DevSceneTypes.h"
 #include "devscenes/Benchmark.h"
 #include "devscenes/HubDemo.h"
+#include "devscenes/TeamDemo.h"
 #include "devscenes/WidgetGallery.h"
 #include "foundation/util/Destroyer.h"
 #include "match/stadium/CullingBox.h"
@@ -54,6 +55,7 @@
 #include "menus/HomeComponents.h"
 #include "menus/HubTypes.h"
 #include "menus/SettingsPanel.h"
+#include "menus/TeamTypes.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ModelMesh.h"
 #include "ui/BlackScreen.h"
@@ -80,6 +82,7 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   RegisterWidgetTypes(registry);
   RegisterMatchScreenTypes(registry);
   RegisterHubTypes(registry);
+  RegisterTeamTypes(registry);
   RegisterAdComponents(registry);
   registry.Add<BannerControl>("BannerControl");
   registry.AddHandler<BannerControl>("BannerControl", "Open_Click", &BannerControl::Open_Click);
@@ -131,5 +134,6 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<Benchmark>("Benchmark");
   RegisterDevSceneTypes(registry);
   registry.Add<HubDemo>("HubDemo");
+  registry.Add<TeamDemo>("TeamDemo");
   registry.Add<WidgetGallery>("WidgetGallery");
 }

@@ -49,6 +49,7 @@
 #include "menus/MenuOrgs.h"
 #include "menus/MenuStartMatch.h"
 #include "menus/SettingsPanel.h"
+#include "menus/TeamTypes.h"
 #include "menus/SimulationPanel.h"
 #include "menus/BoardSlot.h"
 #include "menus/MenuDraw.h"
@@ -169,6 +170,7 @@ void ResetStaticState() {
   TacticsEditor::Reset();
   TacticalPlayer::ResetData();
   BoardSlot::ResetData();
+  ResetTeamTypes();
   AdManager::Reset();
   MediationAd::Reset();
   VideoAd::Reset();

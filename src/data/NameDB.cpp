@@ -16,7 +16,7 @@
 Ref<NameDB> NameDB::_data;
 
 namespace {
-const char* const kFile = "namedb.txt";
+const char* const kFile = NameDB::kFileName;
 
 bool Names(const Ref<NameData>& entry, std::int32_t id, DataType type) {
   return entry && entry->id == id && entry->type == type;

@@ -13,6 +13,7 @@ class DataObj;
 class NameDB {
  public:
   static constexpr std::string_view validDataVersion = "1.7";
+  static constexpr const char* kFileName = "namedb.txt";
 
   std::string dataVersion;
   List<Ref<NameData>> names;

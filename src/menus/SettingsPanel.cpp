@@ -17,7 +17,17 @@
 #include "match/team/Team.h"
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Slider.h"
+#include "platform/Toggle.h"
+#include "ui/DraggableObj.h"
 #include "ui/FPS.h"
+#include "ui/MenuPause.h"
+#include "ui/SetControl.h"
+#include "ui/TabMenu.h"
+#include "ui/UI.h"
 #include "ui/RivalHUD.h"
 #include "ui/UIRadar.h"
 #include "ui/UserHUD.h"
@@ -48,6 +58,25 @@ void ReadColor(const Json& entry, const char* key, Color& out) {
 
 void SettingsPanel::Read(const ContentReader& r) {
   UIMenu::Read(r);
+  for (auto [key, field] : std::initializer_list<std::pair<const char*, SetControl**>>{
+           {"matchTime", &matchTime},       {"difficulty", &difficulty},     {"shootoutCount", &shootoutCount},
+           {"attackCount", &attackCount},   {"weather", &weather},           {"replayMode", &replayMode},
+           {"controlMode", &controlMode},   {"joystickMode", &joystickMode}, {"curveShot", &curveShot},
+           {"controlButtons", &controlButtons}, {"viewMode", &viewMode},     {"cameraType", &cameraType},
+           {"userHUD", &userHUD},           {"rivalHUD", &rivalHUD},         {"textureQuality", &textureQuality},
+           {"antiAliasing", &antiAliasing}, {"realtimeShadow", &realtimeShadow}, {"objectDetail", &objectDetail},
+           {"grassQuality", &grassQuality}, {"fpsLimit", &fpsLimit}})
+    r.Ref(key, *field);
+  for (auto [key, field] : std::initializer_list<std::pair<const char*, Toggle**>>{
+           {"showRadar", &showRadar}, {"showPlayerName", &showPlayerName}, {"showPlayerCircle", &showPlayerCircle},
+           {"showFps", &showFps}, {"soundActive", &soundActive}})
+    r.Ref(key, *field);
+  r.Ref("cameraHeight", cameraHeight);
+  r.Ref("soundVolume", soundVolume);
+  r.Ref("effectSoundVolume", effectSoundVolume);
+  r.Ref("joyObj", joyObj);
+  r.Ref("BtnsObj", BtnsObj);
+  r.Refs("controlObjs", controlObjs);
   if (!r.Has("hudColors") || !r.json()["hudColors"].is_array()) return;
   hudColors.clear();
   for (const Json& entry : r.json()["hudColors"]) {
@@ -65,6 +94,10 @@ void SettingsPanel::Read(const ContentReader& r) {
 void SettingsPanel::OnCreate() {
   current = this;
   Initialize();
+  Hide();
+  Engine::current->KeepAcrossLoads(object());
+  tabMenu = object().GetComponentInChildren<TabMenu>(true);
+  if (Transform* controls = UI::FindChild(this, "controls")) pnlControls = controls->object().GetComponent<Canvas>();
 }
 
 void SettingsPanel::OnDestroy() {
@@ -100,5 +133,6 @@ void SettingsPanel::ApplyToHud(const GameSettings& settings) {
   if (RivalHUD* rival = RivalHUD::current) rival->ApplyGameSettings(settings);
   if (UIRadar* radar = UIRadar::current) radar->ApplyGameSettings(settings);
   if (FPS* fps = FPS::current) fps->SetVisibility(settings.showFps);
+  if (MenuPause* pause = MenuPause::current) pause->ApplyGameSettings(settings);
   if (PlayerCircle* circle = PlayerCircle::current) circle->ApplyGameSettings(settings);
 }

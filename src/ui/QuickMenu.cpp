@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "menus/MenuMain.h"
+#include "menus/DatabaseEditor.h"
+#include "menus/ScreenReport.h"
+#include "platform/Button.h"
 #include "menus/SettingsPanel.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
@@ -57,6 +60,17 @@ void QuickMenu::OnShow() {
     x = std::clamp(Screen::safeArea().x, 0.0f, kMaxSafeInset);
   if (auto* rt = chosen->GetComponent<RectTransform>()) UI::Motion(rt, {kSlideStartX, 0}, {x, 0}, kSlideSpeed);
   _activePanel = chosen;
+  if (ScreenReport::active() && chosen && chosen == panel1) StartRoutine(DoReport());
+}
+
+Routine QuickMenu::DoReport() {
+  co_await WaitRealSeconds{0.8};
+  if (!isShowing() || !panel1) co_return;
+  auto button = [this](const char* name) -> const Component* {
+    Transform* t = UI::FindChild(&panel1->transform(), name);
+    return t ? t->object().GetComponent<Button>() : nullptr;
+  };
+  ScreenReport::Ready("quick menu", {{"settings", button("btn_settings")}, {"database", button("btn_database")}});
 }
 
 void QuickMenu::OnClose() { _activePanel = nullptr; }
@@ -66,6 +80,12 @@ void QuickMenu::Home_Click() { LoadingScreen::LoadScene(kHomeDelay, "_home", tru
 void QuickMenu::Settings_Click() {
   if (SettingsPanel::current) SettingsPanel::current->Show();
   else Log::Warning("no settings screen to open");
+}
+
+void QuickMenu::Database_Click() {
+  Close();
+  if (DatabaseEditor::current) DatabaseEditor::current->Show();
+  else Log::Warning("no database screen to open");
 }
 
 void QuickMenu::Tactics_Click() {

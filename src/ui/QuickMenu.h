@@ -35,6 +35,8 @@ class QuickMenu : public UIMenu {
   // The tactics screen kept across scenes, found by its name when content does not name it.
   static constexpr const char* kTacticsName = "UI_Tactics";
   void Tactics_Click();
+  // The career hub's database screen; the quick menu closes.
+  void Database_Click();
 
   void OnShow() override;
   void OnClose() override;
@@ -43,5 +45,7 @@ class QuickMenu : public UIMenu {
   void OnDestroy() override;
 
  private:
+  // The hub panel's buttons for a test in a real window.
+  platform::Routine DoReport();
   platform::Weak<platform::SceneObject> _activePanel;
 };

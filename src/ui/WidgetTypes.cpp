@@ -39,6 +39,8 @@ void RegisterWidgetTypes(platform::ComponentRegistry& registry) {
   registry.AddHandler<QuickMenu>("QuickMenu", "Home_Click", &QuickMenu::Home_Click);
   registry.AddHandler<QuickMenu>("QuickMenu", "Settings_Click", &QuickMenu::Settings_Click);
   registry.AddHandler<QuickMenu>("QuickMenu", "Tactics_Click", &QuickMenu::Tactics_Click);
+  registry.AddHandler<QuickMenu>("QuickMenu", "Database_Click", &QuickMenu::Database_Click);
+  registry.AddHandler<QuickMenu>("QuickMenu", "Show", static_cast<void (QuickMenu::*)()>(&QuickMenu::Show));
   registry.AddHandler<QuickMenu>("QuickMenu", "Close", &QuickMenu::Close);
   registry.Add<DialogBox>("DialogBox");
   registry.Add<DraggableObj>("DraggableObj");
