@@ -6,6 +6,7 @@
 
 #include "Layout.h"
 #include "Models.h"
+#include "SetPieces.h"
 #include "WeatherModels.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -443,6 +444,8 @@ Json MatchScene(const ModelsInfo& info) {
   Json positioning = Component("PositionManager", {{"areaCount", 6}, {"wingSize", 20}});
   objects.push_back(Object("Team1", Json::array({Component("Team", {{"id", 1}, {"rivalTeam", "/Team2"}}), positioning})));
   objects.push_back(Object("Team2", Json::array({Component("Team", {{"id", 2}, {"rivalTeam", "/Team1"}}), positioning})));
+  objects.push_back(SetPieceSpots("KVZ"));
+  objects.push_back(SetPieceSpots("QDN"));
   Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
                    kSounds + "whistle_fulltime.wav"};
   objects.push_back(MarkersObject());

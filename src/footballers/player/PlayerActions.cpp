@@ -184,13 +184,18 @@ void Player::OnWallAction() {
   GameSystem* s = system();
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
   if (!_jumping && e && e->isShoting) StartJump();
-  if (s && s->isGameContinue() && IsActionAnimationOver()) EndAction();
+  if (!s || !s->isGameContinue()) return;
+  // A wall that never jumped holds its looping stance: play has gone on without it.
+  if (!_jumping) StopWarmAction();
+  else if (IsActionAnimationOver()) EndAction();
 }
 
-// He stands while the pose plays, and is himself again once it is over.
+// He stands while the pose plays, and is himself again once it is over; the poses loop, so
+// play resuming ends one at once.
 void Player::OnPostureAction() {
   DoLocomotion(Vector3(0), 0, false);
-  if (IsActionAnimationOver()) EndAction();
+  if (isGameContinue()) StopWarmAction();
+  else if (IsActionAnimationOver()) EndAction();
 }
 
 // The shootout kicker warms up until his kick is called or play resumes.
