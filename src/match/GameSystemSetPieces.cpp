@@ -217,7 +217,7 @@ void GameSystem::StartPlayersIdleAction(bool warmActive) {
   for (Team* t : {team1, team2}) {
     if (!t) continue;
     for (Player* p : t->players) {
-      bool busy = (b && b->IsOwner(p)) || p->isGoalkeeper() || (e && Contains(e->wallPlayers, p)) ||
+      bool busy = (b && b->IsOwner(p)) || (e && p == e->usePlayer) || p->isGoalkeeper() || (e && Contains(e->wallPlayers, p)) ||
                   p == t->press1Player || Contains(t->helperPlayers, p);
       if (busy) continue;
       if (warmActive && Utils::RandomPercent(kWarmChance)) p->StartWarmAction();

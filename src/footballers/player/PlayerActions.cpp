@@ -183,6 +183,11 @@ bool Player::IsActionAnimationOver() const {
 void Player::OnWallAction() {
   GameSystem* s = system();
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  // A stoppage after the one he walled for: he is free again.
+  if (!isWallPlayer()) {
+    StopWarmAction();
+    return;
+  }
   if (!_jumping && e && e->isShoting) StartJump();
   if (!s || !s->isGameContinue()) return;
   // A wall that never jumped holds its looping stance: play has gone on without it.
@@ -191,10 +196,12 @@ void Player::OnWallAction() {
 }
 
 // He stands while the pose plays, and is himself again once it is over; the poses loop, so
-// play resuming ends one at once.
+// play resuming, or the restart becoming his to take, ends one at once.
 void Player::OnPostureAction() {
   DoLocomotion(Vector3(0), 0, false);
-  if (isGameContinue()) StopWarmAction();
+  GameSystem* s = system();
+  bool taker = s && s->lastEvent && s->lastEvent->usePlayer == this;
+  if (isGameContinue() || taker) StopWarmAction();
   else if (IsActionAnimationOver()) EndAction();
 }
 

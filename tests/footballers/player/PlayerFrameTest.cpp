@@ -106,6 +106,7 @@ TEST_F(PlayerFrameTest, PlayGoingOnEndsAPoseOrAWallThatNeverJumped) {
     Player& p = Spawn(home(), {0, 0, -20});
     p.action.positioningPoint = {0, 0, -10};
     StopPlay();
+    if (wall) system().lastEvent->wallPlayers.push_back(&p);
     wall ? p.StartWallAction() : p.StartPostureAction();
     Seconds(1);
     ASSERT_TRUE(p.sysActionActive()) << "held while play is stopped";
@@ -116,6 +117,16 @@ TEST_F(PlayerFrameTest, PlayGoingOnEndsAPoseOrAWallThatNeverJumped) {
     EXPECT_GT(p.position().z, -19.5f) << "he plays on";
     p.object().SetActive(false);
   }
+  // The next stoppage comes before play went on: a wall of the one before stands down.
+  Player& p = Spawn(home(), {0, 0, -20});
+  StopPlay();
+  system().lastEvent->wallPlayers.push_back(&p);
+  p.StartWallAction();
+  Seconds(0.5f);
+  ASSERT_TRUE(p.sysActionActive());
+  StopPlay();
+  Frames(2);
+  EXPECT_FALSE(p.sysActionActive());
 }
 
 TEST_F(PlayerFrameTest, StoppedPlaySendsHimToHisStoppageSpotRunningPlayToHisTarget) {
