@@ -108,6 +108,8 @@ TEST_F(SetPieceTest, EverySetPieceIsLaidOutAndTakenByItsTakerInTime) {
       {"a goal kick from the right of the goal at -x", GameState::None, GameAction::Out, Side::Right, true,
        {-47, 0, -5}, false, 12},
       {"the kick-off after a goal", GameState::Goal, GameAction::Centre, Side::Center, false, {0, 0, 0}, true, 12},
+      {"a throw-in where the ball crossed the touchline", GameState::None, GameAction::ThrowIn, Side::Center, true,
+       {10, 0, 33.61f}, false, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,6 +119,8 @@ TEST_F(SetPieceTest, EverySetPieceIsLaidOutAndTakenByItsTakerInTime) {
     Player* offender = Outfield(*other, 3);
     Player* fouled = Outfield(*use, 5);
     fouled->actionPoint = c.spot;
+    // Out over the touchline at x = 10.
+    if (c.action == GameAction::ThrowIn) ball().ResetPosition({10, 0.11f, 35});
     float start = static_cast<float>(platform::Time::time());
     s().CreateEvent(c.state, c.action, c.wing, use, other, c.state == GameState::Foul ? offender : nullptr,
                     c.state == GameState::Foul ? fouled : nullptr);
@@ -127,6 +131,7 @@ TEST_F(SetPieceTest, EverySetPieceIsLaidOutAndTakenByItsTakerInTime) {
     EXPECT_EQ(taker->team, use);
     EXPECT_LT(Distance(e->ballPoint, c.spot), 0.01f) << e->ballPoint.x << " " << e->ballPoint.z;
     if (c.action == GameAction::Out) EXPECT_TRUE(taker->isGoalkeeper());
+    if (c.action == GameAction::ThrowIn) EXPECT_FALSE(taker->isGoalkeeper() || taker->isForward());
     if (c.laidOut) {
       ASSERT_TRUE(RunUntil([&] { return !s().isPositioning; }, 4)) << "laid out";
       EXPECT_LT(Distance(ball().position(), e->ballPoint), 0.05f);
