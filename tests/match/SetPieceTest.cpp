@@ -151,6 +151,40 @@ TEST_F(SetPieceTest, EverySetPieceIsLaidOutAndTakenByItsTakerInTime) {
   }
 }
 
+// Before a corner the players whose spots are near the penalty spot keep changing place about
+// them; the others hold their spots.
+TEST_F(SetPieceTest, PlayersInTheBoxJostleBeforeACorner) {
+  ASSERT_TRUE(RunUntil([&] { return s().isGameContinue(); }, 15));
+  s().CreateEvent(GameState::None, GameAction::Corner, Side::Right, side1, side2, Outfield(*side2, 0), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !s().isPositioning; }, 4));
+  GameEvent& e = *s().lastEvent;
+  Vector3 penaltySpot = side2->goal->penaltyPoint;
+  std::vector<Player*> near, far;
+  for (Team* t : {side1, side2})
+    for (Player* p : t->players) {
+      if (p == e.usePlayer || p->isGoalkeeper()) continue;
+      (Distance(p->action.systemPoint, penaltySpot) < 10 ? near : far).push_back(p);
+    }
+  ASSERT_GE(near.size(), 6u);
+  ASSERT_GE(far.size(), 2u);
+  std::vector<float> moved(near.size(), 0), strayed(near.size(), 0);
+  float farMoved = 0;
+  for (int frame = 0; frame < 75 && s().isGameStop() && !e.isShoting; ++frame) {
+    engine->Frames(1);
+    for (size_t i = 0; i < near.size(); ++i) {
+      float d = Distance(near[i]->position(), near[i]->action.systemPoint);
+      moved[i] = std::max(moved[i], d);
+      strayed[i] = std::max(strayed[i], d);
+    }
+    for (Player* p : far) farMoved = std::max(farMoved, Distance(p->position(), p->action.systemPoint));
+  }
+  for (size_t i = 0; i < near.size(); ++i) {
+    EXPECT_GT(moved[i], 0.2f) << "he jostles";
+    EXPECT_LT(strayed[i], 2.5f) << "about his spot";
+  }
+  EXPECT_LT(farMoved, 0.05f);
+}
+
 // A free kick near goal: the wall stands 9.5 m from the ball, of the defending side's outfield
 // players, between the ball and the nearer half of the goal; a far one has one man.
 TEST_F(SetPieceTest, AFreeKickNearGoalGetsAWallAtItsDistance) {
