@@ -150,7 +150,7 @@ void Player::OnUseAction(GameSystem& s, GameEvent& e, Ball& b) {
 void Player::OnStoppageRole(GameSystem& s, GameEvent& e) {
   bool defending = team && team == e.otherTeam;
   bool attacking = team && team == e.useTeam;
-  if (defending && team->isUserControl() && isUserControl()) {
+  if (defending && team->isUserControl() && team->press1Player == this) {
     OnPressSysUser();
     return;
   }
