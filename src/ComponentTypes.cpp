@@ -34,6 +34,9 @@
 #include "match/officials/RefereeCreator.h"
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
+#include "match/team/BallPoint.h"
+#include "match/team/PlayerPoint.h"
+#include "match/team/PointGroup.h"
 #include "match/team/PointManager.h"
 #include "match/team/MatchStarter.h"
 #include "match/team/PD.h"
@@ -104,6 +107,9 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<PD>("PD");
   registry.Add<MatchStarter>("MatchStarter");
   registry.Add<PointManager>("PointManager");
+  registry.Add<PointGroup>("PointGroup");
+  registry.Add<BallPoint>("BallPoint");
+  registry.Add<PlayerPoint>("PlayerPoint");
   registry.Add<RefereeCreator>("RefereeCreator");
   registry.Add<Recorder>("Recorder");
   registry.Add<CrowdSystem>("CrowdSystem");

@@ -11,6 +11,8 @@
 #include "match/Half.h"
 #include "match/ShootoutStatus.h"
 #include "match/Whistle.h"
+#include "match/ball/BallState.h"
+#include "match/team/PlayerPointData.h"
 #include "data/Side.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -188,11 +190,39 @@ class GameSystem : public platform::Component {
   // The free kick against a player caught offside, at his position when the pass was made.
   void CreateOffsideEvent(Player* player, float recordTime);
   void DefineUseInfo();
+  // The assistant who flags the current restart, or none.
+  Referee* GetSideReferee() const;
+
+  // Set pieces: the set-up, one side on its spots, the player for a spot, a player put on his
+  // spot, the ball given to the taker, the wall, and the finish of each kind.
   void DoSetupPoints();
+  void SetupPlayerPoints(Team& team, Side wing, GameAction action, bool isAttacking);
+  // The nearest player of the team on the pitch by sortType who is not exempt, preferring the
+  // first of fields that anybody holds; none when nobody is left.
+  static Player* FindPlayer(const Team& team, const PlayerPointData& data, const std::vector<Player*>& exempts);
+  static Player* FindPlayer(const Team& team, SortType sortType, platform::Vector3 position,
+                            const std::vector<FieldPos>& fields, const std::vector<Player*>& exempts);
+  void SetPlayerPosition(Player& player, platform::Vector3 position, platform::Vector3 lookPoint);
+  void SetBallOwner(Player& ballOwner, platform::Vector3 ballPosition, BallState ballState);
+  // The wall of a free kick from ballPoint at goal: one point 9.5 m out towards the nearer
+  // half of the goal, or a line of men 0.6 m apart from the ball-goal line towards the nearer
+  // post; at least minCount points.
+  static std::vector<platform::Vector3> GetWallPoints(const Goal& goal, platform::Vector3 ballPoint, int minCount,
+                                                      platform::Vector3& wallCenter, platform::Vector3& wallDirection);
+  void SetupFreekickPosition();
+  void AfterKickoff();
+  void AfterCentre();
+  void AfterCorner();
+  void AfterFreekick();
+  // Everybody on the pitch not busy with the restart starts an idle posture, or a warm-up with
+  // warmActive.
+  void StartPlayersIdleAction(bool warmActive);
   void StartTime();
   void StartTime(float time);
   void PlayerReady();
   void PlayerReady(float time);
+  // The shootout taker is ready, with the camera joystick shown for a user's.
+  void ShooterReady();
   bool IsPlayerWaitDone(float waitTime) const;
   void DropBall();
   void StopPlayersMoving(Team& team);
@@ -247,8 +277,8 @@ class GameSystem : public platform::Component {
   void DefineThrowIn(GameEvent& e);
   void DefineFreekick(GameEvent& e);
   void TurnForTakerFoot(GameEvent& e);
-  void PlaceKickoffTeam(Team& team, bool kicksOff);
-  void SetPlayerPosition(Player& player, platform::Vector3 position, platform::Vector3 lookPoint);
+  void DefineSpotInfo(GameEvent& e);
+  void ChooseStoppageRoles(GameEvent& e);
   void ResumeWithoutTaker();
 
   int _nextStatsId = 0;
@@ -265,5 +295,7 @@ class GameSystem : public platform::Component {
   GoalAction _lastGoalAction = GoalAction::None;
   platform::Vector3 _activeBallPos{0};
   bool _isFullTime = false;
+  // A bit per restart kind whose missing set-piece spots were logged.
+  unsigned _missingSpotsLogged = 0;
   std::vector<MatchHud*> _huds;
 };

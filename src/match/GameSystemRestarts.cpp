@@ -1,16 +1,14 @@
 // GameSystem: the watch of the ball leaving the pitch and the stoppages it makes, with their
-// restart spots, takers and timing.
-//
-// Until the authored set-piece spots exist, a restart's ball spot is worked out from the pitch
-// and goal geometry (the centre spot, the corner, the goal area, the penalty spot), its taker is
-// the nearest fitting player, and at a kick-off both sides line up in their own halves on their
-// formation slots. Every other player keeps his positioning.
+// restart spots, takers and timing. A kick-off, corner, penalty and goal kick take their ball
+// spot and taker from the authored set-piece spots; a throw-in and a free kick are placed where
+// the ball went out or the foul was. The set-up of the set pieces is GameSystemSetPieces.cpp.
 #include <algorithm>
 #include <cmath>
 
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/TouchControl.h"
+#include "footballers/input/EyeJoy.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
@@ -26,7 +24,9 @@
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
 #include "match/stadium/CrowdSystem.h"
+#include "match/team/PointManager.h"
 #include "match/team/Team.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
 
@@ -44,14 +44,12 @@ constexpr float kThrowInSpotRadius = 7, kSpotRadius = 8;
 constexpr float kNearFreekickDistance = 35;
 // Seconds from the stoppage to the set-up, and to the end of the wait of a plain restart.
 constexpr float kSetupDelay = 3.5f, kRestartDelay = 1.5f;
-// After the set-up: the wait of a kick-off and of any other set piece, the taker's readiness
-// after it, and both for a user's aimed set piece.
-constexpr float kKickoffWait = 2.5f, kSetPieceWait = 2, kReadyAfterWait = 0.8f;
-constexpr float kAimedWait = 1.5f, kAimedReady = 2;
-// The user's aim marker: in front of a free kick's ball, and beyond a corner's penalty spot.
-constexpr float kFreekickAimDistance = 12, kCornerAimBeyondPenaltySpot = 2;
-// The camera looks this far from a corner's or free kick's ball towards the goal.
-constexpr float kSetPieceCamDistance = 8;
+// A computer side's press player is chosen again at a plain restart when he is farther than
+// this from the ball.
+constexpr float kPressReselectDistance = 8;
+// The assistant of a goal flags a free kick after a foul this near his goal line, where he
+// stands level with the play.
+constexpr float kFreekickFlagDistance = 20;
 // A near miss: a shot at least this fast ending this near the goal makes the kicker sad.
 constexpr float kNearMissSpeed = 14, kNearMissDistance = 6;
 constexpr float kNearMissSadnessDelay = 0.1f;
@@ -61,9 +59,9 @@ constexpr float kDropBallSpeed = 5;
 constexpr float kStopMovingSpeed = 1, kStopMovingSpeedRate = 0.5f;
 constexpr float kStopMovingMin = 0.5f, kStopMovingMax = 2, kStopMovingStop = 1;
 
-// Restart spots from the field geometry: the taker stands this far behind the ball, the corner
-// ball this far inside the flag, the goal kick this far out and to the side of the goal's
-// centre.
+// Without authored spots (damaged content) a restart is placed from the field geometry: the
+// taker this far behind the ball, a corner ball this far inside the flag, a goal kick this far
+// out and to the side of the goal's centre.
 constexpr float kTakerDistance = 1.5f;
 constexpr float kCornerInset = 0.5f;
 constexpr float kGoalKickOut = 5.5f, kGoalKickSide = 5;
@@ -78,24 +76,37 @@ constexpr float kFreekickInset = 4, kFreekickTakerDistance = 4;
 constexpr float kKeeperFreekickDistance = 20, kForwardFreekickDistance = 25;
 // The run-up is offset this far to the side of the kicking foot.
 constexpr float kRunUpSide = 0.2f;
-// At a kick-off nobody stands nearer the halfway line than this, and the side not kicking off
-// keeps out of the centre circle.
-constexpr float kHalfwayGap = 1, kCentreCircleClearance = 10;
 
 Side WingOfGoal(const Goal& goal, Vector3 point) {
   return glm::dot(point - goal.position, goal.directions.left) > 0 ? Side::Left : Side::Right;
 }
 
+// The nearest player of the team by sort who is not spared; when everybody is (a side short of
+// players after sendings-off), any outfield player, and at last the keeper: a taker exists
+// whenever the side has anybody on the pitch.
 Player* NearestTaker(Team* team, SortType sort, Vector3 point, bool spareKeeper, bool spareForwards) {
   if (!team) return nullptr;
-  std::vector<Player*> exempt;
-  for (Player* p : team->players)
-    if ((spareKeeper && p->isGoalkeeper()) || (spareForwards && p->isForward())) exempt.push_back(p);
-  std::vector<Player*> sorted = team->SortMyPlayers(sort, point, exempt);
-  if (!sorted.empty()) return sorted.front();
-  // Every player was spared: any of them rather than none.
-  sorted = team->SortMyPlayers(sort, point, {});
+  std::vector<Player*> spared, keepers;
+  for (Player* p : team->players) {
+    if (p->isGoalkeeper()) keepers.push_back(p);
+    if ((spareKeeper && p->isGoalkeeper()) || (spareForwards && p->isForward())) spared.push_back(p);
+  }
+  for (const std::vector<Player*>* exempt : {&spared, &keepers}) {
+    std::vector<Player*> sorted = team->SortMyPlayers(sort, point, *exempt);
+    if (!sorted.empty()) return sorted.front();
+  }
+  std::vector<Player*> sorted = team->SortMyPlayers(sort, point, {});
   return sorted.empty() ? nullptr : sorted.front();
+}
+
+// Logs once per match scene and kind of restart that its authored spots are missing.
+void WarnMissingSpots(GameAction action, unsigned& warned) {
+  static_assert(static_cast<int>(GameAction::Exit) < 32);
+  unsigned bit = 1u << static_cast<int>(action);
+  if (warned & bit) return;
+  warned |= bit;
+  platform::Log::Warning(std::string("No set-piece spots for ") + std::string(ToString(action)) +
+                         ": the restart is placed from the pitch");
 }
 }  // namespace
 
@@ -210,6 +221,7 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
     b->SetState(BallState::Free);
     b->SetOwner(e->usePlayer);
   }
+  ChooseStoppageRoles(*e);
   SetSpotRadius(action == GameAction::ThrowIn ? kThrowInSpotRadius : kSpotRadius);
   if (action == GameAction::Corner) {
     if (useTeam && useTeam->stats) useTeam->stats->corners += 1;
@@ -238,6 +250,22 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
     StartTime(kRestartDelay);
 }
 
+// The taking side's helper goes to the short option of a throw-in or goal kick; the other side's
+// first presser is chosen for the restart's spot.
+void GameSystem::ChooseStoppageRoles(GameEvent& e) {
+  if (Team* use = e.useTeam) {
+    use->helperPlayers.clear();
+    bool helped = e.action == GameAction::ThrowIn || e.action == GameAction::Out;
+    std::vector<Player*> exempts{e.usePlayer};
+    if (use->goalkeeper) exempts.push_back(use->goalkeeper);
+    if (helped && !IsZero(e.helperPoint))
+      if (Player* helper = use->GetNearMyPlayer(e.helperPoint, exempts)) use->helperPlayers.push_back(helper);
+  }
+  Team* other = e.otherTeam;
+  if (other && other->isComputerControl() && other->pressActive)
+    other->DefinePressPlayers(other->goalkeeper ? std::vector<Player*>{other->goalkeeper} : std::vector<Player*>{});
+}
+
 void GameSystem::CreateOffsideEvent(Player* player, float /*recordTime*/) {
   if (!player || !player->team) return;
   player->stats.offsides += 1;
@@ -247,46 +275,18 @@ void GameSystem::CreateOffsideEvent(Player* player, float /*recordTime*/) {
 
 void GameSystem::DefineUseInfo() {
   GameEvent& e = *lastEvent;
-  Pitch* p = pitch();
-  Team* use = e.useTeam;
   switch (e.action) {
     case GameAction::Centre:
-      e.ballPoint = p ? p->centrePoint : Vector3(0);
-      e.usePlayer = NearestTaker(use, SortType::Tactical, e.ballPoint, true, false);
-      break;
-    case GameAction::Corner: {
-      Goal* g = e.otherTeam ? e.otherTeam->goal : nullptr;
-      if (!g) break;
-      float across = (p ? p->halfWidth : 34) - kCornerInset;
-      Vector3 side = e.wing == Side::Left ? g->directions.left : g->directions.right;
-      e.ballPoint = g->position + g->direction * kCornerInset + side * across;
-      e.usePlayer = NearestTaker(use, SortType::Positioning, e.ballPoint, true, false);
-      break;
-    }
-    case GameAction::Penalty: {
-      Goal* g = e.otherTeam ? e.otherTeam->goal : nullptr;
-      if (!g) break;
-      e.ballPoint = g->penaltyPoint;
-      e.usePlayer = NearestTaker(use, SortType::Positioning, e.ballPoint, true, false);
-      break;
-    }
-    case GameAction::Out: {
-      Goal* g = use ? use->goal : nullptr;
-      if (!g) break;
-      Vector3 side = e.wing == Side::Left ? g->directions.left : g->directions.right;
-      e.ballPoint = g->position + g->direction * kGoalKickOut + side * kGoalKickSide;
-      e.usePlayer = use->goalkeeper ? use->goalkeeper : NearestTaker(use, SortType::Positioning, e.ballPoint, false, false);
-      break;
-    }
+    case GameAction::Corner:
+    case GameAction::Penalty:
+    case GameAction::Out: DefineSpotInfo(e); break;
     case GameAction::ThrowIn: DefineThrowIn(e); break;
     case GameAction::Offside:
     case GameAction::Freekick: DefineFreekick(e); break;
     default: break;
   }
   e.ballPoint.y = 0;
-  if (e.action == GameAction::Centre || e.action == GameAction::Corner || e.action == GameAction::Penalty ||
-      e.action == GameAction::Out)
-    e.usePoint = e.ballPoint - e.goalDirection() * kTakerDistance;
+  e.usePoint.y = 0;
   bool turned = e.action == GameAction::Corner || e.action == GameAction::Penalty || e.action == GameAction::Out ||
                 e.action == GameAction::Offside || e.action == GameAction::Freekick;
   if (turned) {
@@ -294,6 +294,66 @@ void GameSystem::DefineUseInfo() {
   } else {
     e.runPoint = e.ballPoint;
     e.reverseRunPoint = e.ballPoint;
+  }
+  if (e.usePlayer) e.usePlayer->OnUseActionStarted();
+}
+
+// The ball spot and the taker's spot of the authored set-piece spots, the taker found for it;
+// a goal kick's helper on its first spot of the taking side.
+void GameSystem::DefineSpotInfo(GameEvent& e) {
+  Team* use = e.useTeam;
+  if (!use) return;
+  PlayerPointData taker = PointManager::GetBallOwnerPoint(use->side, e.wing, e.action);
+  if (PointManager::HasBallPoint(e.action) && taker.action != GameAction::None) {
+    e.ballPoint = PointManager::GetBallPoint(use->side, e.wing, e.action).position;
+    e.usePoint = taker.position;
+    e.usePlayer = FindPlayer(*use, taker, {});
+    if (e.action == GameAction::Out) {
+      std::vector<PlayerPointData> spots = PointManager::GetPlayersPoint(use->side, e.wing, GameAction::Out, true);
+      if (!spots.empty()) e.helperPoint = spots.front().position;
+    }
+    return;
+  }
+  WarnMissingSpots(e.action, _missingSpotsLogged);
+  Pitch* p = pitch();
+  Goal* g = e.action == GameAction::Out ? use->goal : (e.otherTeam ? e.otherTeam->goal : nullptr);
+  Vector3 side = g ? (e.wing == Side::Left ? g->directions.left : g->directions.right) : Vector3(0);
+  if (e.action == GameAction::Centre || !g) e.ballPoint = p ? p->centrePoint : Vector3(0);
+  else if (e.action == GameAction::Corner)
+    e.ballPoint = g->position + g->direction * kCornerInset + side * ((p ? p->halfWidth : 34) - kCornerInset);
+  else if (e.action == GameAction::Penalty) e.ballPoint = g->penaltyPoint;
+  else e.ballPoint = g->position + g->direction * kGoalKickOut + side * kGoalKickSide;
+  e.ballPoint.y = 0;
+  e.usePoint = e.ballPoint - e.goalDirection() * kTakerDistance;
+  bool keeperKick = e.action == GameAction::Out && use->goalkeeper;
+  e.usePlayer = keeperKick ? use->goalkeeper : NearestTaker(use, SortType::Positioning, e.ballPoint, true, false);
+}
+
+Referee* GameSystem::GetSideReferee() const {
+  const GameEvent* e = lastEvent.get();
+  if (!e) return nullptr;
+  auto goalReferee = [](const Team* t) { return t && t->goal ? t->goal->referee : nullptr; };
+  switch (e->action) {
+    case GameAction::Corner:
+    case GameAction::Penalty: return goalReferee(e->otherTeam);
+    case GameAction::Out:
+    case GameAction::Offside: return goalReferee(e->useTeam);
+    case GameAction::ThrowIn: {
+      if (Game::isAttackAndDefend()) return activeGoal ? activeGoal->referee : nullptr;
+      Pitch* p = pitch();
+      SideManager* sides = SideManager::current;
+      if (!sides) return nullptr;
+      Goal* g = sides->GetGoal(p && p->throw1Area.InArea(e->ballPosition) ? 1 : 2);
+      return g ? g->referee : nullptr;
+    }
+    case GameAction::Freekick:
+      if (e->state != GameState::Foul) return nullptr;
+      for (Team* t : {team1, team2})
+        if (Goal* g = t ? t->goal : nullptr; g && g->referee && g->DistanceX(e->ballPoint) < kFreekickFlagDistance)
+          return g->referee;
+      return nullptr;
+    case GameAction::Centre: return e->state == GameState::Goal ? goalReferee(e->useTeam) : nullptr;
+    default: return nullptr;
   }
 }
 
@@ -344,90 +404,7 @@ void GameSystem::TurnForTakerFoot(GameEvent& e) {
   e.reverseRunPoint = e.ballPoint - s;
 }
 
-// ---- set-up and timing ----
-
-void GameSystem::DoSetupPoints() {
-  if (!lastEvent) return;
-  GameEvent& e = *lastEvent;
-  isPositioning = false;
-  e.isBallReady = true;
-  if (TouchControl* touch = TouchControl::current) touch->Hide();
-  BlackScreen::Fade(false);
-  Player* taker = e.usePlayer;
-  if (taker) {
-    if (taker->bc) taker->bc->TakeBall(BallState::Dribbling);
-    SetPlayerPosition(*taker, e.usePoint, e.runPoint);
-  }
-  if (Ball* b = ball()) b->ResetPosition(e.ballPoint);
-  CameraController* cam = Game::cam.get();
-  if (e.state == GameState::Kickoff || e.action == GameAction::Centre) {
-    for (Team* t : {e.useTeam, e.otherTeam})
-      if (t) PlaceKickoffTeam(*t, t == e.useTeam);
-  }
-  if (e.state == GameState::Kickoff) {
-    if (cam) cam->CentrePosition(true);
-  } else if (e.action == GameAction::Centre) {
-    if (cam) cam->CentrePosition(false);
-    if (e.state == GameState::Goal)
-      for (MatchHud* hud : _huds) hud->ShowGoalLine(e.otherTeam, e.actionPlayer, GetMinute(), _lastGoalAction);
-  } else if (e.action == GameAction::Corner || e.action == GameAction::Freekick) {
-    if (cam) cam->SetCamPosition(e.ballPoint + e.goalDirection() * kSetPieceCamDistance);
-  }
-  if (e.action == GameAction::Penalty) return;
-  Vector3 aim{0};
-  bool aimed = false;
-  if (taker && taker->isUserControl() && e.attackDistance() < kNearFreekickDistance && isGameStop()) {
-    Goal* g = e.targetGoal();
-    if (e.action == GameAction::Corner && g) aim = g->penaltyPoint + g->direction * kCornerAimBeyondPenaltySpot, aimed = true;
-    if (e.action == GameAction::Freekick) aim = e.ballPoint + e.goalDirection() * kFreekickAimDistance, aimed = true;
-  }
-  if (aimed) {
-    if (cam) cam->SetCamPosition(aim);
-    StartTime(kAimedWait);
-    PlayerReady(kAimedReady);
-    SetShotTargetPosition(aim);
-    return;
-  }
-  float wait = e.state == GameState::Kickoff ? kKickoffWait : kSetPieceWait;
-  StartTime(wait);
-  PlayerReady(wait + kReadyAfterWait);
-}
-
-void GameSystem::SetPlayerPosition(Player& player, Vector3 position, Vector3 lookPoint) {
-  player.ResetAnimator();
-  position.y = 0;
-  player.SetPosition(position);
-  player.action.systemPoint = position;
-  if (!IsZero(lookPoint - position)) player.LookAt(lookPoint);
-  if (player.motor) {
-    player.motor->Stop();
-    player.motor->SetLookPoint(lookPoint);
-  }
-}
-
-// Each player on his formation slot kept in his own half; the side not kicking off also keeps
-// out of the centre circle.
-void GameSystem::PlaceKickoffTeam(Team& team, bool kicksOff) {
-  Pitch* p = pitch();
-  Vector3 centre = p ? p->centrePoint : Vector3(0);
-  Goal* own = team.goal;
-  float toOwn = own && own->position.x < centre.x ? -1.0f : 1.0f;
-  for (Player* player : team.players) {
-    if (lastEvent && player == lastEvent->usePlayer) continue;
-    player->ApplyTactics();
-    Vector3 at = player->tactics.point;
-    at.y = 0;
-    if ((at.x - centre.x) * toOwn < kHalfwayGap) at.x = centre.x + toOwn * kHalfwayGap;
-    Vector3 fromCentre = at - centre;
-    if (!kicksOff && VectorXZ::Magnitude(fromCentre) < kCentreCircleClearance) {
-      Vector3 away = IsZero(fromCentre) ? Vector3(toOwn, 0, 0) : VectorXZ::Normalize(fromCentre);
-      if (away.x * toOwn < 0) away.x = -away.x;
-      at = centre + away * kCentreCircleClearance;
-    }
-    SetPlayerPosition(*player, at, centre);
-    player->action.positioningPoint = at;
-  }
-}
+// ---- timing ----
 
 void GameSystem::StartTime() {
   isTimeStarted = true;
@@ -461,7 +438,15 @@ void GameSystem::PlayerReady() {
 }
 
 void GameSystem::PlayerReady(float time) {
-  StartEventDelayed(time, static_cast<void (GameSystem::*)()>(&GameSystem::PlayerReady));
+  if (Game::isPenalties() || Game::isFreeKicks()) StartEventDelayed(time, &GameSystem::ShooterReady);
+  else StartEventDelayed(time, static_cast<void (GameSystem::*)()>(&GameSystem::PlayerReady));
+}
+
+void GameSystem::ShooterReady() {
+  PlayerReady();
+  Player* shooter = lastEvent ? lastEvent->usePlayer : nullptr;
+  if (shooter && shooter->isUserControl())
+    if (EyeJoy* joy = EyeJoy::current()) joy->Show();
 }
 
 bool GameSystem::IsPlayerWaitDone(float waitTime) const {

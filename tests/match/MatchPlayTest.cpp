@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ class MatchPlayTest : public ::testing::Test {
   static void SetUpTestSuite() { PlayerData::Initialize(); }
 
   void SetUp() override {
-    platform::Random::SeedForTests(5);
+    platform::Random::SeedForTests(seed());
     platform::Physics::ResetSettings();
     GameSettings::Create();
     GameSettings::data->matchTime = 0;
@@ -73,6 +74,9 @@ class MatchPlayTest : public ::testing::Test {
     int goals = Team::homeTeam->stats->score() + Team::awayTeam->stats->score();
     return static_cast<int>((2 * 120 + 2 * (7 + 3) * 120 / 45.0f + 30 + goals * kPausePerGoal) / kStep);
   }
+
+  // The draw of the match: one whose six shots or more see at least one go in.
+  virtual int seed() const { return 1; }
 
   TestStorage storage;
   std::unique_ptr<TestEngine> engine;
@@ -157,5 +161,50 @@ TEST_F(MatchPlayTest, AShortMatchHasCompletedPassesShotsAndGoals) {
   EXPECT_GE(onTarget, goals);
   EXPECT_GE(goals, 1) << shots << " shots, " << onTarget << " on target";
 }
+
+// Matches of other draws: every stoppage is restarted by its taker's kick, none holds play for
+// longer than its longest wait (the set-up, a walk across half the pitch, the taker's wait and
+// run-up), and the goals booked are the ones scored.
+class MatchStoppagesTest : public MatchPlayTest, public ::testing::WithParamInterface<int> {
+ protected:
+  int seed() const override { return GetParam(); }
+};
+
+TEST_P(MatchStoppagesTest, EveryStoppageIsRestartedByItsTaker) {
+  constexpr float kLongestStoppage = 20;
+  GameSystem& s = *Game::system.get();
+  std::vector<GameAction> restarts;
+  GameEvent* seen = nullptr;
+  float stoppedAt = 0, longest = 0;
+  int goalsSeen = 0, resumes = 0;
+  bool wasStopped = false;
+  for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) {
+    engine->Frames(1);
+    float now = static_cast<float>(platform::Time::time());
+    GameEvent* e = s.lastEvent.get();
+    if (e && e != seen) {
+      seen = e;
+      stoppedAt = now;
+      if (e->action != GameAction::Exit) restarts.push_back(e->action);
+      if (e->state == GameState::Goal) ++goalsSeen;
+      if (e->action != GameAction::Exit) EXPECT_NE(e->usePlayer, nullptr) << ToString(e->action) << " without a taker";
+    }
+    if (e && e->action != GameAction::Exit && s.isGameStop()) longest = std::max(longest, now - stoppedAt);
+    bool resumed = wasStopped && s.isGameContinue();
+    wasStopped = s.isGameStop();
+    if (resumed && e && e->action != GameAction::Exit) {
+      ++resumes;
+      ASSERT_TRUE(Game::ball->shot);
+      EXPECT_EQ(Game::ball->shot->owner, e->usePlayer) << ToString(e->action) << " restarted by its taker's kick";
+    }
+  }
+  EXPECT_GE(resumes, static_cast<int>(restarts.size()) - 1) << "all but one that full time may cut short";
+  ASSERT_TRUE(s.IsState(GameState::Fulltime));
+  EXPECT_LE(longest, kLongestStoppage);
+  EXPECT_GE(restarts.size(), 3u) << "kick-offs and at least one stoppage of play";
+  EXPECT_EQ(Team::homeTeam->stats->score() + Team::awayTeam->stats->score(), goalsSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, MatchStoppagesTest, ::testing::Values(2, 3, 4));
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Layout.h"
 #include "Models.h"
+#include "SetPieces.h"
 #include "WeatherModels.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -471,6 +472,8 @@ Json MatchScene(const ModelsInfo& info) {
   objects.push_back(TeamObject(1, "/Team2"));
   objects.push_back(TeamObject(2, "/Team1"));
   objects.push_back(LinesObject());
+  objects.push_back(SetPieceSpots("KVZ"));
+  objects.push_back(SetPieceSpots("QDN"));
   Json whistles = {"", kSounds + "whistle_short.wav", kSounds + "whistle_long.wav", kSounds + "whistle_halftime.wav",
                    kSounds + "whistle_fulltime.wav"};
   objects.push_back(MarkersObject());

@@ -104,6 +104,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
 
   // He becomes the ball's owner in Dribbling or Holding.
   void OnTakeBall(BallState state);
+  // The match flow hands him the current restart: a kick chosen for an earlier one is dropped.
+  void OnUseActionStarted();
   // The start of the computer's dribble, given the ball's state before the take.
   void OnStartDribblingAI(BallState ballState);
   // The computer dribbler's choices: a target near his own goal in attack-and-defend, the speed
@@ -192,8 +194,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   // A ball played into space ahead of him, fast and low, with room and no rival on its way: where
   // to run onto it at full speed. False with a zero point otherwise.
   bool CheckDepthBall(platform::Vector3& takePoint) const;
-  // His set-piece spot while play stands, and the jostling for a moment after it resumes.
-  void OnPositioningSys(bool isDynamic);
 
   // MotorOwner: the match and his own state as the motor and the locomotion ask them.
   bool isGameContinue() const override;
@@ -260,11 +260,30 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool ChooseSysLookPoint(platform::Vector3& point) const;
   void TurnBody(float angle, bool dribbling, bool sprinting, bool motionActive);
   void OnUseAction(GameSystem& system, GameEvent& event, Ball& ball);
+  void OnStoppageRole(GameSystem& system, GameEvent& event);
   // The set-piece taker: walks up and signals ready, then says when he may kick; the walk to
   // the use point and the run to the ball, each true once there.
   bool DoUseAction(float waitTime, bool runAndShoting);
   bool GoUsePoint();
   bool GoBallPoint();
+  // No kick chosen yet, he is ready and waitTime has passed since.
+  bool IsCreateShotData(float waitTime) const;
+  void TakeSetPiece(std::shared_ptr<KickData> kick);
+  // The built-in taker of each restart, with his wait after being ready (s).
+  void UseCentreAI(float waitTime);
+  void UseCornerAI(float waitTime);
+  void UsePenaltyAI(float waitTime);
+  void UseOutAI(float waitTime);
+  void UseThrowInAI(float waitTime);
+  void UseFreekickAI(float waitTime);
+  // The others at a stoppage: the computer's and the user's first presser, the helper, the
+  // rest on their spots (isDynamic: jostling in the box), where he looks, a goal's celebration.
+  void OnPressSys();
+  void OnPressSysUser();
+  void OnHelperSys();
+  void OnPositioningSys(bool isDynamic);
+  platform::Vector3 GetLookPointSys(float lookedDistance) const;
+  void OnHappiness();
 
   // The role, ball and key handlers.
   void OnShoting();

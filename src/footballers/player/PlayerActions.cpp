@@ -183,14 +183,26 @@ bool Player::IsActionAnimationOver() const {
 void Player::OnWallAction() {
   GameSystem* s = system();
   GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  // A stoppage after the one he walled for: he is free again.
+  if (!isWallPlayer()) {
+    StopWarmAction();
+    return;
+  }
   if (!_jumping && e && e->isShoting) StartJump();
-  if (s && s->isGameContinue() && IsActionAnimationOver()) EndAction();
+  if (!s || !s->isGameContinue()) return;
+  // A wall that never jumped holds its looping stance: play has gone on without it.
+  if (!_jumping) StopWarmAction();
+  else if (IsActionAnimationOver()) EndAction();
 }
 
-// He stands while the pose plays, and is himself again once it is over.
+// He stands while the pose plays, and is himself again once it is over; the poses loop, so
+// play resuming, or the restart becoming his to take, ends one at once.
 void Player::OnPostureAction() {
   DoLocomotion(Vector3(0), 0, false);
-  if (IsActionAnimationOver()) EndAction();
+  GameSystem* s = system();
+  bool taker = s && s->lastEvent && s->lastEvent->usePlayer == this;
+  if (isGameContinue() || taker) StopWarmAction();
+  else if (IsActionAnimationOver()) EndAction();
 }
 
 // The shootout kicker warms up until his kick is called or play resumes.

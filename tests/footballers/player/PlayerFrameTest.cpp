@@ -85,6 +85,8 @@ TEST_F(PlayerFrameTest, AScriptedActionReplacesTheFrameAndStopsTheMotor) {
 TEST_F(PlayerFrameTest, APostureHoldsHimUntilItsAnimationIsOver) {
   Player& p = Spawn(home(), {0, 0, -20});
   p.action.positioningPoint = {0, 0, -10};
+  StopPlay();
+  system().isPositioning = true;  // the players walk to their places
   p.StartPostureAction();
   Seconds(1);
   ASSERT_TRUE(p.sysActionActive());
@@ -94,6 +96,37 @@ TEST_F(PlayerFrameTest, APostureHoldsHimUntilItsAnimationIsOver) {
   EXPECT_FALSE(p.sysActionActive());
   Seconds(1);
   EXPECT_GT(p.position().z, -19.5f);
+}
+
+// The poses loop: one still held when play goes on would keep him standing for the rest of the
+// match.
+TEST_F(PlayerFrameTest, PlayGoingOnEndsAPoseOrAWallThatNeverJumped) {
+  for (bool wall : {false, true}) {
+    SCOPED_TRACE(wall ? "wall" : "posture");
+    Player& p = Spawn(home(), {0, 0, -20});
+    p.action.positioningPoint = {0, 0, -10};
+    StopPlay();
+    if (wall) system().lastEvent->wallPlayers.push_back(&p);
+    wall ? p.StartWallAction() : p.StartPostureAction();
+    Seconds(1);
+    ASSERT_TRUE(p.sysActionActive()) << "held while play is stopped";
+    system().ContinueGame();
+    Frames(2);
+    EXPECT_FALSE(p.sysActionActive());
+    Seconds(1);
+    EXPECT_GT(p.position().z, -19.5f) << "he plays on";
+    p.object().SetActive(false);
+  }
+  // The next stoppage comes before play went on: a wall of the one before stands down.
+  Player& p = Spawn(home(), {0, 0, -20});
+  StopPlay();
+  system().lastEvent->wallPlayers.push_back(&p);
+  p.StartWallAction();
+  Seconds(0.5f);
+  ASSERT_TRUE(p.sysActionActive());
+  StopPlay();
+  Frames(2);
+  EXPECT_FALSE(p.sysActionActive());
 }
 
 TEST_F(PlayerFrameTest, StoppedPlaySendsHimToHisStoppageSpotRunningPlayToHisTarget) {
@@ -143,19 +176,24 @@ TEST_F(PlayerFrameTest, TheBallPlayerRunsToTheBall) {
   EXPECT_TRUE(RunUntil([&] { return ball().IsOwner(&runner); }, 5)) << "he takes it on arrival";
 }
 
-TEST_F(PlayerFrameTest, TheTakerStartsPlayWithTheBallAtHisFeet) {
+// A restart of no set-piece kind, nobody to pass to: he walks up, waits and plays it on with a
+// kick forward from the spot.
+TEST_F(PlayerFrameTest, TheTakerStartsPlayWithAKickFromTheSpot) {
   Player& taker = Spawn(away(), {5, 0, 5});
   StopPlay();
   ASSERT_TRUE(system().lastEvent);
   system().lastEvent->usePlayer = &taker;
   system().lastEvent->ballPoint = {0, 0, 0};
+  system().lastEvent->usePoint = {0, 0, 1};
   ball().ResetPosition({0, 0.11f, 0});
   system().StartTime();  // the restart's wait is over
   ASSERT_TRUE(RunUntil([&] { return system().isGameContinue(); }, 10));
-  EXPECT_TRUE(ball().IsOwner(&taker));
-  ASSERT_TRUE(taker.bc);
-  EXPECT_FALSE(taker.bc->isStatic) << "the ball goes with him, not left on its spot";
-  EXPECT_LT(VectorXZ::Distance(taker.position(), {0, 0, 0}), 0.5f);
+  EXPECT_TRUE(ball().isFree()) << "kicked, not carried";
+  ASSERT_TRUE(ball().shot);
+  EXPECT_EQ(ball().shot->owner, &taker);
+  EXPECT_LT(VectorXZ::Distance(ball().position(), {0, 0, 0}), 1) << "from its spot";
+  Seconds(1);
+  EXPECT_GT(VectorXZ::Distance(ball().position(), {0, 0, 0}), 3);
 }
 
 // He takes his place and the ball, but plays on only once the restart's wait is over, and at

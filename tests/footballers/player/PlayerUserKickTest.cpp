@@ -18,12 +18,14 @@
 #include "foundation/geometry/VectorXZ.h"
 #include "match/Game.h"
 #include "match/ball/Ball.h"
+#include "match/ball/ShotInfo.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
 #include "platform/Input.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 
 using platform::Input;
 using platform::KeyCode;
@@ -386,6 +388,31 @@ TEST_F(PlayerUserKickTest, TheUsersSetPieceTakerKicksOnTheKey) {
     system().ContinueGame();
     Frames(30);
   }
+}
+
+// A user who leaves his set piece alone: 12 s after he is ready the built-in taker kicks for
+// him, not before.
+TEST_F(PlayerUserKickTest, TheBuiltInTakerKicksForAUserWhoWaitsTwelveSeconds) {
+  const Vector3 spot{26, 0, 0};
+  Player& p = Place(home(), spot - Vector3(1, 0, 0));
+  Place(home(), {36, 0, -8}, {-1, 0, 0});
+  StopPlay();
+  GameEvent& e = *system().lastEvent;
+  e.action = GameAction::Freekick;
+  e.useTeam = &home();
+  e.otherTeam = &away();
+  e.usePlayer = &p;
+  e.ballPoint = e.runPoint = e.reverseRunPoint = spot;
+  e.usePoint = spot - Vector3(1, 0, 0);
+  ball().ResetPosition(spot + Vector3(0, 0.11f, 0));
+  system().StartTime();
+  ASSERT_TRUE(RunUntil([&] { return e.isPlayerReady; }, 3)) << "he walks up and signals ready";
+  float ready = e.playerReadyTime;
+  ASSERT_TRUE(RunUntil([&] { return system().isGameContinue(); }, 16));
+  float now = static_cast<float>(platform::Time::time());
+  EXPECT_GT(now - ready, 12) << "the user had his twelve seconds";
+  ASSERT_TRUE(ball().shot);
+  EXPECT_EQ(ball().shot->owner, &p) << "and the kick is still his";
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ class TeamSides : public ::testing::Test {
       if (p == Game::system->lastEvent->usePlayer)
         EXPECT_LT(Distance(p->position(), {0, 0, 0}), 2) << "the kick-off taker stands at the ball";
       else
-        EXPECT_LT(Distance(p->position(), p->tactics.point), 0.5f) << "placed at his slot";
+        EXPECT_LT(Distance(p->position(), p->action.systemPoint), 0.01f) << "placed on his kick-off spot";
       EXPECT_LT(team.goal->DistanceX(p->position()), 52.5f) << "in the own half";
     }
     EXPECT_EQ(records.size(), 11u) << "nobody plays twice";
