@@ -229,6 +229,11 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
       if (nearGoal || offKeeper) kicker->PersonalSadness(kNearMissSadnessDelay);
     }
   }
+  // A card being shown holds the restart until the referee is done.
+  if (refereeAction) {
+    StartRoutine(WaitForRefereeAction());
+    return;
+  }
   bool nearFreekick = action == GameAction::Freekick && e->attackDistance() < kNearFreekickDistance;
   if (state == GameState::Kickoff)
     DoSetupPoints();
@@ -236,13 +241,6 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
     StartEventDelayed(kSetupDelay, &GameSystem::DoSetupPoints);
   else
     StartTime(kRestartDelay);
-}
-
-void GameSystem::CreateOffsideEvent(Player* player, float /*recordTime*/) {
-  if (!player || !player->team) return;
-  player->stats.offsides += 1;
-  CreateEvent(GameState::None, GameAction::Offside, Side::Center, player->team->rivalTeam, player->team, player,
-              nullptr);
 }
 
 void GameSystem::DefineUseInfo() {
