@@ -293,17 +293,16 @@ void Player::OnCheckFoul() {
   Player* owner = b ? b->owner() : nullptr;
   if (!b || _isBallTouched || _isFoulChecked || _isGkAction || !team || team->isAttacking()) return;
   if (!owner || owner == this || owner->team == team) return;
-  bool ballContact = CheckBallContact(kBallContactRadius);
-  if (!ballContact && CheckPlayerContact(*owner, kBodyContactRadius, kFootContactRadius)) {
-    _isFoulChecked = true;
-    OnFoulContact(*owner);
+  // The body reaching a dribbled ball touches it, as the tackle's first ball contact.
+  if (b->isDribbling() && DistanceToBallXZ() <= kTackleTouch && b->height() <= kTackleTouchHeight) {
+    _isBallTouched = true;
+    if (_onAction) _onAction();
     return;
   }
-  // The body reaching a dribbled ball touches it, as the tackle's first ball contact.
-  bool reached = ballContact || (DistanceToBallXZ() <= kTackleTouch && b->height() <= kTackleTouchHeight);
-  if (!reached || !b->isDribbling()) return;
-  _isBallTouched = true;
-  if (_onAction) _onAction();
+  if (CheckBallContact(kBallContactRadius) || !CheckPlayerContact(*owner, kBodyContactRadius, kFootContactRadius))
+    return;
+  _isFoulChecked = true;
+  OnFoulContact(*owner);
 }
 
 // The tackler met the owner's body before the ball: a stumble of an owner standing on the ball,
