@@ -220,6 +220,10 @@ class GameSystem : public platform::Component {
   // Ends the offside review: a second call does nothing.
   void StopOffsidePlayback();
   const PlaybackInfo& offsidePlayback() const { return _offsidePlayback; }
+  // The players standing by at a stoppage: each one but the ball's owner, the keepers, the wall,
+  // the first pressers and the helpers warms up (when warmUps) or else strikes a pose, each by
+  // an even chance.
+  void StartStoppageActions(bool warmUps);
 
   // Goals.
   Player* GetScorerPlayer(Team& scorerTeam) const;

@@ -44,6 +44,8 @@ constexpr int kFirstRedMinute = 31;
 constexpr float kNearFreekickDistance = 35;
 // With no referee to show it, a card is shown by the match for this long (s).
 constexpr float kCardShowTime = 2;
+// While a card is shown the players standing by warm up, or else pose, by these chances (percent).
+constexpr float kWarmUpChance = 50, kPostureChance = 50;
 // The offside review: it starts this long (scaled s) after the call, the clip starts this long
 // before the pass, the line appears this long (real s) into it and it ends after this long.
 constexpr float kOffsideReviewDelay = 2.5f;
@@ -77,6 +79,7 @@ void GameSystem::CreateFoulEvent(Player* fouledPlayer, Player* rivalPlayer, Foul
     for (MatchHud* hud : _huds) hud->ShowFoul(fouledPlayer, isPenalty, card);
     return;
   }
+  StartStoppageActions(true);
   if (offenders.stats) offenders.stats->AddCard(fouledPlayer, GetMinute(), card);
   if (card == CardType::SYellow || card == CardType::Red)
     for (MatchHud* hud : _huds) hud->ShowRedCard(offenders);
@@ -112,6 +115,21 @@ bool GameSystem::CheckCardStatus(Player* fouledPlayer, bool isPenalty, FoulType 
                       std::to_string(w.none) + ", YS:" + std::to_string(w.yellow) + ", R:" + std::to_string(w.red) +
                       ") > Res(" + std::string(ToString(card)).substr(0, 1) + ")");
   return card != CardType::None;
+}
+
+void GameSystem::StartStoppageActions(bool warmUps) {
+  Ball* b = ball();
+  Player* offender = lastEvent ? lastEvent->actionPlayer : nullptr;
+  for (Team* t : {team1, team2}) {
+    if (!t) continue;
+    for (Player* p : t->players) {
+      bool busy = p == offender || (lastEvent && p == lastEvent->usePlayer) || (b && b->IsOwner(p)) || p->isGoalkeeper() || p->isWallPlayer() ||
+                  p == t->press1Player || p->action.action == PlayerAction::Helper || p->sysActionActive();
+      if (busy || !p->isActive()) continue;
+      if (warmUps && Utils::RandomPercent(kWarmUpChance)) p->StartWarmAction();
+      else if (Utils::RandomPercent(kPostureChance)) p->StartPostureAction();
+    }
+  }
 }
 
 void GameSystem::ShowCard(Player& offender, bool isPenalty, CardType card) {

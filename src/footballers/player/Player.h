@@ -111,6 +111,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartSadness();
   void PersonalSadness(float startTime);
   void StartExit();
+  // At the end of a half: once his exit time has passed he walks off at his rate; true then.
+  bool OnExitAction();
   void StartAction(const std::string& anim, std::function<void()> action);
   void EndAction();
   // The scripted poses: the wall (he jumps when the kick comes), an idle posture, a warm-up

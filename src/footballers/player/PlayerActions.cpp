@@ -17,6 +17,7 @@
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/ball/ShotInfo.h"
+#include "match/field/Pitch.h"
 #include "platform/Animator.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -45,6 +46,8 @@ constexpr float kExitWaitShortest = 0.25f;
 constexpr float kExitWaitLongest = 1.25f;
 constexpr int kExitRateTenthsFirst = 5;
 constexpr int kExitRateTenthsEnd = 8;
+// He walks off to within this distance (m) of the pitch's exit.
+constexpr float kExitStop = 1;
 // A warm-up and a wall player's jump start after a random wait within their bounds (s).
 constexpr float kWarmUpWaitShortest = 0.1f;
 constexpr float kWarmUpWaitLongest = 0.8f;
@@ -164,6 +167,14 @@ void Player::StartExit() {
   _exitSpeedRate = static_cast<float>(Random::Range(kExitRateTenthsFirst, kExitRateTenthsEnd)) / 10;
 }
 
+bool Player::OnExitAction() {
+  Pitch* field = pitch();
+  if (_exitTime <= 0 || Now() < _exitTime || !field) return false;
+  isGoExit = true;
+  GoTo(field->exitPoint, field->exitPoint, _exitSpeedRate, kExitStop);
+  return true;
+}
+
 void Player::StartAction(const std::string& anim, std::function<void()> callback) {
   _actionTime = Now();
   _sysActionActive = true;
@@ -234,12 +245,15 @@ bool Player::IsActionAnimationOver() const {
 void Player::OnPostureAction() {
   DoLocomotion(Vector3(0), 0, false);
   GameSystem* s = system();
-  if (IsActionAnimationOver() || (s && s->lastEvent && s->lastEvent->action == GameAction::Exit)) EndAction();
+  GameEvent* e = s ? s->lastEvent.get() : nullptr;
+  if (IsActionAnimationOver() || (e && (e->action == GameAction::Exit || e->usePlayer == this))) EndAction();
 }
 
+// He warms up until play runs again, or until the restart is his to take.
 void Player::OnWarmAction() {
   DoLocomotion(Vector3(0), 0, false);
-  if (isGameContinue()) EndAction();
+  GameEvent* e = lastEvent();
+  if (isGameContinue() || (e && e->usePlayer == this)) EndAction();
 }
 
 // The shootout kicker warms up for a while.
