@@ -371,7 +371,8 @@ void GameSystem::DoSetupPoints() {
   } else if (e.action == GameAction::Corner || e.action == GameAction::Freekick) {
     if (cam) cam->SetCamPosition(e.ballPoint + e.goalDirection() * kSetPieceCamDistance);
   }
-  if (e.action == GameAction::Penalty) return;
+  // A shootout's kick is taken by its own flow; a penalty given in play starts as any set piece.
+  if (e.action == GameAction::Penalty && (isPenaltyModeActive() || Game::isShootoutGame())) return;
   Vector3 aim{0};
   bool aimed = false;
   if (taker && taker->isUserControl() && e.attackDistance() < kNearFreekickDistance && isGameStop()) {

@@ -111,7 +111,8 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartSadness();
   void PersonalSadness(float startTime);
   void StartExit();
-  // At the end of a half: once his exit time has passed he walks off at his rate; true then.
+  // At the end of the match or of an attack: once his exit time has passed he walks off at his
+  // rate; true then.
   bool OnExitAction();
   void StartAction(const std::string& anim, std::function<void()> action);
   void EndAction();

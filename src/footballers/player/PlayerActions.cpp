@@ -169,7 +169,11 @@ void Player::StartExit() {
 
 bool Player::OnExitAction() {
   Pitch* field = pitch();
-  if (_exitTime <= 0 || Now() < _exitTime || !field) return false;
+  GameSystem* s = system();
+  // At half time the next kick-off lines everyone up again at once: only a last whistle sends
+  // them off.
+  bool over = s && (s->isFullTime() || Game::isAttackAndDefend());
+  if (!over || _exitTime <= 0 || Now() < _exitTime || !field) return false;
   isGoExit = true;
   GoTo(field->exitPoint, field->exitPoint, _exitSpeedRate, kExitStop);
   return true;

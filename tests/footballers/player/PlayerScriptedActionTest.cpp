@@ -38,13 +38,14 @@ TEST_F(PlayerScriptedActionTest, AWallPlayerInTheBallsWayJumpsAndTheWallBreaksUp
   EXPECT_FALSE(beside.sysActionActive());
 }
 
-// At the end of a half each player waits his own short time and then walks off toward the
-// pitch's exit at his own share of his top speed.
-TEST_F(PlayerScriptedActionTest, AtTheEndOfAHalfHeWalksOffAfterHisOwnWait) {
+// At full time each player waits his own short time and then walks off toward the pitch's exit
+// at his own share of his top speed.
+TEST_F(PlayerScriptedActionTest, AtFullTimeHeWalksOffAfterHisOwnWait) {
   Player& p = Spawn(home(), {10, 0, 10}, PlayerAction::Positioning, {0, 0, 1});
   p.action.positioningPoint = p.position();
-  StopPlay();
-  system().lastEvent->action = GameAction::Exit;
+  system().half = Half::Second;
+  system().EndHalf(GameState::Fulltime, GameAction::Exit);
+  ASSERT_TRUE(system().isFullTime());
   p.StartExit();
   float rate = p.exitSpeedRate();
   EXPECT_TRUE(rate == 0.5f || rate == 0.6f || rate == 0.7f) << rate;
