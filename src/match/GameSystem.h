@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "competitions/Points.h"
+#include "data/CardType.h"
 #include "data/GoalAction.h"
+#include "data/players/FoulType.h"
 #include "match/GameAction.h"
 #include "match/GameEvent.h"
 #include "match/GameState.h"
@@ -14,8 +17,10 @@
 #include "match/ball/BallState.h"
 #include "match/team/PlayerPointData.h"
 #include "data/Side.h"
+#include "match/replay/PlaybackInfo.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Routine.h"
 #include "platform/Weak.h"
 
 namespace platform {
@@ -156,8 +161,6 @@ class GameSystem : public platform::Component {
   // The shootout after a level extra time. Until its kicks are taken on the pitch the series
   // ends as it begins: the match is over, level.
   void StartPenalties();
-  // Ends the offside review's replay.
-  void StopOffsidePlayback();
   float minute() const { return _minute; }
   int extraTime() const { return _extraTime; }
   // Real seconds of one half.
@@ -187,8 +190,6 @@ class GameSystem : public platform::Component {
   void CheckAreaEvents();
   void CreateEvent(GameState state, GameAction action, Side wing, Team* useTeam, Team* otherTeam,
                    Player* actionPlayer, Player* otherPlayer);
-  // The free kick against a player caught offside, at his position when the pass was made.
-  void CreateOffsideEvent(Player* player, float recordTime);
   void DefineUseInfo();
   // The assistant who flags the current restart, or none.
   Referee* GetSideReferee() const;
@@ -226,6 +227,33 @@ class GameSystem : public platform::Component {
   bool IsPlayerWaitDone(float waitTime) const;
   void DropBall();
   void StopPlayersMoving(Team& team);
+
+  // Fouls, cards and offside (GameSystemFouls.cpp).
+  // The referee's hook on a foul: the offender and the card he is to be shown (None for none).
+  // While it is set the match leaves showing the card to it, and a card holds the restart until
+  // it calls EndRefereeAction.
+  std::function<void(Player& offender, CardType card)> onFoul;
+  // fouledPlayer committed the foul on rivalPlayer: a free kick at the spot or a penalty, perhaps
+  // a card, always a stoppage.
+  void CreateFoulEvent(Player* fouledPlayer, Player* rivalPlayer, FoulType foulType);
+  // Draws the offender's card, books it on his counters and suspends a sent-off player; true
+  // when there is a card.
+  bool CheckCardStatus(Player* fouledPlayer, bool isPenalty, FoulType foulType, CardType& card);
+  // The referee has shown his card: the restart goes on.
+  void EndRefereeAction();
+  // Each frame until the card is shown; then the sent-off player leaves and the restart goes on.
+  platform::Routine WaitForRefereeAction();
+  // The free kick against a player caught offside, at his position when the pass was made; the
+  // frozen review of the pass follows.
+  void CreateOffsideEvent(Player* player, float recordTime);
+  void StartOffsidePlayback();
+  // Ends the offside review: a second call does nothing.
+  void StopOffsidePlayback();
+  const PlaybackInfo& offsidePlayback() const { return _offsidePlayback; }
+  // The players standing by at a stoppage: each one but the ball's owner, the keepers, the wall,
+  // the first pressers and the helpers warms up (when warmUps) or else strikes a pose, each by
+  // an even chance.
+  void StartStoppageActions(bool warmUps);
 
   // Goals.
   Player* GetScorerPlayer(Team& scorerTeam) const;
@@ -280,6 +308,7 @@ class GameSystem : public platform::Component {
   void DefineSpotInfo(GameEvent& e);
   void ChooseStoppageRoles(GameEvent& e);
   void ResumeWithoutTaker();
+  void ShowCard(Player& offender, bool isPenalty, CardType card);
 
   int _nextStatsId = 0;
   float _nextShowStatsTime = 0;
@@ -298,4 +327,5 @@ class GameSystem : public platform::Component {
   // A bit per restart kind whose missing set-piece spots were logged.
   unsigned _missingSpotsLogged = 0;
   std::vector<MatchHud*> _huds;
+  PlaybackInfo _offsidePlayback;
 };

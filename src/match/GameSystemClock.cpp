@@ -237,12 +237,6 @@ void GameSystem::StartPenalties() {
   EndHalf(GameState::Fulltime, GameAction::Exit);
 }
 
-void GameSystem::StopOffsidePlayback() {
-  offisdePlaybackActive = false;
-  Recorder* r = Game::recorder.get();
-  if (r && r->isPlayback()) r->CancelPlayback();
-}
-
 void GameSystem::StartEventDelayed(float time, void (GameSystem::*action)()) {
   std::weak_ptr<GameEvent> event = lastEvent;
   Game::StartDelayed(*this, [this, event, action] {

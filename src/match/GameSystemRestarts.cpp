@@ -241,6 +241,11 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
       if (nearGoal || offKeeper) kicker->PersonalSadness(kNearMissSadnessDelay);
     }
   }
+  // A card being shown holds the restart until the referee is done.
+  if (refereeAction) {
+    StartRoutine(WaitForRefereeAction());
+    return;
+  }
   bool nearFreekick = action == GameAction::Freekick && e->attackDistance() < kNearFreekickDistance;
   if (state == GameState::Kickoff)
     DoSetupPoints();
@@ -264,13 +269,6 @@ void GameSystem::ChooseStoppageRoles(GameEvent& e) {
   Team* other = e.otherTeam;
   if (other && other->isComputerControl() && other->pressActive)
     other->DefinePressPlayers(other->goalkeeper ? std::vector<Player*>{other->goalkeeper} : std::vector<Player*>{});
-}
-
-void GameSystem::CreateOffsideEvent(Player* player, float /*recordTime*/) {
-  if (!player || !player->team) return;
-  player->stats.offsides += 1;
-  CreateEvent(GameState::None, GameAction::Offside, Side::Center, player->team->rivalTeam, player->team, player,
-              nullptr);
 }
 
 void GameSystem::DefineUseInfo() {

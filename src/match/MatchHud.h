@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/CardType.h"
 #include "data/GoalAction.h"
 #include "match/GameState.h"
 #include "match/Half.h"
@@ -36,6 +37,11 @@ class MatchHud {
   // The scorer's line, at the centre after the goal.
   virtual void ShowGoalLine(Team* /*scorerTeam*/, Player* /*scorer*/, int /*minute*/, GoalAction /*action*/) {}
   virtual void ShowCorner() {}
+  // A foul's banner (a card's comes with the card); a sending-off's marker for the team; the
+  // offside banner.
+  virtual void ShowFoul(Player* /*offender*/, bool /*isPenalty*/, CardType /*card*/) {}
+  virtual void ShowRedCard(Team& /*team*/) {}
+  virtual void ShowOffside(Player* /*player*/) {}
   // The match's experience changed: Game::xp.
   virtual void UpdateXP() {}
   // A footballer's time limit with the ball (the keeper's hands): elapsed of fullTime seconds

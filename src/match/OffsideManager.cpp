@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "footballers/player/Player.h"
+#include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/Game.h"
 #include "match/GameSystem.h"
@@ -13,7 +14,13 @@
 #include "match/replay/Recorder.h"
 #include "match/team/PositionManager.h"
 #include "match/team/Team.h"
+#include "platform/ContentReader.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/SceneObject.h"
+#include "platform/Texture.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 
 using platform::Vector3;
 
@@ -22,7 +29,58 @@ OffsideManager* OffsideManager::current = nullptr;
 GameSystem* OffsideManager::system() const { return Game::system.get(); }
 Ball* OffsideManager::ball() const { return Game::ball.get(); }
 
-void OffsideManager::OnCreate() { current = this; }
+namespace {
+// The review's colours: the plane, the defenders' line and the attacker's line.
+constexpr platform::Color kPlaneColor{0.35f, 0.6f, 1, 0.35f};
+constexpr platform::Color kDefenderLineColor{1, 1, 1, 1};
+constexpr platform::Color kAttackerLineColor{1, 0.25f, 0.2f, 1};
+// Without a pitch the review spans this width (m).
+constexpr float kDefaultPitchWidth = 68;
+
+void Show(platform::MeshRenderer* r, bool show) {
+  if (r) r->object().SetActive(show);
+}
+
+// Puts a line or the plane across the pitch at x, its local z along the attack direction.
+void PlaceAcross(platform::MeshRenderer* r, float x, float z, Vector3 forward, float width, float depthScale) {
+  if (!r) return;
+  platform::Transform& t = r->transform();
+  t.SetPosition({x, 0, z});
+  t.SetForward(VectorXZ::Magnitude(forward) > 1e-5f ? forward : Vector3(1, 0, 0));
+  t.SetLocalScale({width, 1, depthScale});
+}
+}  // namespace
+
+void OffsideManager::Read(const platform::ContentReader& r) {
+  r.Ref("line", line);
+  r.Ref("plane", plane);
+  r.Ref("lineDef", lineDef);
+  r.Ref("lineOff", lineOff);
+}
+
+void OffsideManager::OnCreate() {
+  current = this;
+  if (plane) {
+    plane->propertyBlock.SetTexture("_MainTex", platform::Texture::White());
+    plane->propertyBlock.SetColor("_Color", kPlaneColor);
+  }
+  if (lineDef) lineDef->propertyBlock.SetColor("_Color", kDefenderLineColor);
+  if (lineOff) lineOff->propertyBlock.SetColor("_Color", kAttackerLineColor);
+  for (platform::MeshRenderer* r : {line, plane, lineDef, lineOff}) Show(r, false);
+}
+
+void OffsideManager::SetLinePosition(Vector3 value) {
+  _line.x = value.x;
+  if (line) {
+    Vector3 p = line->transform().position();
+    line->transform().SetPosition({value.x, p.y, p.z});
+  }
+}
+
+float OffsideManager::PitchWidth() const {
+  Pitch* pitch = Game::pitch.get();
+  return pitch ? pitch->halfWidth * 2 : kDefaultPitchWidth;
+}
 
 void OffsideManager::OnDestroy() {
   if (current == this) current = nullptr;
@@ -90,6 +148,13 @@ Player* OffsideManager::GetNearBallPlayer() const {
 }
 
 void OffsideManager::OnFrame() {
+  if (plane && plane->object().activeSelf() && _planeSize < _maxPlaneSize) {
+    SetPlaneSize(_planeSize + kPlaneGrowSpeed * platform::Time::unscaledDeltaTime());
+    if (_planeSize >= _maxPlaneSize) {
+      SetPlaneSize(_maxPlaneSize);
+      Show(lineOff, true);
+    }
+  }
   GameSystem* s = system();
   Recorder* rec = Game::recorder.get();
   Player* holder = ball() ? ball()->owner() : nullptr;
@@ -112,4 +177,70 @@ void OffsideManager::OnCheckOffside() {
   if (static_cast<float>(platform::Time::time()) <= kickTime + kCallDelay || b->height() >= kCallHeight) return;
   Player* p = GetNearBallPlayer();
   if (p && VectorXZ::Distance(p->position(), b->position()) < kCallReach) DoOffside(p);
+}
+
+// ---- the review ----
+
+void OffsideManager::OnStartPlayback() {
+  Show(plane, true);
+  Show(lineDef, true);
+  Show(lineOff, false);
+  Team* defenders = _team ? _team->rivalTeam : nullptr;
+  if (defenders) CorrectPlayerPositions(*defenders, _linePosition);
+  Pitch* pitch = Game::pitch.get();
+  float z = pitch ? pitch->centrePoint.z : 0;
+  Vector3 forward = _offsidePlayer ? _offsidePlayer->directions().forward : Vector3(1, 0, 0);
+  PlaceAcross(lineDef, _linePosition.x, z, forward, PitchWidth(), 1);
+  if (Ball* b = ball()) {
+    if (b->rigidbody) b->rigidbody->SetIsKinematic(true);
+    b->SetPosition(Geom::MovePoint(_ballPosition, b->position(), kBallReviewOffset));
+  }
+  for (Player* p : {_shotOwner, _offsidePlayer}) {
+    if (!p) continue;
+    Vector3 at = p->position();
+    p->SetPosition({p->actionPoint.x, 0, at.z});
+  }
+  if (_offsidePlayer) {
+    _offsidePlayer->SetDirection(_offsidePlayer->GetAttackDirection());
+    Goal* rival = _offsidePlayer->rivalGoal();
+    float footX = _offsidePlayer->position().x;
+    for (platform::Transform* foot : {_offsidePlayer->bones.leftFoot, _offsidePlayer->bones.rightFoot}) {
+      if (!foot || !rival) continue;
+      float x = foot->position().x;
+      if (std::fabs(rival->position.x - x) < std::fabs(rival->position.x - footX)) footX = x;
+    }
+    PlaceAcross(lineOff, footX, z, forward, PitchWidth(), 1);
+    _maxPlaneSize = rival ? std::fabs(rival->position.x - _linePosition.x) : 0;
+  } else {
+    _maxPlaneSize = 0;
+  }
+  SetPlaneSize(kPlaneStartSize);
+}
+
+void OffsideManager::OnStopPlayback() {
+  Show(plane, false);
+  Show(lineDef, false);
+  Show(lineOff, false);
+  _planeSize = _maxPlaneSize = 0;
+}
+
+void OffsideManager::CorrectPlayerPositions(Team& team, Vector3 linePos) {
+  Goal* own = team.goal;
+  if (!own) return;
+  float lineDistance = own->DistanceX(linePos);
+  for (Player* p : team.players) {
+    if (p->isGoalkeeper() || own->DistanceX(p->position()) >= lineDistance) continue;
+    Vector3 at = p->position();
+    p->SetPosition({linePos.x, 0, at.z});
+  }
+}
+
+// The plane starts at the line and reaches size metres toward the goal.
+void OffsideManager::SetPlaneSize(float size) {
+  _planeSize = size;
+  if (!plane) return;
+  Pitch* pitch = Game::pitch.get();
+  float z = pitch ? pitch->centrePoint.z : 0;
+  Vector3 forward = _offsidePlayer ? _offsidePlayer->directions().forward : Vector3(1, 0, 0);
+  PlaceAcross(plane, _linePosition.x + forward.x * size * 0.5f, z, forward, PitchWidth(), size);
 }

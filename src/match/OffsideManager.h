@@ -4,6 +4,9 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+namespace platform {
+class MeshRenderer;
+}
 class Ball;
 class GameSystem;
 class Player;
@@ -12,7 +15,8 @@ class Team;
 // The match's keeper of the offside rule: the attacking side's offside line, the team-mates of
 // a kicker who stand beyond it at the kick, and the call once one of them comes to play the
 // ball. An onside team-mate taking the ball, a change of possession or a stop of play ends the
-// check.
+// check. In the frozen review of the pass it draws the defenders' line, a plane growing from it
+// toward the goal and the line at the attacker's foot.
 class OffsideManager : public platform::Component {
  public:
   static OffsideManager* current;
@@ -25,12 +29,24 @@ class OffsideManager : public platform::Component {
   static constexpr float kCallReach = 1.5f;
   // A team-mate must stand this far (m) beyond the line to be listed.
   static constexpr float kLevelTolerance = 0.1f;
+  // The review plane starts this long (m) and grows this fast (m per real second).
+  static constexpr float kPlaneStartSize = 0.1f;
+  static constexpr float kPlaneGrowSpeed = 30;
+  // At the review the ball is shown this far (m) from its place at the kick.
+  static constexpr float kBallReviewOffset = 0.5f;
+
+  // The live line (hidden: only its position counts) and the review's plane, defenders' line and
+  // attacker's line; each may be missing.
+  platform::MeshRenderer* line = nullptr;
+  platform::MeshRenderer* plane = nullptr;
+  platform::MeshRenderer* lineDef = nullptr;
+  platform::MeshRenderer* lineOff = nullptr;
 
   GameSystem* system() const;
   Ball* ball() const;
   // The live line: only its x is set.
   platform::Vector3 linePosition() const { return _line; }
-  void SetLinePosition(platform::Vector3 value) { _line.x = value.x; }
+  void SetLinePosition(platform::Vector3 value);
   // The line at the kick while a check runs, else the live line.
   platform::Vector3 validLinePosition() const { return _checkOffside ? _linePosition : _line; }
   bool checkOffside() const { return _checkOffside; }
@@ -49,6 +65,16 @@ class OffsideManager : public platform::Component {
   Player* GetNearBallPlayer() const;
   void OnCheckOffside();
 
+  // The review at the replayed moment of the kick, and its end.
+  void OnStartPlayback();
+  void OnStopPlayback();
+  // Every outfield player of team deeper than the line along x is moved onto it.
+  void CorrectPlayerPositions(Team& team, platform::Vector3 linePos);
+  // The review plane's length (m) and the length it grows to.
+  float planeSize() const { return _planeSize; }
+  float maxPlaneSize() const { return _maxPlaneSize; }
+
+  void Read(const platform::ContentReader& r) override;
   void OnCreate() override;
   void OnDestroy() override;
   void OnFrame() override;
@@ -63,4 +89,9 @@ class OffsideManager : public platform::Component {
   Player* _shotOwner = nullptr;
   Player* _offsidePlayer = nullptr;
   std::vector<Player*> _players;
+  float _planeSize = 0;
+  float _maxPlaneSize = 0;
+
+  void SetPlaneSize(float size);
+  float PitchWidth() const;
 };

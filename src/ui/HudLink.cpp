@@ -63,6 +63,20 @@ void HudLink::ShowCorner() {
   if (UIEvent::current) UIEvent::current->ShowCorner();
 }
 
+void HudLink::ShowFoul(Player* offender, bool isPenalty, CardType card) {
+  if (UIEvent::current) UIEvent::current->ShowFoul(offender, isPenalty, card);
+}
+
+// The scoreboard's and the pause screen's red-card marks.
+void HudLink::ShowRedCard(Team& team) {
+  if (UIBoard::current) UIBoard::current->ShowRedCard(team);
+  if (MenuPause::current) MenuPause::current->ShowRedCard(team);
+}
+
+void HudLink::ShowOffside(Player* player) {
+  if (UIEvent::current) UIEvent::current->ShowOffside(player);
+}
+
 void HudLink::Pause_Click() {
   if (!Game::isActive()) return;
   // With the pause screen in the scene, pausing opens it.

@@ -17,6 +17,9 @@ class HudLink : public platform::Component, public MatchHud {
   void ShowGoal(Player* scorer, GoalAction action) override;
   void ShowGoalLine(Team* scorerTeam, Player* scorer, int minute, GoalAction action) override;
   void ShowCorner() override;
+  void ShowFoul(Player* offender, bool isPenalty, CardType card) override;
+  void ShowRedCard(Team& team) override;
+  void ShowOffside(Player* player) override;
 
   void Pause_Click();
 

@@ -207,4 +207,41 @@ TEST_P(MatchStoppagesTest, EveryStoppageIsRestartedByItsTaker) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, MatchStoppagesTest, ::testing::Values(2, 3, 4));
 
+// Tackles in a whole match make fouls, and every card shown is in the match record: the record's
+// cards are the booked footballers', a sent-off footballer is off the pitch, and the match still
+// plays to its end (a penalty given in play once left it stopped for good). Over a few seeds.
+TEST_F(MatchPlayTest, AShortMatchHasFoulsAndItsRecordHoldsEveryCard) {
+  int fouls = 0;
+  for (int seed : {9, 21, 33, 45}) {
+    SCOPED_TRACE(seed);
+    TearDown();
+    SetUp();
+    platform::Random::SeedForTests(seed);
+    GameSystem& s = *Game::system.get();
+    for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) engine->Frames(1);
+    ASSERT_TRUE(s.IsState(GameState::Fulltime)) << "still " << ToString(s.lastEvent->state) << " "
+                                                << ToString(s.lastEvent->action) << " ref " << s.refereeAction
+                                                << " started " << s.isTimeStarted << " taker "
+                                                << (s.lastEvent->usePlayer ? s.lastEvent->usePlayer->name : "-")
+                                                << " at " << s.GetTime();
+    for (Team* t : {Team::homeTeam, Team::awayTeam}) {
+      SCOPED_TRACE(t->name());
+      size_t booked = 0;
+      for (Player* p : t->allPlayers) {
+        fouls += p->stats.fouls;
+        CardType card = p->stats.GetCardStatus();
+        if (card == CardType::None) continue;
+        ++booked;
+        bool inRecord = false;
+        for (const Ref<CardInfo>& c : t->stats->cards) inRecord |= c->player == p && c->card == card;
+        EXPECT_TRUE(inRecord) << p->name << " was booked";
+        bool onPitch = std::find(t->players.begin(), t->players.end(), p) != t->players.end();
+        EXPECT_EQ(onPitch, card == CardType::Yellow) << p->name << " is off only when sent off";
+      }
+      EXPECT_EQ(t->stats->cards.size(), booked);
+    }
+  }
+  EXPECT_GE(fouls, 1) << "no tackle was a foul";
+}
+
 }  // namespace

@@ -4,6 +4,11 @@
 #include "match/GameSystem.h"
 #include "match/OffsideManager.h"
 #include "match/ball/Ball.h"
+#include "match/replay/Recorder.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
 
 using platform::Vector3;
 
@@ -128,3 +133,84 @@ TEST_F(OffsideManagerTest, ALoftedBallIsCalledOnceItComesDown) {
 }
 
 }  // namespace
+
+// The call is followed by the frozen review of the pass: 2.5 s later the recorder shows the
+// moment of the kick and holds it, the game's clock stands, the defenders' line appears and the
+// plane grows from it toward the goal until the attacker's line shows; after six seconds of real
+// time (or a skip) play time runs again from where it stood.
+class OffsideReviewTest : public OffsideManagerTest {
+ protected:
+  void CallOffside() {
+    Setup(10, 33);
+    system().lastEvent = nullptr;
+    PassToMate();
+    Seconds(0.5f);
+    BallAt(mate->position() + Vector3(0.6f, 0.11f, 0));
+    Frames(3);
+    ASSERT_TRUE(CalledOffside());
+  }
+  Recorder& recorder() { return *Game::recorder.get(); }
+  bool Shown(platform::MeshRenderer* r) { return r && r->object().activeSelf(); }
+};
+
+TEST_F(OffsideReviewTest, TheReviewFreezesTheMomentOfThePassWithTheLines) {
+  ASSERT_TRUE(offside().plane && offside().lineDef && offside().lineOff) << "the scene has the review's lines";
+  CallOffside();
+  EXPECT_EQ(system().offsidePlayback().action, PlaybackAction::Offside);
+  EXPECT_EQ(system().offsidePlayback().actionPlayer, mate);
+  Seconds(2.3f);
+  EXPECT_FALSE(system().offisdePlaybackActive) << "not before 2.5 s";
+  ASSERT_TRUE(RunUntil([&] { return system().offisdePlaybackActive; }, 0.5f));
+  EXPECT_EQ(platform::Time::timeScale(), 0);
+  EXPECT_TRUE(recorder().isPlayback());
+  EXPECT_TRUE(recorder().isPaused);
+  double playTime = platform::Time::time();
+  Frames(20);  // 0.4 s of real time
+  Vector3 frozenBall = ball().position();
+  EXPECT_TRUE(Shown(offside().lineDef));
+  EXPECT_TRUE(Shown(offside().plane));
+  EXPECT_NEAR(offside().lineDef->transform().position().x, 30, 0.05f) << "the line of the last defender";
+  EXPECT_GT(offside().maxPlaneSize(), 20);
+  EXPECT_GT(offside().planeSize(), 0.1f) << "the plane grows in real time";
+  ASSERT_TRUE(RunUntil([&] { return Shown(offside().lineOff); }, 2)) << "the plane reaches the goal";
+  EXPECT_FLOAT_EQ(offside().planeSize(), offside().maxPlaneSize());
+  EXPECT_GT(offside().lineOff->transform().position().x, 30) << "the attacker beyond the line";
+  EXPECT_DOUBLE_EQ(platform::Time::time(), playTime) << "play time stands still";
+  EXPECT_LT(glm::length(ball().position() - frozenBall), 1e-4f) << "the frame stays frozen";
+  EXPECT_TRUE(RunUntil([&] { return !system().offisdePlaybackActive; }, 6.5f)) << "it ends after six seconds";
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_TRUE(recorder().isRecording());
+  EXPECT_FALSE(recorder().isPaused);
+  EXPECT_FALSE(Shown(offside().plane) || Shown(offside().lineDef) || Shown(offside().lineOff));
+  Seconds(0.5f);
+  EXPECT_GT(platform::Time::time(), playTime + 0.3) << "the clock runs again";
+}
+
+TEST_F(OffsideReviewTest, ASkippedReviewEndsAtOnceAndOnlyOnce) {
+  CallOffside();
+  ASSERT_TRUE(RunUntil([&] { return system().offisdePlaybackActive; }, 3));
+  Frames(5);
+  system().StopOffsidePlayback();
+  EXPECT_FALSE(system().offisdePlaybackActive);
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+  EXPECT_TRUE(recorder().isRecording());
+  recorder().isPaused = true;  // whatever paused it now is no business of the review's
+  system().StopOffsidePlayback();
+  EXPECT_TRUE(recorder().isPaused) << "a second stop does nothing";
+  recorder().isPaused = false;
+  Seconds(7);  // the review's own timer passes as well
+  EXPECT_EQ(platform::Time::timeScale(), 1);
+}
+
+// In the review every outfield defender deeper than the line at the kick stands on it; the
+// keeper keeps his place.
+TEST_F(OffsideReviewTest, DefendersDeeperThanTheLineAreShownOnIt) {
+  Setup(10, 33);
+  Player& deep = Place(away(), {40, 0, -3}, {-1, 0, 0});
+  Player& high = Place(away(), {20, 0, 3}, {-1, 0, 0});
+  offside().CorrectPlayerPositions(away(), {30, 0, 0});
+  EXPECT_FLOAT_EQ(deep.position().x, 30);
+  EXPECT_FLOAT_EQ(deep.position().z, -3);
+  EXPECT_FLOAT_EQ(high.position().x, 20);
+  EXPECT_FLOAT_EQ(away().goalkeeper->position().x, 51.5f);
+}

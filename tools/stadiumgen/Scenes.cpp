@@ -459,6 +459,21 @@ Json LinesObject() {
   return Object("PD", Json::array({Component("PD", {{"positionsA", attacking}, {"positionsD", defending}})}));
 }
 
+// The offside manager with its live line and the review's plane and two lines, authored hidden:
+// the lines are the wall line's strip, the plane the spot disc's square.
+Json OffsideObject() {
+  Json children = Json::array({Object("line", ModelParts("markers.glb", "wallLine", 1, false, false)),
+                               Object("plane", ModelParts("markers.glb", "spotArea", 1, false, false)),
+                               Object("lineDef", ModelParts("markers.glb", "wallLine", 1, false, false)),
+                               Object("lineOff", ModelParts("markers.glb", "wallLine", 1, false, false))});
+  for (Json& c : children) c["layer"] = kIgnoreLayer;
+  Json manager = Component("OffsideManager", {{"line", "/OffsideManager/line"},
+                                              {"plane", "/OffsideManager/plane"},
+                                              {"lineDef", "/OffsideManager/lineDef"},
+                                              {"lineOff", "/OffsideManager/lineOff"}});
+  return Object("OffsideManager", Json::array({manager}), children);
+}
+
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
   objects.push_back(Object("MatchStarter", Json::array({Component("MatchStarter")})));
@@ -487,7 +502,7 @@ Json MatchScene(const ModelsInfo& info) {
                                                                                {"whistleSounds", whistles}}),
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
-  objects.push_back(Object("OffsideManager", Json::array({Component("OffsideManager")})));
+  objects.push_back(OffsideObject());
   objects.push_back(CrowdObject());
   objects.push_back(Template("TouchControls"));
   objects.push_back(Template("MatchInput"));

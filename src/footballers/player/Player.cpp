@@ -43,9 +43,9 @@ bool Player::isSkill() const { return Now() < _skillEndTime; }
 bool Player::IsSkill(float time) const { return Now() < _skillStartTime + time; }
 bool Player::isFalling() const { return _fallingTime > 0 && Now() < _fallingTime + kFallTime; }
 bool Player::isStumbling() const { return _stumblingTime > 0 && Now() < _stumblingTime + kStumbleTime; }
-bool Player::isSliding() const { return _tackle.slidingTime > 0 && Now() < _tackle.slidingTime + kSlideTime; }
+bool Player::isSliding() const { return _slidingTime > 0 && Now() < _slidingTime + kSlideTime; }
 bool Player::isTackling() const {
-  return _tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + kTackleTime;
+  return _tacklingTime > 0 && Now() < _tacklingTime + kTackleTime;
 }
 
 bool Player::isShoting() const {

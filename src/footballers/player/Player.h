@@ -56,6 +56,33 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   bool isSadness() const;
   bool isWaitExit() const;
   bool sysActionActive() const { return _sysActionActive; }
+  const std::function<void()>& onSysAction() const { return _onSysAction; }
+
+  // When the last body action, tackle, slide, stumble and fall started, and the current skill
+  // ends (0 once a stumble or fall cut it short).
+  float actionTime() const { return _actionTime; }
+  float tacklingTime() const { return _tacklingTime; }
+  float slidingTime() const { return _slidingTime; }
+  float stumblingTime() const { return _stumblingTime; }
+  float fallingTime() const { return _fallingTime; }
+  float skillEndTime() const { return _skillEndTime; }
+  // The current tackle: a slide, may be a foul, came from in front of the owner, a keeper's,
+  // touched the ball, met the owner's body.
+  bool isSlide() const { return _isSlide; }
+  bool isFoulActive() const { return _isFoulActive; }
+  bool isFrontAttack() const { return _isFrontAttack; }
+  bool isGkAction() const { return _isGkAction; }
+  bool isBallTouched() const { return _isBallTouched; }
+  bool isFoulChecked() const { return _isFoulChecked; }
+  // What the ball meeting him during the tackle runs.
+  const std::function<void()>& onAction() const { return _onAction; }
+  // The celebration's start, the sadness's end, the walk-off's start and its share of top speed,
+  // and whether a wall player has jumped.
+  float happinessTime() const { return _happinessTime; }
+  float sadnessTime() const { return _sadnessTime; }
+  float exitTime() const { return _exitTime; }
+  float exitSpeedRate() const { return _exitSpeedRate; }
+  bool jumping() const { return _jumping; }
 
   // The last body turn his locomotion recorded started less than time seconds ago and angle is
   // below the angle that turn had to cover.
@@ -84,6 +111,9 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartSadness();
   void PersonalSadness(float startTime);
   void StartExit();
+  // At the end of the match or of an attack: once his exit time has passed he walks off at his
+  // rate; true then.
+  bool OnExitAction();
   void StartAction(const std::string& anim, std::function<void()> action);
   void EndAction();
   // The scripted poses: the wall (he jumps when the kick comes), an idle posture, a warm-up
@@ -101,6 +131,12 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void StartTackling(bool slide, bool foulActive);
   void StartSliding();
   int GetSlideRate() const;
+  // A keeper's tackle on a dribbler near him: the steal at his feet or a dive at the ball.
+  void StartGkTackling();
+  // A tackle begins: what runs when the ball meets him, and whether it is a keeper's.
+  void OnStartAction(std::function<void()> action, bool gkAction);
+  // Each frame of a tackle or slide: the tackler's body meeting the owner's before the ball.
+  void OnCheckFoul();
 
   // He becomes the ball's owner in Dribbling or Holding.
   void OnTakeBall(BallState state);
@@ -230,21 +266,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
     float startTime = 0;
     float targetAngle = 0;
   };
-  // The current tackle or slide: what runs when the body meets the ball, whether it is a keeper's,
-  // whether it touched the ball or met the owner's body already, may be a foul, came from in front
-  // of the owner, and when the tackle and the slide started.
-  struct Tackle {
-    std::function<void()> onAction;
-    bool isGkAction = false;
-    bool isBallTouched = false;
-    bool isFoulChecked = false;
-    bool isFoulActive = false;
-    bool isFrontAttack = false;
-    float tacklingTime = 0;
-    bool isSlide = false;
-    float slidingTime = 0;
-  };
-
   // Frame steps.
   void UpdateAnimatorFlags();
   void UpdateColliders();
@@ -325,13 +346,18 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   const char* ChooseShotTrigger(float& delay);
   // The ball leaves him: as a pass to the pass point or as a shot at the target.
   void Release(bool pass);
-  void OnCheckFoul();
-  void PlaySadness();
+  void PlaySadness(bool personal);
+  void SlowDown();
+  void DoJump();
+  void OnWarmAction();
+  void OnGkTackling();
   void OnWallAction();
   void OnPostureAction();
   void OnKickWarmAction();
   bool IsActionAnimationOver() const;
   void OnTackling();
+  void OnFoulContact(Player& owner);
+  bool SlidesIntoOwnGoal(platform::Vector3 dir) const;
   void CheckAndStartTackling();
   void CheckAndStartSliding();
   void GoTo(platform::Vector3 target, platform::Vector3 look, float speedRate, float stoppingDistance);
@@ -400,7 +426,18 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   float _pressActionTime = 0;
   platform::Vector3 _movePoint{0};
   platform::Vector3 _moveDirection{0};
-  Tackle _tackle;
+  // The current tackle or slide: when the tackle and the slide started, whether it is a slide,
+  // may be a foul, came from in front of the owner, what runs when the body meets the ball,
+  // whether it is a keeper's, and whether it touched the ball or met the owner's body already.
+  float _tacklingTime = 0;
+  float _slidingTime = 0;
+  bool _isSlide = false;
+  bool _isFoulActive = false;
+  bool _isFrontAttack = false;
+  std::function<void()> _onAction;
+  bool _isGkAction = false;
+  bool _isBallTouched = false;
+  bool _isFoulChecked = false;
   float _stumblingTime = 0;
   float _fallingTime = 0;
   float _skillStartTime = 0;

@@ -17,6 +17,7 @@
 #include "match/GameSystem.h"
 #include "match/ball/Ball.h"
 #include "match/ball/ShotInfo.h"
+#include "match/field/Pitch.h"
 #include "platform/Animator.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -45,11 +46,34 @@ constexpr float kExitWaitShortest = 0.25f;
 constexpr float kExitWaitLongest = 1.25f;
 constexpr int kExitRateTenthsFirst = 5;
 constexpr int kExitRateTenthsEnd = 8;
+// He walks off to within this distance (m) of the pitch's exit.
+constexpr float kExitStop = 1;
 // A warm-up and a wall player's jump start after a random wait within their bounds (s).
 constexpr float kWarmUpWaitShortest = 0.1f;
 constexpr float kWarmUpWaitLongest = 0.8f;
 constexpr float kJumpWaitShortest = 0.01f;
 constexpr float kJumpWaitLongest = 0.2f;
+// A wall player jumps at a ball whose flight peaks above this (m) when he stands in its lane
+// for the next moments (s) this wide (m); he keeps his place this long (s) after play resumes,
+// then leaves it after a random wait within the bounds (s).
+constexpr float kWallJumpHeight = 0.5f;
+constexpr float kWallJumpTiming = 0.4f;
+constexpr float kWallJumpLane = 2.5f;
+constexpr float kWallHoldAfterPlay = 0.6f;
+constexpr float kWallEndShortest = 0.01f;
+constexpr float kWallEndLongest = 0.3f;
+// The shootout kicker's warm-up lasts this long (s).
+constexpr float kKickWarmTime = 3;
+// Slowing down in sadness: slower than this (m/s) he stops, else walks on at the rate to the
+// point this far (m) ahead, stopping that far from it.
+constexpr float kSlowDownSpeed = 1;
+constexpr float kSlowDownRate = 0.5f;
+constexpr float kSlowDownAhead = 1;
+constexpr float kSlowDownStop = 1;
+// The sadness clips: a keeper's and anyone else's, and the one of a personal disappointment.
+constexpr int kKeeperSadness[] = {1, 2, 4};
+constexpr int kPlayerSadness[] = {1, 3, 4};
+constexpr int kPersonalSadness = 3;
 // A pose is over once its animation has run back to "Idle" after this long (s).
 constexpr float kPoseLeastTime = 0.25f;
 
@@ -108,23 +132,51 @@ void Player::StartSadness() {
                 : shootout      ? kShootoutSadnessDelay
                                 : RandomX::Range(kSadnessDelayShortest, kSadnessDelayLongest);
   _sadnessTime = Now() + delay + kSadnessTime;
-  if (motor) motor->SetSpeedRate(0);
-  Game::StartDelayed(*this, [this] { PlaySadness(); }, delay);
+  Game::StartDelayed(*this, [this] { PlaySadness(false); }, delay);
+  SlowDown();
 }
 
-void Player::PlaySadness() {
-  if (animator) animator->SetTrigger("Sadness_" + std::to_string(Random::Range(1, 5)));
+void Player::PlaySadness(bool personal) {
+  if (!animator) return;
+  const int* clips = isGoalkeeper() ? kKeeperSadness : kPlayerSadness;
+  int id = personal ? kPersonalSadness : clips[Random::Range(0, 3)];
+  animator->SetTrigger("Sadness_" + std::to_string(id));
 }
 
 void Player::PersonalSadness(float startTime) {
   _sadnessTime = Now() + startTime + kPersonalSadnessTime;
-  if (motor) motor->SetSpeedRate(0);
-  Game::StartDelayed(*this, [this] { PlaySadness(); }, startTime);
+  Game::StartDelayed(*this, [this] { PlaySadness(true); }, startTime);
+  SlowDown();
+}
+
+// A sad footballer lets his run die out: he stops when hardly moving or saving, else walks on.
+void Player::SlowDown() {
+  if (!motor) return;
+  if (motor->moveSpeed() < kSlowDownSpeed || isGkActioning()) {
+    motor->Stop();
+    return;
+  }
+  Vector3 way = VectorXZ::Normalize(motor->moveDirection());
+  if (VectorXZ::Magnitude(way) < 1e-5f) way = direction();
+  motor->SetSpeedRate(kSlowDownRate);
+  motor->Go(position() + way * kSlowDownAhead, kSlowDownStop);
 }
 
 void Player::StartExit() {
   _exitTime = Now() + RandomX::Range(kExitWaitShortest, kExitWaitLongest);
   _exitSpeedRate = static_cast<float>(Random::Range(kExitRateTenthsFirst, kExitRateTenthsEnd)) / 10;
+}
+
+bool Player::OnExitAction() {
+  Pitch* field = pitch();
+  GameSystem* s = system();
+  // At half time the next kick-off lines everyone up again at once: only a last whistle sends
+  // them off.
+  bool over = s && (s->isFullTime() || Game::isAttackAndDefend());
+  if (!over || _exitTime <= 0 || Now() < _exitTime || !field) return false;
+  isGoExit = true;
+  GoTo(field->exitPoint, field->exitPoint, _exitSpeedRate, kExitStop);
+  return true;
 }
 
 void Player::StartAction(const std::string& anim, std::function<void()> callback) {
@@ -152,7 +204,7 @@ void Player::StartPostureAction() {
 
 void Player::StartWarmAction() {
   Game::StartDelayed(
-      *this, [this] { StartAction("Warm_" + std::to_string(Random::Range(1, 4)), [this] { OnPostureAction(); }); },
+      *this, [this] { StartAction("Warm_" + std::to_string(Random::Range(1, 4)), [this] { OnWarmAction(); }); },
       RandomX::Range(kWarmUpWaitShortest, kWarmUpWaitLongest));
 }
 
@@ -162,10 +214,11 @@ void Player::StartKickWarmAction() {
 
 void Player::StartJump() {
   _jumping = true;
-  auto jump = [this] {
-    if (animator) animator->Play("Jump_" + std::to_string(Random::Range(1, 3)), AnimLayer::Actions);
-  };
-  Game::StartDelayed(*this, jump, RandomX::Range(kJumpWaitShortest, kJumpWaitLongest));
+  Invoke("DoJump", RandomX::Range(kJumpWaitShortest, kJumpWaitLongest), [this] { DoJump(); });
+}
+
+void Player::DoJump() {
+  if (animator) animator->Play("Jump_" + std::to_string(Random::Range(1, 3)), AnimLayer::Actions);
 }
 
 void Player::StopWarmAction() {
@@ -173,6 +226,18 @@ void Player::StopWarmAction() {
   _onSysAction = nullptr;
   SetIdle(true);
   if (animator) animator->Play("Idle", AnimLayer::Actions);
+}
+
+void Player::OnWallAction() {
+  GameSystem* s = system();
+  Ball* b = ball();
+  bool mayJump = !Game::isFreeKicks() || !isUserControl();
+  if (mayJump && !_jumping && b && b->maxHeight() > kWallJumpHeight &&
+      b->GetMotionArea(kWallJumpTiming, kWallJumpLane).InArea(position()))
+    StartJump();
+  bool holding = isWallPlayer() && s && (s->isGameStop() || Now() < s->gameContinueTime() + kWallHoldAfterPlay);
+  if (!holding && !IsInvoking("EndAction"))
+    Invoke("EndAction", RandomX::Range(kWallEndShortest, kWallEndLongest), [this] { EndAction(); });
 }
 
 // The pose's animation has run back to "Idle" after its first quarter second.
@@ -196,17 +261,25 @@ void Player::OnWallAction() {
 }
 
 // He stands while the pose plays, and is himself again once it is over; the poses loop, so
-// play resuming, or the restart becoming his to take, ends one at once.
+// play resuming, the restart becoming his to take or the half's end ends one at once.
 void Player::OnPostureAction() {
   DoLocomotion(Vector3(0), 0, false);
   GameSystem* s = system();
   bool taker = s && s->lastEvent && s->lastEvent->usePlayer == this;
-  if (isGameContinue() || taker) StopWarmAction();
+  bool halfOver = s && s->lastEvent && s->lastEvent->action == GameAction::Exit;
+  if (isGameContinue() || taker || halfOver) StopWarmAction();
   else if (IsActionAnimationOver()) EndAction();
 }
 
-// The shootout kicker warms up until his kick is called or play resumes.
+// He warms up until play runs again, or until the restart is his to take.
+void Player::OnWarmAction() {
+  DoLocomotion(Vector3(0), 0, false);
+  GameEvent* e = lastEvent();
+  if (isGameContinue() || (e && e->usePlayer == this)) EndAction();
+}
+
+// The shootout kicker warms up for a while.
 void Player::OnKickWarmAction() {
   DoLocomotion(Vector3(0), 0, false);
-  if (isGameContinue()) EndAction();
+  if (Now() >= _actionTime + kKickWarmTime) EndAction();
 }

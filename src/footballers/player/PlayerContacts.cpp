@@ -90,8 +90,8 @@ void Player::OnBallCollision() {
   Ball* b = ball();
   GameSystem* s = system();
   if (!b || isCollisionDisabled() || isCollisionNotifyDisabled()) return;
-  bool inTackle = _tackle.tacklingTime > 0 && now < _tackle.tacklingTime + kTackleWindow;
-  bool inSlide = _tackle.slidingTime > 0 && now < _tackle.slidingTime + kSlideWindow;
+  bool inTackle = _tacklingTime > 0 && now < _tacklingTime + kTackleWindow;
+  bool inSlide = _slidingTime > 0 && now < _slidingTime + kSlideWindow;
   if (isGkActioning() && !inTackle) {
     OnBallCollisionGK();
     return;
@@ -115,9 +115,9 @@ void Player::OnBallCollision() {
   }
   Player* owner = b->owner();
   if (b->isDribbling() && owner && owner != this) owner->CollisionDisabled(kContactOffTime);
-  if (_tackle.isBallTouched) return;
-  _tackle.isBallTouched = true;
-  if (team && team->isDefending() && !b->isHolding() && _tackle.onAction) _tackle.onAction();
+  if (_isBallTouched) return;
+  _isBallTouched = true;
+  if (team && team->isDefending() && !b->isHolding() && _onAction) _onAction();
 }
 
 // A save action's contact is his controller's: it catches or parries the ball, or lets it
@@ -199,7 +199,7 @@ void Player::UpdateGkSaveStats() {
 void Player::UpdateTakeStats() {
   Ball* b = ball();
   if (!b || !team || !team->isDefending()) return;
-  bool recentTackle = _tackle.tacklingTime > 0 && Now() < _tackle.tacklingTime + kTackleCredit;
+  bool recentTackle = _tacklingTime > 0 && Now() < _tacklingTime + kTackleCredit;
   if (!b->isDribblingOrSkill() && !b->isShoting() && !recentTackle) return;
   ++stats.tackles;
   if (Player* owner = b->owner(); owner && owner != this) ++owner->stats.losses;

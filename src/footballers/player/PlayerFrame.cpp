@@ -166,8 +166,8 @@ bool Player::OnTimedActions() {
   bool sliding = isSliding() && !isDribbling();
   bool tackling = !sliding && isTackling() && !isDribbling();
   if (sliding || tackling) {
-    float rate = _tackle.isBallTouched ? kStaggerRate : kTackleRate;
-    float stop = _tackle.isBallTouched ? kStaggerStop : kTackleStop;
+    float rate = _isBallTouched ? kStaggerRate : kTackleRate;
+    float stop = _isBallTouched ? kStaggerStop : kTackleStop;
     GoTo(_movePoint, _movePoint, rate, stop);
     action.lastAction = sliding ? PlayerAction::Sliding : PlayerAction::Tackling;
     OnCheckFoul();

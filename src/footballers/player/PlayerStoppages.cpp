@@ -81,6 +81,7 @@ void Player::OnSysUpdate() {
   GameEvent* e = s->lastEvent.get();
   Ball* b = ball();
   if (!e || !b) return;
+  if (e->action == GameAction::Exit && OnExitAction()) return;
   bool taker = e->usePlayer == this;
   if (!s->isTimeStarted && isShoting() && !taker) {
     OnShoting();
