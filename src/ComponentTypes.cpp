@@ -31,7 +31,9 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "match/officials/Referee.h"
 #include "match/officials/RefereeCreator.h"
+#include "match/officials/RefereeMotor.h"
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/PointManager.h"
@@ -99,6 +101,8 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<MatchStarter>("MatchStarter");
   registry.Add<PointManager>("PointManager");
   registry.Add<RefereeCreator>("RefereeCreator");
+  registry.Add<Referee>("Referee");
+  registry.Add<RefereeMotor>("RefereeMotor");
   registry.Add<Recorder>("Recorder");
   registry.Add<CrowdSystem>("CrowdSystem");
   registry.Add<CameraController>("CameraController");

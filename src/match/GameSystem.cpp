@@ -17,6 +17,8 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "match/officials/Referee.h"
+#include "match/officials/RefereeCreator.h"
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
@@ -133,6 +135,7 @@ void GameSystem::UpdateActiveBallPosition() {
 void GameSystem::ContinueGame() {
   _gameContinue = true;
   _gameContinueTime = Now();
+  for (Referee* official : referees) official->OnGameContinue();
   ShowSpotArea(false);
   HideShotTarget();
 }
@@ -174,6 +177,7 @@ void GameSystem::StartGame() {
     if (t) TeamManagement::CreatePlayers(*t);
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
+  RefereeCreator::CreateReferees();
   for (UITimer* timer : {timer1.get(), timer2.get()})
     if (timer) timer->OnGameStarted();
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
@@ -252,7 +256,10 @@ void GameSystem::PlayWhistle(Whistle type) {
   });
 }
 
-void GameSystem::RefereeWhistle(Whistle type) { PlayWhistle(type); }
+void GameSystem::RefereeWhistle(Whistle type) {
+  if (referee) referee->PlayWhistle(HandSignal::Whistle1, type);
+  else PlayWhistle(type);
+}
 
 // ---- settings ----
 
@@ -269,7 +276,8 @@ void GameSystem::OnShootoutStarted() {
   if (lastEvent && rec) lastEvent->recorderTime = rec->recordTime();
 }
 
-void GameSystem::ApplyGameSettings(const GameSettings& /*settings*/) {
+void GameSystem::ApplyGameSettings(const GameSettings& settings) {
+  for (Referee* official : referees) official->ApplyGameSettings(settings);
   if (!isActive || !lastEvent || !Game::isMatch()) return;
   GameEvent& e = *lastEvent;
   Player* taker = e.usePlayer;
