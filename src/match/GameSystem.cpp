@@ -113,8 +113,12 @@ void GameSystem::OnStart() {
 void GameSystem::OnFrame() {
   if (!isActive || Game::isPaused() || Game::isPlayback()) return;
   UpdateActiveBallPosition();
-  if (isPenalties || Game::isShootoutGame()) return;
+  if (isPenalties || Game::isShootoutGame()) {
+    if (isShootoutContinues()) CheckShootoutStatus();
+    return;
+  }
   if (areasActive && isTimeStarted && isGameContinue()) CheckAreaEvents();
+  if (Game::isAttackAndDefend() && isTimeStarted && isGameContinue()) CheckAttackTimeStatus();
   if (!Game::isMatch()) return;
   if (timeActive && isTimeStarted) CheckTimeEvents();
   Ball* b = ball();
@@ -185,7 +189,13 @@ void GameSystem::StartGame() {
   if (PlayerCircle* circle = PlayerCircle::current) circle->OnGameStarted();
   if (MenuPause* menu = MenuPause::current) menu->OnGameStarted();
   SettingsPanel::ApplyToGame();
-  if (Game::isMatch()) StartHalf(Half::First);
+  switch (Game::mode()) {
+    case GameMode::Match: StartHalf(Half::First); break;
+    case GameMode::Penalties: StartPenalties(); break;
+    case GameMode::FreeKicks: StartShootoutMode(); break;
+    case GameMode::AttackAndDefend: StartAttackAndDefend(); break;
+    case GameMode::None: break;
+  }
 }
 
 void GameSystem::DefineSides() {

@@ -49,6 +49,10 @@ void Player::OnSysUpdate() {
   GameEvent* e = s->lastEvent.get();
   Ball* b = ball();
   if (!e || !b) return;
+  if (e->usePlayer == this && s->isShootoutModeActive() && e->action != GameAction::Exit) {
+    OnShootoutUseAction();
+    return;
+  }
   if (e->usePlayer == this && isUserControl()) MoveUserShotTarget();
   // At the end of a half nobody restarts play.
   if (e->usePlayer == this && e->action != GameAction::Exit && !s->isShootoutModeActive()) {
