@@ -114,7 +114,9 @@ void GameSystem::OnFrame() {
   if (!isActive || Game::isPaused() || Game::isPlayback()) return;
   UpdateActiveBallPosition();
   if (isPenalties || Game::isShootoutGame()) {
-    if (isShootoutContinues()) CheckShootoutStatus();
+    // Only an attempt the series set up is judged.
+    bool attempt = lastEvent && (lastEvent->state == GameState::Penalties || lastEvent->state == GameState::Freekicks);
+    if (isShootoutContinues() && attempt) CheckShootoutStatus();
     return;
   }
   if (areasActive && isTimeStarted && isGameContinue()) CheckAreaEvents();
