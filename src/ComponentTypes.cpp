@@ -31,7 +31,11 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "footballers/input/ShootoutController.h"
+#include "match/officials/Referee.h"
+#include "ui/UIShootout.h"
 #include "match/officials/RefereeCreator.h"
+#include "match/officials/RefereeMotor.h"
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/BallPoint.h"
@@ -111,6 +115,10 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<BallPoint>("BallPoint");
   registry.Add<PlayerPoint>("PlayerPoint");
   registry.Add<RefereeCreator>("RefereeCreator");
+  registry.Add<Referee>("Referee");
+  registry.Add<RefereeMotor>("RefereeMotor");
+  registry.Add<ShootoutController>("ShootoutController");
+  registry.Add<UIShootout>("UIShootout");
   registry.Add<Recorder>("Recorder");
   registry.Add<CrowdSystem>("CrowdSystem");
   registry.Add<CameraController>("CameraController");

@@ -33,6 +33,7 @@
 #include "match/ball/Projection.h"
 #include "match/field/SideManager.h"
 #include "match/officials/RefereeCreator.h"
+#include "ui/UIShootout.h"
 #include "match/stadium/CullingManager.h"
 #include "match/team/PointManager.h"
 #include "match/team/Team.h"
@@ -134,6 +135,7 @@ void ResetStaticState() {
   Projection::Reset();
   CullingManager::Reset();
   RefereeCreator::Reset();
+  UIShootout::Reset();
   PlayerLoader::Reset();
   TouchControl::Reset();
   PlayerCircle::Reset();

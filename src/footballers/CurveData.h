@@ -8,4 +8,10 @@ struct CurveData {
   float radius = 0;
   platform::Vector3 startPoint{0};
   platform::Vector3 endPoint{0};
+
+  // The way from start to end turned a quarter towards side; zero when the ends meet.
+  platform::Vector3 GetCurveDirection() const;
+  // The apex of the bend: the chord's midpoint pushed radius metres towards side.
+  platform::Vector3 GetMaxCurvePoint() const;
+  void ClampRadius(float maxRadius);
 };

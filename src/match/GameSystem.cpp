@@ -17,6 +17,8 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
+#include "match/officials/Referee.h"
+#include "match/officials/RefereeCreator.h"
 #include "match/replay/Recorder.h"
 #include "match/stadium/CrowdSystem.h"
 #include "match/team/Team.h"
@@ -111,8 +113,14 @@ void GameSystem::OnStart() {
 void GameSystem::OnFrame() {
   if (!isActive || Game::isPaused() || Game::isPlayback()) return;
   UpdateActiveBallPosition();
-  if (isPenalties || Game::isShootoutGame()) return;
+  if (isPenalties || Game::isShootoutGame()) {
+    // Only an attempt the series set up is judged.
+    bool attempt = lastEvent && (lastEvent->state == GameState::Penalties || lastEvent->state == GameState::Freekicks);
+    if (isShootoutContinues() && attempt) CheckShootoutStatus();
+    return;
+  }
   if (areasActive && isTimeStarted && isGameContinue()) CheckAreaEvents();
+  if (Game::isAttackAndDefend() && isTimeStarted && isGameContinue()) CheckAttackTimeStatus();
   if (!Game::isMatch()) return;
   if (timeActive && isTimeStarted) CheckTimeEvents();
   Ball* b = ball();
@@ -133,6 +141,7 @@ void GameSystem::UpdateActiveBallPosition() {
 void GameSystem::ContinueGame() {
   _gameContinue = true;
   _gameContinueTime = Now();
+  for (Referee* official : referees) official->OnGameContinue();
   ShowSpotArea(false);
   HideShotTarget();
 }
@@ -174,6 +183,7 @@ void GameSystem::StartGame() {
     if (t) TeamManagement::CreatePlayers(*t);
   for (Team* t : {team1, team2})
     if (t) t->OnGameStarted();
+  RefereeCreator::CreateReferees();
   for (UITimer* timer : {timer1.get(), timer2.get()})
     if (timer) timer->OnGameStarted();
   if (CrowdSystem* crowd = Game::crowd.get()) crowd->OnGameStarted();
@@ -181,7 +191,13 @@ void GameSystem::StartGame() {
   if (PlayerCircle* circle = PlayerCircle::current) circle->OnGameStarted();
   if (MenuPause* menu = MenuPause::current) menu->OnGameStarted();
   SettingsPanel::ApplyToGame();
-  if (Game::isMatch()) StartHalf(Half::First);
+  switch (Game::mode()) {
+    case GameMode::Match: StartHalf(Half::First); break;
+    case GameMode::Penalties: StartPenalties(); break;
+    case GameMode::FreeKicks: StartShootoutMode(); break;
+    case GameMode::AttackAndDefend: StartAttackAndDefend(); break;
+    case GameMode::None: break;
+  }
 }
 
 void GameSystem::DefineSides() {
@@ -252,7 +268,10 @@ void GameSystem::PlayWhistle(Whistle type) {
   });
 }
 
-void GameSystem::RefereeWhistle(Whistle type) { PlayWhistle(type); }
+void GameSystem::RefereeWhistle(Whistle type) {
+  if (referee) referee->PlayWhistle(HandSignal::Whistle1, type);
+  else PlayWhistle(type);
+}
 
 // ---- settings ----
 
@@ -269,7 +288,8 @@ void GameSystem::OnShootoutStarted() {
   if (lastEvent && rec) lastEvent->recorderTime = rec->recordTime();
 }
 
-void GameSystem::ApplyGameSettings(const GameSettings& /*settings*/) {
+void GameSystem::ApplyGameSettings(const GameSettings& settings) {
+  for (Referee* official : referees) official->ApplyGameSettings(settings);
   if (!isActive || !lastEvent || !Game::isMatch()) return;
   GameEvent& e = *lastEvent;
   Player* taker = e.usePlayer;

@@ -275,6 +275,44 @@ class GameSystem : public platform::Component {
   void OnUserShootoutBegin();
   void OnShootoutStarted();
 
+  // Penalties, shootouts and the shootout modes (GameSystemShootout.cpp).
+  enum class SeriesStep { Next, SuddenDeath, End };
+  // What a series does after an attempt, given the shootout scores a and b, the attempts p and q
+  // of team1 and team2, the regular rounds, whether sudden death runs, whether the trailing side
+  // is out once it cannot catch up (the full edition's rule), and whether the tie is level.
+  static SeriesStep NextSeriesStep(int a, int b, int p, int q, int rounds, bool suddenDeath, bool catchUpRule,
+                                   bool tieLevel);
+  // Regular rounds of a series: Game::attackCount, five when it gives none.
+  static int regularRounds();
+  void StartShootoutMode();
+  void SelectNextShooterTeam();
+  void ShooterReady();
+  void SetupWallPlayers();
+  platform::Vector3 GetBallPoint() const;
+  platform::Vector3 GetGkPoint() const;
+  void OnShootoutTimeout();
+  void OnGkActionStarted();
+  void CheckShootoutStatus();
+  void CreateShootoutPlayback();
+  void OnShootoutCompleted();
+  void CheckContinueStatus1();
+  void CheckContinueStatus2();
+  void StartPenalty();
+  void EndPenalty();
+  void ExitPenaltyMode();
+  void ExitShooterCam();
+
+  // The attack-and-defend mode (GameSystemAttackDefend.cpp).
+  // An attack ends by the clock at the latest this many seconds after its kick-off, even when
+  // the ball never leaves the penalty area.
+  static constexpr float kMaxAttackTime = 60;
+  void StartAttackAndDefend();
+  void SelectNextAttackingTeam();
+  void CheckAttackTimeStatus();
+  void OnAttackCompleted(bool isGoal);
+  platform::Color colorTimerActive() const { return _colorTimerActive; }
+  platform::Color colorTimerPause() const { return _colorTimerPause; }
+
   // Plays the whistle 0.4 s of match time later.
   void PlayWhistle(Whistle type);
   void ApplyGameSettings(const GameSettings& settings);
@@ -328,4 +366,13 @@ class GameSystem : public platform::Component {
   unsigned _missingSpotsLogged = 0;
   std::vector<MatchHud*> _huds;
   PlaybackInfo _offsidePlayback;
+
+  // Penalties and shootouts.
+  void SetupShootoutInput();
+  void OnShootoutGoal(Team& scorerTeam);
+  void ApplySeriesStep(SeriesStep step);
+  // Attack-and-defend.
+  platform::Color _colorTimerActive{1, 0.6f, 0, 1};
+  platform::Color _colorTimerPause{0.65f, 0.43f, 0.09f, 1};
+  float _attackStartTime = 0;
 };

@@ -206,6 +206,10 @@ void GameSystem::HandOverBreak(GameState state) {
     StartEventDelayed(kBreakTime, &GameSystem::StartFirstExtraHalf);
     return;
   }
+  if (Game::isMatch() && half == Half::SecondExtra && !isPenalties && Game::CheckScoreEquals()) {
+    StartEventDelayed(kBreakTime, &GameSystem::StartPenalties);
+    return;
+  }
   _isFullTime = true;
   UpdateStats();
 }
@@ -230,11 +234,6 @@ void GameSystem::AfterEndHalf() {
 
 bool GameSystem::isFullTime() const {
   return MenuPause::current ? MenuPause::current->isFullTime() : _isFullTime;
-}
-
-void GameSystem::StartPenalties() {
-  isPenalties = true;
-  EndHalf(GameState::Fulltime, GameAction::Exit);
 }
 
 void GameSystem::StartEventDelayed(float time, void (GameSystem::*action)()) {

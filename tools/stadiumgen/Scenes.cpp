@@ -473,6 +473,7 @@ Json OffsideObject() {
                                               {"lineOff", "/OffsideManager/lineOff"}});
   return Object("OffsideManager", Json::array({manager}), children);
 }
+  objects.push_back(RefereesObject());
 
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();
@@ -503,6 +504,7 @@ Json MatchScene(const ModelsInfo& info) {
                                                       Component("AudioSource", {{"playOnAwake", false}})})));
   objects.push_back(Object("Recorder", Json::array({Component("Recorder", {{"frameRate", 30}})})));
   objects.push_back(OffsideObject());
+  objects.push_back(RefereesObject());
   objects.push_back(CrowdObject());
   objects.push_back(Template("TouchControls"));
   objects.push_back(Template("MatchInput"));

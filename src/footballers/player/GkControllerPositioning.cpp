@@ -66,6 +66,9 @@ Vector3 GkController::GetPositioningPoint() const {
   GameSystem* s = system();
   Team* t = team();
   if (!g || !b || !s || !t || !player) return player ? player->position() : Vector3(0);
+  // At a penalty he keeps to the middle of his line until the kick.
+  bool penalty = s->isPenaltyModeActive() || Game::isPenalties();
+  if (s->isShootoutModeActive() && penalty && !s->isShootoutStarted) return VectorXZ::XZ(g->position);
   if (s->isShootoutModeActive()) return GetBestPosPoint(b->positionXZ(), false);
   Player* attacker = nullptr;
   Vector3 attackPoint = b->positionXZ();

@@ -198,6 +198,10 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnMoveBody();
   // The user's shootout swipe is complete.
   void OnShootoutStart(const ShootoutData& data);
+  // A penalty or shootout kick is his: he walks to the run-up spot, and a computer-controlled
+  // shooter kicks once the kick is whistled and he has stood there a moment.
+  void OnUseActionStarted();
+  void OnShootoutUseAction();
   void ShotByShootoutControl();
   // His team's assist candidate: the passer whose pass he is about to play.
   void UpdateAssistPlayer();
@@ -376,6 +380,7 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   platform::Vector3 _shotDirection{0};
   std::shared_ptr<KickData> _shot;
   ShootoutData _shootout;
+  float _useActionStartTime = 0;
   float _shotTime = 0;
   float _shotStrength = 0;
   bool _isHandShot = false;

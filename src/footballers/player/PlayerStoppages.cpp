@@ -91,8 +91,12 @@ void Player::OnSysUpdate() {
     OnHappiness();
     return;
   }
-  if (taker && isUserControl()) MoveUserShotTarget();
   bool shootout = s->isShootoutModeActive();
+  if (shootout && taker && e->action != GameAction::Exit) {
+    OnShootoutUseAction();
+    return;
+  }
+  if (taker && isUserControl()) MoveUserShotTarget();
   if (shootout) {
     // The shootout's kicker and keeper are driven by the shootout itself.
     if (!taker) GoTo(IsZero(action.systemPoint) ? action.positioningPoint : action.systemPoint, e->ballPoint, kSysRate, 1);

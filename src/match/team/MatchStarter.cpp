@@ -1,5 +1,6 @@
 #include "match/team/MatchStarter.h"
 
+#include "app/App.h"
 #include "competitions/Competition.h"
 #include "data/User.h"
 #include "data/players/PlayerData.h"
@@ -37,7 +38,8 @@ void MatchStarter::OnCreate() {
 
 void MatchStarter::OnStart() {
   if (!_game) return;
-  Game::Start(GameMode::Match);
+  // The shootout edition plays its shootout.
+  Game::Start(App::isQDN() ? GameMode::Penalties : GameMode::Match);
 }
 
 // The record names its competition by a plain pointer; it must not outlive it. The quick game

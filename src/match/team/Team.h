@@ -131,6 +131,10 @@ class Team : public platform::Component {
   void OnTacticsChanged();
   void OnSideChanged();
   void OnAttackDefendStarted(bool isAttack);
+  // Shootouts: the kickers' order (outfield players by finishing, the keeper last) and the next
+  // kicker in it, round after round.
+  void OnShootoutStarted();
+  void SelectNextShooterPlayer();
 
   // Roster.
   void AddPlayer(Player& player);

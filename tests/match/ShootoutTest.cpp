@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/players/PlayerData.h"
+#include "footballers/PlayerLoader.h"
+#include "footballers/ShootoutInfo.h"
+#include "footballers/player/Player.h"
+#include "match/GameSystem.h"
+#include "match/MatchFixture.h"
+#include "match/team/Team.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "match/field/Goal.h"
+#include "match/officials/Referee.h"
+#include <cstdlib>
+
+using platform::Vector3;
+
+namespace {
+
+int Goals(const Team& t) {
+  int n = 0;
+  for (const auto& kick : t.stats->shootouts) n += kick->isGoal ? 1 : 0;
+  return n;
+}
+
+// The match scene as the game opens it on its own: a friendly of two shipped teams, both sides
+// playing by themselves, without the pause screen; the mode is started by each test.
+class ShootoutTest : public MatchFixture {
+ protected:
+  static void SetUpTestSuite() { PlayerData::Initialize(); }
+  void SetUp() override {
+    platform::Random::SeedForTests(seed);
+    GameSettings::Create();
+    GameSettings::data->matchTime = 0;
+    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
+    Game::match = nullptr;
+    engine = MakeMatchEngine(frameTime, kStep);
+    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+    (*engine)->scenes().LoadScene("_game");
+    Frames(1);
+    RemoveScreens(**engine);
+    Frames(1);
+  }
+  void TearDown() override {
+    engine.reset();
+    Game::match = nullptr;
+    User::team = nullptr;
+    User::isQuickGame = false;
+  }
+  // The scene's match started in Match mode; the test's mode replaces it.
+  void StartMode(GameMode mode) {
+    system().isActive = false;
+    Game::Start(mode);
+  }
+  bool PlayToFullTime(float seconds) { return RunUntil([&] { return system().isFullTime(); }, seconds); }
+
+  int seed = 3;
+};
+
+TEST_F(ShootoutTest, APenaltiesMatchAlternatesKicksAndEndsWithAWinnerInTheRecord) {
+  StartMode(GameMode::Penalties);
+  std::vector<Team*> order;
+  std::size_t seen = 0;
+  bool ended = RunUntil([&] {
+    Team& t1 = *system().team1;
+    Team& t2 = *system().team2;
+    std::size_t kicks = t1.stats->shootouts.size() + t2.stats->shootouts.size();
+    if (kicks > seen) {
+      order.push_back(system().attackingTeam);
+      seen = kicks;
+    }
+    return system().isFullTime();
+  }, 400);
+  ASSERT_TRUE(ended) << "kicks taken: " << seen;
+  for (std::size_t i = 1; i < order.size(); ++i) EXPECT_NE(order[i], order[i - 1]) << "kick " << i;
+  EXPECT_NE(Goals(*system().team1), Goals(*system().team2));
+  EXPECT_EQ(Game::match->stats1->shootouts.size(), system().team1->stats->shootouts.size());
+}
+
+struct SeriesCase {
+  const char* what;
+  int a, b, p, q;
+  bool suddenDeath, catchUpRule, tieLevel;
+  GameSystem::SeriesStep step;
+};
+
+TEST(SeriesRuleTest, TheSeriesStopsOnceOneSideCannotCatchUpAndGoesToSuddenDeathAfterFiveEach) {
+  using Step = GameSystem::SeriesStep;
+  const SeriesCase cases[] = {
+      {"3-0 after three each: two kicks left cannot make up three", 3, 0, 3, 3, false, true, false, Step::End},
+      {"3-1 after three and two: the trailing side may still level", 3, 1, 3, 2, false, true, false, Step::Next},
+      {"2-0 after two each goes on", 2, 0, 2, 2, false, true, false, Step::Next},
+      {"the first side cannot be caught before the second kicks", 4, 1, 4, 3, false, true, false, Step::End},
+      {"4-4 after five each: sudden death", 4, 4, 5, 5, false, true, true, Step::SuddenDeath},
+      {"5-4 after five each ends", 5, 4, 5, 5, false, true, false, Step::End},
+      {"sudden death, half a round: goes on", 5, 4, 6, 5, true, true, false, Step::Next},
+      {"sudden death, a round not level: ends", 5, 4, 6, 6, true, true, false, Step::End},
+      {"sudden death, a level round: goes on", 5, 5, 6, 6, true, true, true, Step::Next},
+      {"shootout edition: no early end", 3, 0, 3, 3, false, false, false, Step::Next},
+      {"shootout edition, level tie after five: sudden death", 2, 2, 5, 5, false, false, true, Step::SuddenDeath},
+      {"shootout edition, league tie after five ends level", 2, 2, 5, 5, false, false, false, Step::End},
+      {"shootout edition, sudden death decided", 3, 2, 6, 6, true, false, false, Step::End},
+  };
+  for (const SeriesCase& c : cases)
+    EXPECT_EQ(GameSystem::NextSeriesStep(c.a, c.b, c.p, c.q, 5, c.suddenDeath, c.catchUpRule, c.tieLevel), c.step)
+        << c.what;
+}
+
+struct ModeCase {
+  GameMode mode;
+  int seed;
+  float seconds;
+};
+
+// Each mode between two computer sides, from its start to its end: a winner in the record.
+class ModeEndTest : public ShootoutTest, public ::testing::WithParamInterface<ModeCase> {
+ protected:
+  void SetUp() override {
+    seed = GetParam().seed;
+    ShootoutTest::SetUp();
+  }
+};
+
+TEST_P(ModeEndTest, TheModePlaysToItsEndAndDecidesAWinner) {
+  StartMode(GetParam().mode);
+  ASSERT_TRUE(PlayToFullTime(GetParam().seconds));
+  const MatchData& m = *Game::match;
+  bool byShootout = GetParam().mode != GameMode::AttackAndDefend;
+  int home = 0, away = 0;
+  if (byShootout) system().GetShootoutScore(home, away);
+  else system().GetScore(home, away);
+  EXPECT_NE(home, away);
+  EXPECT_FALSE(m.stats1->shootouts.empty());
+  // The sides kicked or attacked in turn: never more than one apart.
+  int diff = static_cast<int>(m.stats1->shootouts.size()) - static_cast<int>(m.stats2->shootouts.size());
+  EXPECT_LE(std::abs(diff), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeEndTest,
+                         ::testing::Values(ModeCase{GameMode::Penalties, 1, 400}, ModeCase{GameMode::Penalties, 2, 400},
+                                           ModeCase{GameMode::FreeKicks, 1, 500}, ModeCase{GameMode::FreeKicks, 4, 500},
+                                           ModeCase{GameMode::AttackAndDefend, 1, 900},
+                                           ModeCase{GameMode::AttackAndDefend, 5, 900}));
+
+TEST_F(ShootoutTest, ACupTieLevelAfterExtraTimeIsDecidedOnPenaltiesWithoutChangingTheMatchScore) {
+  StartMode(GameMode::Match);
+  system().half = Half::SecondExtra;
+  system().StartPenalties();
+  EXPECT_TRUE(system().isPenalties);
+  ASSERT_TRUE(PlayToFullTime(500));
+  int home = 0, away = 0;
+  system().GetShootoutScore(home, away);
+  EXPECT_NE(home, away);
+  EXPECT_EQ(Game::match->GetTeam1Score(), 0);
+  EXPECT_EQ(Game::match->GetTeam2Score(), 0);
+}
+
+TEST_F(ShootoutTest, EachKickIsTakenFromTheSpotAtTheKeeperOnHisLine) {
+  StartMode(GameMode::Penalties);
+  ASSERT_TRUE(RunUntil([&] { return system().lastEvent && system().lastEvent->isPlayerReady; }, 10));
+  Goal& g = *system().activeGoal;
+  GameEvent& e = *system().lastEvent;
+  EXPECT_EQ(e.ballPoint, g.penaltyPoint);
+  Player* keeper = system().activeGk();
+  ASSERT_NE(keeper, nullptr);
+  Vector3 off = keeper->position() - g.position;
+  EXPECT_LT(std::fabs(glm::dot(off, g.direction)), 0.5f) << "out " << glm::dot(off, g.direction) << " across " << glm::dot(off, g.directions.right);
+  bool kicked = RunUntil([&] { return system().isShootoutStarted; }, 10);
+  ASSERT_TRUE(kicked);
+  EXPECT_LT(VectorXZ::Distance(ball().position(), g.penaltyPoint), 3.0f) << "the ball leaves from the spot";
+  Referee* central = system().referee;
+  ASSERT_NE(central, nullptr);
+  EXPECT_LT(VectorXZ::Distance(central->position(), central->initialPoint), 0.5f) << "the referee stands at his shootout spot";
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/players/PlayerData.h"
+#include "footballers/PlayerLoader.h"
+#include "footballers/player/Player.h"
+#include "match/GameSystem.h"
+#include "match/MatchFixture.h"
+#include "match/field/Goal.h"
+#include "match/officials/Referee.h"
+#include "match/officials/RefereeCreator.h"
+#include "match/officials/RefereeMotor.h"
+#include "match/team/Team.h"
+#include "foundation/geometry/VectorXZ.h"
+#include "platform/Animator.h"
+#include "platform/Transform.h"
+
+using platform::Vector3;
+
+namespace {
+
+// The match scene as the game opens it on its own (a friendly of two shipped teams, the model
+// loader with the officials' template), without the pause screen.
+class RefereeTest : public MatchFixture {
+ protected:
+  static void SetUpTestSuite() { PlayerData::Initialize(); }
+  void SetUp() override {
+    platform::Random::SeedForTests(11);
+    GameSettings::Create();
+    GameSettings::data->matchTime = 0;
+    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
+    Game::match = nullptr;
+    engine = MakeMatchEngine(frameTime, kStep);
+    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+    (*engine)->scenes().LoadScene("_game");
+    Frames(1);
+    RemoveScreens(**engine);
+    Frames(1);
+  }
+  void TearDown() override {
+    engine.reset();
+    Game::match = nullptr;
+    User::team = nullptr;
+    User::isQuickGame = false;
+  }
+  Referee* Central() { return system().referee; }
+  Referee* Assistant(int side) { return goal(side).referee; }
+};
+
+TEST_F(RefereeTest, MatchStartSpawnsTheThreeOfficialsDressedAndRemovesTheMarkers) {
+  StartPlay();
+  ASSERT_EQ(system().referees.size(), 3u);
+  ASSERT_NE(Central(), nullptr);
+  EXPECT_TRUE(Central()->isCentral());
+  for (int side : {1, 2}) {
+    Referee* a = Assistant(side);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isSide());
+    EXPECT_EQ(a->goal, &goal(side));
+    EXPECT_NE(a->flag, nullptr);
+    EXPECT_EQ(a->pipe, nullptr);
+    EXPECT_GT(std::fabs(a->initialPoint.z), 30.0f) << "an assistant starts on a touchline";
+    EXPECT_LT(a->minPoint.x, a->maxPoint.x);
+  }
+  EXPECT_EQ(Central()->flag, nullptr);
+  EXPECT_NE(Central()->yellowCard, nullptr);
+  EXPECT_TRUE(Central()->headRenderer) << "every official gets a face";
+  EXPECT_EQ(Central()->bodyRenderer.sharedMaterial(0), RefereeCreator::kit());
+  EXPECT_TRUE(RefereeCreator::creators().empty());
+}
+
+TEST_F(RefereeTest, OfficialsFollowPlayInsideTheirRunsAndAssistantsKeepToTheirLines) {
+  StartPlay();
+  for (Referee* r : system().referees) r->SetMoveAction(MoveAction::Positioning);
+  float minX = 1e9f, maxX = -1e9f;
+  for (int i = 0; i < 20 * 50; ++i) {
+    Frames(1);
+    for (int side : {1, 2}) {
+      Referee* a = Assistant(side);
+      EXPECT_NEAR(a->position().z, a->initialPoint.z, 0.5f);
+      EXPECT_GE(a->position().x, a->minPoint.x - 1.0f);
+      EXPECT_LE(a->position().x, a->maxPoint.x + 1.0f);
+    }
+    minX = std::min(minX, Central()->position().x);
+    maxX = std::max(maxX, Central()->position().x);
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(minX, Central()->minPoint.x - 1.0f);
+  EXPECT_LE(maxX, Central()->maxPoint.x + 1.0f);
+}
+
+TEST_F(RefereeTest, AFoulWithACardWhistlesWalksToThePlayerAndShowsTheCard) {
+  StartPlay();
+  Referee& r = *Central();
+  Player* offender = system().team2->players[5];
+  offender->ResetPosition(r.position() + Vector3(25, 0, 0));
+  r.OnFoul(offender, CardType::Yellow);
+  EXPECT_TRUE(r.isCardAction);
+  EXPECT_EQ(r.handSignal(), HandSignal::Whistle2);
+  bool shown = false;
+  float nearest = 1e9f;
+  for (int i = 0; i < 15 * 50 && r.isCardAction; ++i) {
+    Frames(1);
+    if (r.yellowCard && r.yellowCard->activeSelf()) {
+      shown = true;
+      nearest = std::min(nearest, VectorXZ::Distance(r.position(), offender->position()));
+    }
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_LE(nearest, Referee::kCardDistance + 0.5f);
+  EXPECT_FALSE(r.isCardAction);
+  EXPECT_EQ(r.moveAction(), MoveAction::Positioning);
+}
+
+struct FlagCase {
+  GameAction action;
+  bool ownTeamTakes;
+  Hand hand;
+  FlagSignal signal;
+};
+
+TEST_F(RefereeTest, EachRestartRaisesItsFlagInTheRightHand) {
+  StartPlay();
+  Referee& a = *Assistant(1);
+  const FlagCase cases[] = {
+      {GameAction::Centre, false, Hand::Left, FlagSignal::Side2},
+      {GameAction::Corner, false, Hand::Right, FlagSignal::Side1},
+      {GameAction::Penalty, false, Hand::Right, FlagSignal::Middle1},
+      {GameAction::Out, false, Hand::Right, FlagSignal::Middle2},
+      {GameAction::ThrowIn, true, Hand::Left, FlagSignal::Side2},
+      {GameAction::ThrowIn, false, Hand::Right, FlagSignal::Side2},
+      {GameAction::Offside, false, Hand::Right, FlagSignal::Middle3},
+      {GameAction::Freekick, true, Hand::Left, FlagSignal::Side3},
+      {GameAction::Exit, false, Hand::None, FlagSignal::None},
+  };
+  for (const FlagCase& c : cases) {
+    Hand hand = Hand::None;
+    FlagSignal signal = FlagSignal::None;
+    Team* taker = c.ownTeamTakes ? a.team() : a.team()->rivalTeam;
+    a.GetSignalInfo(c.action, taker, hand, signal);
+    EXPECT_EQ(hand, c.hand) << ToString(c.action);
+    EXPECT_EQ(signal, c.signal) << ToString(c.action);
+  }
+}
+
+TEST_F(RefereeTest, BackLineCentreWithoutDefendersOrMidfieldersFallsBackToTheGoal) {
+  StartPlay();
+  Team& t = *system().team2;
+  for (Player* p : t.players)
+    if (!p->isGoalkeeper()) p->object().SetActive(false);
+  Vector3 c = Central()->GetDefenceCenter(t);
+  EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.z));
+  EXPECT_EQ(c, t.goal->position);
+}
+
+}  // namespace
