@@ -286,7 +286,6 @@ class GameSystem : public platform::Component {
   static int regularRounds();
   void StartShootoutMode();
   void SelectNextShooterTeam();
-  void ShooterReady();
   void SetupWallPlayers();
   platform::Vector3 GetBallPoint() const;
   platform::Vector3 GetGkPoint() const;

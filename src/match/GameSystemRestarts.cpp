@@ -440,13 +440,6 @@ void GameSystem::PlayerReady(float time) {
   else StartEventDelayed(time, static_cast<void (GameSystem::*)()>(&GameSystem::PlayerReady));
 }
 
-void GameSystem::ShooterReady() {
-  PlayerReady();
-  Player* shooter = lastEvent ? lastEvent->usePlayer : nullptr;
-  if (shooter && shooter->isUserControl())
-    if (EyeJoy* joy = EyeJoy::current()) joy->Show();
-}
-
 bool GameSystem::IsPlayerWaitDone(float waitTime) const {
   return lastEvent && Now() > lastEvent->playerReadyTime + waitTime;
 }

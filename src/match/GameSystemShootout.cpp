@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "competitions/Points.h"
 #include "data/GameSettings.h"
+#include "footballers/input/EyeJoy.h"
 #include "footballers/ShootoutInfo.h"
 #include "footballers/player/GkController.h"
 #include "footballers/player/Player.h"
@@ -222,6 +223,8 @@ void GameSystem::ShooterReady() {
   Player* shooter = shooterPlayer();
   // A computer shooter ends his warm-up when the kick is his to take.
   if (shooter && !shooter->isUserControl() && shooter->sysActionActive()) shooter->StopWarmAction();
+  if (shooter && shooter->isUserControl())
+    if (EyeJoy* joy = EyeJoy::current()) joy->Show();
   UIShootout* ui = UIShootout::current;
   if (shooter && shooter->isUserControl() && ui && Game::isShootoutGame()) {
     ui->ShowController();

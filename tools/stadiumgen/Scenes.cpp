@@ -473,7 +473,46 @@ Json OffsideObject() {
                                               {"lineOff", "/OffsideManager/lineOff"}});
   return Object("OffsideManager", Json::array({manager}), children);
 }
-  objects.push_back(RefereesObject());
+
+constexpr float kDegToRad = 3.14159265f / 180;
+
+// The officials' spawn markers: the centre referee beside the centre spot, an assistant on each
+// touchline for one half, with the two ends of his run and his corner spot as child points. The
+// goal of side 1 lies towards the lower x.
+Json OfficialMarker(const std::string& name, int type, const std::string& goal, Vector3 at, float yaw, float minX,
+                    float maxX, Vector3 corner) {
+  Json fields{{"refereeType", type == 0 ? "Center" : "Side"}};
+  Json children = Json::array();
+  if (type == 1) {
+    fields["goal"] = goal;
+    fields["minPoint"] = "/Referees/" + name + "/min";
+    fields["maxPoint"] = "/Referees/" + name + "/max";
+    fields["cornerPoint"] = "/Referees/" + name + "/corner";
+    for (auto [child, p] : {std::pair{"min", Vector3(minX, 0, at.z)}, std::pair{"max", Vector3(maxX, 0, at.z)},
+                            std::pair{"corner", corner}}) {
+      // The marker's turn about y undone: the point's offset in the marker's own axes.
+      float c = std::cos(yaw * kDegToRad), s = std::sin(yaw * kDegToRad), dx = p.x - at.x, dz = p.z - at.z;
+      Json point = Object(child);
+      point["position"] = Vec(dx * c - dz * s, p.y - at.y, dx * s + dz * c);
+      children.push_back(point);
+    }
+  }
+  Json o = Object(name, Json::array({Component("RefereeCreator", fields)}), children);
+  o["position"] = Vec(at.x, at.y, at.z);
+  o["rotation"] = Vec(0, yaw, 0);
+  return o;
+}
+
+Json RefereesObject() {
+  constexpr float kLine = 34.9f, kGoalLine = 52.5f;
+  Json markers = Json::array({OfficialMarker("Referee", 0, "", Vector3(0, 0, -9), 0, 0, 0, Vector3(0)),
+                              OfficialMarker("Assistant1", 1, "/Goal1", Vector3(-26, 0, kLine), 180, -kGoalLine, 0,
+                                             Vector3(-kGoalLine + 0.6f, 0, kLine)),
+                              OfficialMarker("Assistant2", 1, "/Goal2", Vector3(26, 0, -kLine), 0, 0, kGoalLine,
+                                             Vector3(kGoalLine - 0.6f, 0, -kLine))});
+  return Object("Referees", Json::array(), markers);
+}
+
 
 Json MatchScene(const ModelsInfo& info) {
   Json objects = Json::array();

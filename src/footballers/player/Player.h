@@ -200,7 +200,6 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void OnShootoutStart(const ShootoutData& data);
   // A penalty or shootout kick is his: he walks to the run-up spot, and a computer-controlled
   // shooter kicks once the kick is whistled and he has stood there a moment.
-  void OnUseActionStarted();
   void OnShootoutUseAction();
   void ShotByShootoutControl();
   // His team's assist candidate: the passer whose pass he is about to play.

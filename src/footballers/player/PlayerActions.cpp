@@ -245,21 +245,6 @@ bool Player::IsActionAnimationOver() const {
   return Now() >= _actionTime + kPoseLeastTime && !IsLayerActive(AnimLayer::Actions);
 }
 
-void Player::OnWallAction() {
-  GameSystem* s = system();
-  GameEvent* e = s ? s->lastEvent.get() : nullptr;
-  // A stoppage after the one he walled for: he is free again.
-  if (!isWallPlayer()) {
-    StopWarmAction();
-    return;
-  }
-  if (!_jumping && e && e->isShoting) StartJump();
-  if (!s || !s->isGameContinue()) return;
-  // A wall that never jumped holds its looping stance: play has gone on without it.
-  if (!_jumping) StopWarmAction();
-  else if (IsActionAnimationOver()) EndAction();
-}
-
 // He stands while the pose plays, and is himself again once it is over; the poses loop, so
 // play resuming, the restart becoming his to take or the half's end ends one at once.
 void Player::OnPostureAction() {

@@ -16,6 +16,7 @@ constexpr float kShooterWait = 1.2f;
 }  // namespace
 
 void Player::OnUseActionStarted() {
+  _kick = nullptr;
   _useActionStartTime = Now();
   if (motor) motor->Stop();
 }

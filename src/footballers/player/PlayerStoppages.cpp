@@ -68,8 +68,6 @@ float Now() { return static_cast<float>(Time::time()); }
 bool IsZero(Vector3 v) { return VectorXZ::Magnitude(v) < 1e-5f; }
 }  // namespace
 
-void Player::OnUseActionStarted() { _kick = nullptr; }
-
 void Player::OnSysUpdate() {
   GameSystem* s = system();
   if (isSadness() || isGkActioning() || (bc && bc->isBodyControlling())) return;

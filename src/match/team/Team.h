@@ -191,9 +191,6 @@ class Team : public platform::Component {
   void SelectNextPressPlayer(bool reset);
   void SelectNextPressPlayerSys();
   platform::Vector3 GetRivalPressDirection(const Player& rival) const;
-  // Shootout takers: the outfield players from the forwards back, in turn.
-  void OnShootoutStarted();
-  void SelectNextShooterPlayer();
 
   // Escape runs into the gaps of the rival back line while a team-mate dribbles towards goal.
   void SelectEscapePlayers();

@@ -232,26 +232,3 @@ void Team::SelectNextPressPlayerSys() {
   }
   exemptPressPlayers = {press1Player};
 }
-
-// ---- shootout takers ----
-
-void Team::OnShootoutStarted() {
-  shootingPlayers = {};
-  shooterPlayers.clear();
-  for (Player* p : players)
-    if (!p->isGoalkeeper()) shooterPlayers.push_back(p);
-  std::stable_sort(shooterPlayers.begin(), shooterPlayers.end(), [](const Player* a, const Player* b) {
-    return static_cast<int>(a->tactics.fieldPos) > static_cast<int>(b->tactics.fieldPos);
-  });
-}
-
-void Team::SelectNextShooterPlayer() {
-  if (shootingPlayers.size() >= shooterPlayers.size()) shootingPlayers.clear();
-  shooterPlayer = nullptr;
-  for (Player* p : shooterPlayers)
-    if (!Contains(shootingPlayers, p)) {
-      shooterPlayer = p;
-      shootingPlayers.push_back(p);
-      return;
-    }
-}
