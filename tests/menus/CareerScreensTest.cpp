@@ -27,6 +27,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "ui/UI.h"
+#include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
@@ -80,8 +81,10 @@ TEST_F(CareerScreensTest, TheDrawRunsOnceHoweverOftenNextIsPressedAndShowsPotsTh
   for (GridControl* pot : MenuDrawTeams::current->grids) EXPECT_EQ(pot->rows.size(), n / 4) << "equal pots";
 
   MenuDraw::current->Next_Click();
+  EXPECT_FALSE(MenuDraw::current->btnNext->interactable) << "next is off while the draw runs";
   MenuDraw::current->Next_Click();  // pressed again while the overlay waits
   engine->Frames(static_cast<int>(MenuDraw::kDrawDelay / 0.1) + 5);
+  EXPECT_TRUE(MenuDraw::current->btnNext->interactable) << "on again for leaving the draw";
   std::set<std::tuple<int, int, int>> seen;
   int groupMatches = 0;
   for (const Ref<MatchData>& m : draw->matches)
@@ -130,6 +133,37 @@ TEST_F(CareerScreensTest, AShortSquadLeavesTheSlotsNobodyCanFillEmpty) {
     for (const TacticalPointData& e : TeamTactics::data->tacticalPoints) EXPECT_NE(e.playerId, 0) << "no empty entry";
     engine.reset();
     User::team->players = full;
+  }
+}
+
+TEST_F(CareerScreensTest, ASavedLineUpOfAnotherSizeOrWithAPlayerTwiceIsMendedAndSavedAgain) {
+  OpenHub();
+  ASSERT_TRUE(TacticsPanel::current);
+  TacticsPanel::current->Load();
+  const List<TacticalPointData> good = TeamTactics::data->tacticalPoints;
+  ASSERT_EQ(good.size(), 11u);
+  struct Case {
+    const char* what;
+    List<TacticalPointData> saved;
+  };
+  List<TacticalPointData> twice = good;
+  twice[5].playerId = twice[4].playerId;
+  List<TacticalPointData> gone = good;
+  gone[3].playerId = 999999;
+  List<TacticalPointData> shortList(good.begin(), good.begin() + 8);
+  for (const Case& c : {Case{"a player twice", twice}, Case{"a player who left", gone}, Case{"eight entries", shortList}}) {
+    TeamTactics::data->tacticalPoints = c.saved;
+    TacticsPanel::current->Load();
+    const List<TacticalPointData>& now = TeamTactics::data->tacticalPoints;
+    ASSERT_EQ(now.size(), 11u) << c.what;
+    std::set<int> players;
+    for (const TacticalPointData& e : now) {
+      EXPECT_NE(User::team->GetPlayer(e.playerId), nullptr) << c.what;
+      EXPECT_TRUE(players.insert(e.playerId).second) << c.what << ": a player on two slots";
+    }
+    TeamTactics::data = nullptr;
+    TeamTactics::Load(*User::team);
+    EXPECT_EQ(TeamTactics::data->tacticalPoints.size(), 11u) << c.what << ": the mended line-up is on disk";
   }
 }
 
