@@ -14,7 +14,12 @@
 #include "data/TeamTactics.h"
 #include "data/User.h"
 #include "match/Game.h"
+#include "competitions/Rank.h"
+#include "foundation/color/ColorX.h"
 #include "menus/MenuDraw.h"
+#include "menus/MenuStandings.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
 #include "menus/MenuDrawGroups.h"
 #include "menus/MenuDrawTeams.h"
 #include "menus/BoardSlot.h"
@@ -164,6 +169,38 @@ TEST_F(CareerScreensTest, ASavedLineUpOfAnotherSizeOrWithAPlayerTwiceIsMendedAnd
     TeamTactics::data = nullptr;
     TeamTactics::Load(*User::team);
     EXPECT_EQ(TeamTactics::data->tacticalPoints.size(), 11u) << c.what << ": the mended line-up is on disk";
+  }
+}
+
+TEST_F(CareerScreensTest, TheStandingsMarkEachZoneOfTheLeagueAndItsLegend) {
+  struct Case {
+    int level;
+    const char* asc1;
+    bool major, relegation;
+  };
+  for (const Case& c : {Case{1, "Stars League", true, true}, Case{2, "Ascent", false, true}, Case{3, "Ascent", false, false}}) {
+    Ref<OrgData> org = User::game1()->org;
+    org->level = c.level;
+    org->region = Region::Europe;
+    OpenHub();
+    MenuStandings* table = MenuStandings::current;
+    ASSERT_TRUE(table && table->statusAsc1 && table->statusAsc2 && table->statusRel);
+    table->isDataLoaded = false;
+    table->OnShow();
+    EXPECT_EQ(UI::FindText(table->statusAsc1, "text")->text, c.asc1) << c.level;
+    EXPECT_EQ(table->statusAsc2->object().activeSelf(), c.major) << c.level;
+    EXPECT_EQ(table->statusRel->object().activeSelf(), c.relegation) << c.level;
+    RankTargets zones = Rank::GetRankTargets(*org);
+    for (RowControl* row : table->gridRank->rows) {
+      int rank = row->index + 1;
+      platform::Graphic* qual = UI::FindGraphic(row, "qual");
+      ASSERT_TRUE(qual);
+      bool marked = rank <= zones.asc2Rank || rank <= zones.asc1Rank || rank > zones.relRank;
+      EXPECT_EQ(qual->object().activeSelf(), marked) << "level " << c.level << " rank " << rank;
+      if (rank <= zones.asc1Rank) EXPECT_EQ(qual->color, ColorX::ToColor(MenuStandings::kAsc1Color));
+      else if (rank > zones.relRank) EXPECT_EQ(qual->color, ColorX::ToColor(MenuStandings::kRelColor));
+    }
+    engine.reset();
   }
 }
 
