@@ -54,6 +54,9 @@ void MenuDrawTeams::LoadTeams() {
       RowValues none;
       FillTeamRow(grid->AddRow(none, UIItem(teams[next])), *teams[next]);
     }
-    UI::SetHeight(grid->GetComponent<RectTransform>(), grid->contentHeight());
+    // The list grows to its rows; its header and margins come on top.
+    RectTransform* rect = grid->GetComponent<RectTransform>();
+    float frame = rect && grid->viewport ? rect->rect().height - grid->viewport->rect().height : 0;
+    UI::SetHeight(rect, grid->contentHeight() + frame);
   }
 }

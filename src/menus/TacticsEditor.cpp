@@ -1,6 +1,7 @@
 #include "menus/TacticsEditor.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/App.h"
 #include "data/players/PlayerPos.h"
@@ -23,6 +24,14 @@ TacticsEditor* TacticsEditor::current = nullptr;
 namespace {
 constexpr float kPlainOutline = 1;
 constexpr float kBoldOutline = 4;
+
+// A piece glides to target; without the interface's toolbox to run the glide it is put there at
+// once, so that a drop always ends and the board is never left locked.
+void Glide(TacticalPlayer* piece, Vector2 target, float speed, std::function<void()> arrived = {}) {
+  if (UI::Motion(piece, target, speed, arrived)) return;
+  piece->SetPosition(target);
+  if (arrived) arrived();
+}
 
 bool SubstitutionsFull() { return Game::isActive() && Team::userTeam && Team::userTeam->isSubstitutionFull(); }
 bool SentOff(const TacticalPlayer* p) {
@@ -115,9 +124,9 @@ void TacticsEditor::OnPlayerDrop(TacticalPlayer* piece) {
   Weak<TacticalPlayer> self(piece);
   if (n == c || n->Distance(piece->position()) > kNearRadius || (n->isSubs() && n->isEmpty()) ||
       (n->isFull() && !n->player->isDraggable)) {
-    UI::Motion(piece, piece->dragStartPosition, kReturnSpeed, [] { TacticsPanel::Locked(false); });
+    Glide(piece, piece->dragStartPosition, kReturnSpeed, [] { TacticsPanel::Locked(false); });
   } else if (n->isEmpty()) {
-    UI::Motion(piece, n->position(), kDropSpeed, [this, self, c, n] {
+    Glide(piece, n->position(), kDropSpeed, [this, self, c, n] {
       if (!self) return;
       c->SetPlayer(nullptr);
       n->SetPlayer(self.get());
@@ -129,9 +138,9 @@ void TacticsEditor::OnPlayerDrop(TacticalPlayer* piece) {
     piece->Foreground();
     o->Foreground();
     bool pieceOnBench = c->isSubs(), otherOnBench = n->isSubs();
-    UI::Motion(piece, n->position(), kDropSpeed);
+    Glide(piece, n->position(), kDropSpeed);
     Weak<TacticalPlayer> other(o);
-    UI::Motion(o, c->position(), kReturnSpeed, [this, self, other, c, n, pieceOnBench, otherOnBench] {
+    Glide(o, c->position(), kReturnSpeed, [this, self, other, c, n, pieceOnBench, otherOnBench] {
       if (!self || !other) return;
       Team* user = Team::userTeam;
       if (Game::isActive() && user && pieceOnBench != otherOnBench) {

@@ -421,8 +421,9 @@ void TacticsPanel::ViewDetails(TacticalPlayer* piece) {
 void TacticsPanel::OnLoad() {
   if (!User::team) return;
   if (!isLoaded() || _loadedTeamId != User::team->id || TacticalPlayer::players.empty()) Load();
-  UI::SetValue(this, "header/logo", User::team->logo());
-  UI::SetValue(this, "header/name", User::team->byName());
+  // The board's own header names the team.
+  UI::SetValue(editor(), "header/logo", User::team->logo());
+  UI::SetValue(editor(), "header/name", User::team->byName());
   UpdateLineUpList();
   TacticalPlayer::DoUpdateStatus();
   BoardSlot::HideTacticalPoints();

@@ -183,6 +183,7 @@ TEST_F(CareerScreensRender, TheDrawShowsThePotsThenTheGroups) {
   draw->createGroups = true;
   Open();
   ASSERT_TRUE(MenuDraw::current);
+  Frames(10);
   Capture("draw-pots.png");
   MenuDraw::current->Next_Click();
   Frames(static_cast<int>(MenuDraw::kDrawDelay / 0.1) + 15);

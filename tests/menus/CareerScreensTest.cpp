@@ -14,7 +14,12 @@
 #include "data/TeamTactics.h"
 #include "data/User.h"
 #include "match/Game.h"
+#include "competitions/Rank.h"
+#include "foundation/color/ColorX.h"
 #include "menus/MenuDraw.h"
+#include "menus/MenuStandings.h"
+#include "platform/Graphic.h"
+#include "platform/Image.h"
 #include "menus/MenuDrawGroups.h"
 #include "menus/MenuDrawTeams.h"
 #include "menus/BoardSlot.h"
@@ -27,6 +32,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "ui/UI.h"
+#include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
@@ -80,8 +86,10 @@ TEST_F(CareerScreensTest, TheDrawRunsOnceHoweverOftenNextIsPressedAndShowsPotsTh
   for (GridControl* pot : MenuDrawTeams::current->grids) EXPECT_EQ(pot->rows.size(), n / 4) << "equal pots";
 
   MenuDraw::current->Next_Click();
+  EXPECT_FALSE(MenuDraw::current->btnNext->interactable) << "next is off while the draw runs";
   MenuDraw::current->Next_Click();  // pressed again while the overlay waits
   engine->Frames(static_cast<int>(MenuDraw::kDrawDelay / 0.1) + 5);
+  EXPECT_TRUE(MenuDraw::current->btnNext->interactable) << "on again for leaving the draw";
   std::set<std::tuple<int, int, int>> seen;
   int groupMatches = 0;
   for (const Ref<MatchData>& m : draw->matches)
@@ -130,6 +138,69 @@ TEST_F(CareerScreensTest, AShortSquadLeavesTheSlotsNobodyCanFillEmpty) {
     for (const TacticalPointData& e : TeamTactics::data->tacticalPoints) EXPECT_NE(e.playerId, 0) << "no empty entry";
     engine.reset();
     User::team->players = full;
+  }
+}
+
+TEST_F(CareerScreensTest, ASavedLineUpOfAnotherSizeOrWithAPlayerTwiceIsMendedAndSavedAgain) {
+  OpenHub();
+  ASSERT_TRUE(TacticsPanel::current);
+  TacticsPanel::current->Load();
+  const List<TacticalPointData> good = TeamTactics::data->tacticalPoints;
+  ASSERT_EQ(good.size(), 11u);
+  struct Case {
+    const char* what;
+    List<TacticalPointData> saved;
+  };
+  List<TacticalPointData> twice = good;
+  twice[5].playerId = twice[4].playerId;
+  List<TacticalPointData> gone = good;
+  gone[3].playerId = 999999;
+  List<TacticalPointData> shortList(good.begin(), good.begin() + 8);
+  for (const Case& c : {Case{"a player twice", twice}, Case{"a player who left", gone}, Case{"eight entries", shortList}}) {
+    TeamTactics::data->tacticalPoints = c.saved;
+    TacticsPanel::current->Load();
+    const List<TacticalPointData>& now = TeamTactics::data->tacticalPoints;
+    ASSERT_EQ(now.size(), 11u) << c.what;
+    std::set<int> players;
+    for (const TacticalPointData& e : now) {
+      EXPECT_NE(User::team->GetPlayer(e.playerId), nullptr) << c.what;
+      EXPECT_TRUE(players.insert(e.playerId).second) << c.what << ": a player on two slots";
+    }
+    TeamTactics::data = nullptr;
+    TeamTactics::Load(*User::team);
+    EXPECT_EQ(TeamTactics::data->tacticalPoints.size(), 11u) << c.what << ": the mended line-up is on disk";
+  }
+}
+
+TEST_F(CareerScreensTest, TheStandingsMarkEachZoneOfTheLeagueAndItsLegend) {
+  struct Case {
+    int level;
+    const char* asc1;
+    bool major, relegation;
+  };
+  for (const Case& c : {Case{1, "Stars League", true, true}, Case{2, "Ascent", false, true}, Case{3, "Ascent", false, false}}) {
+    Ref<OrgData> org = User::game1()->org;
+    org->level = c.level;
+    org->region = Region::Europe;
+    OpenHub();
+    MenuStandings* table = MenuStandings::current;
+    ASSERT_TRUE(table && table->statusAsc1 && table->statusAsc2 && table->statusRel);
+    table->isDataLoaded = false;
+    table->OnShow();
+    EXPECT_EQ(UI::FindText(table->statusAsc1, "text")->text, c.asc1) << c.level;
+    EXPECT_EQ(table->statusAsc2->object().activeSelf(), c.major) << c.level;
+    EXPECT_EQ(table->statusRel->object().activeSelf(), c.relegation) << c.level;
+    RankTargets zones = Rank::GetRankTargets(*org);
+    for (RowControl* row : table->gridRank->rows) {
+      int rank = row->index + 1;
+      platform::Graphic* qual = UI::FindGraphic(row, "qual");
+      ASSERT_TRUE(qual);
+      bool marked = rank <= zones.asc2Rank || rank <= zones.asc1Rank || rank > zones.relRank;
+      EXPECT_EQ(qual->object().activeSelf(), marked) << "level " << c.level << " rank " << rank;
+      if (rank <= zones.asc1Rank) EXPECT_EQ(qual->color, ColorX::ToColor(MenuStandings::kAsc1Color));
+      else if (rank > zones.relRank) EXPECT_EQ(qual->color, ColorX::ToColor(MenuStandings::kRelColor));
+    }
+    engine.reset();
   }
 }
 

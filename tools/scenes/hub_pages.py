@@ -260,10 +260,10 @@ standings = page("league", {"type": "MenuStandings", "menuName": "Standings", "g
                             "iconSL": "textures/ui/trophy.png", "iconML": "textures/ui/trophy.png",
                             "iconQualified": "textures/ui/subs_in.png", "btnResults": "fixture/header/btn_weekResults",
                             "btnNextWeek": "fixture/header/btn_nextMatches", "wonScoreColor": "D7F500"}, [
-    listview("table", top_left(24, -176, 740, 444), rank_row(), "", {"hideRowImage": False},
+    listview("table", top_left(24, -176, 740, 520), rank_row(), "", {"hideRowImage": False},
              extra=col_labels() + [obj("league", [rt((20, 0), (300, 0), (0, 0), (0, 1), (0, 0.5)),
                                                   txt("", 18, "ExtraBold")], parent="header")]),
-    obj("legend", [top_left(24, -632, 740, 40)], [legend("asc1", -560), legend("asc2", -270), legend("rel", -10)]),
+    obj("legend", [top_left(360, -104, 600, 40)], [legend("asc1", -440), legend("asc2", -270), legend("rel", -10)]),
     obj("fixture", [top_left(788, -176, 468, 444), img(PANEL, cornerRadius=12)], [
         obj("header", [rt((0, 0), (0, 52), (0, 1), (1, 1), (0.5, 1)), img(NAVY, cornerRadius=12)], [
             tab_button("btn_weekResults", 0, "Week 1 Matches", "WeekResults_Click"),
@@ -500,9 +500,10 @@ details = obj("details", [top_left(840, -60, 416, 572), img(NAVY + "E6", cornerR
     obj("viewer", [rt((-20, 18), (140, 200), (1, 0), (1, 0), (1, 0))], [{"template": "PositionViewer"}]),
 ])
 details["children"][1] = {"name": "viewer", "template": "PositionViewer",
+                          "scale": [0.8, 0.8, 1],
                           "components": [dict(rt((-16, 24), (120, 176), (1, 0), (1, 0), (1, 0)), override=True)]}
-chart = {"name": "chart", "template": "AbilityChart",
-         "components": [dict(rt((150, 140), (200, 200), (0, 0), (0, 0), (0.5, 0.5)), override=True)]}
+chart = {"name": "chart", "template": "AbilityChart", "scale": [0.72, 0.72, 1],
+         "components": [dict(rt((140, 150), (200, 200), (0, 0), (0, 0), (0.5, 0.5)), override=True)]}
 details["children"].append(chart)
 
 lineup_row = row(30, [obj("pos", [rt((22, 0), (36, 22), (0, 0.5), (0, 0.5)), img("1E56D8", cornerRadius=4)],
