@@ -279,7 +279,7 @@ NE = "/UI_NameEditor"
 
 def name_cells(x):
     return [obj("name", [rt((x, 0), (380, 44), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF00", ray=True), {"type": "Button", "targetGraphic": "."}],
-                [obj("text", [stretch(), txt("", 18, "Bold", WHITE)])]),
+                [obj("text", [stretch(), txt("", 18, "Bold", "FFFFFF00")])]),
             field("nameField", 0, 0, 380, 44, "", 40, anchor=rt((x - 10, 0), (400, 46), (0, 0.5), (0, 0.5), (0, 0.5)), color="FFFFFF0A"),
             icon_btn("btn_editName", x + 420, "textures/ui/dash.png"),
             icon_btn("btn_resetName", x + 470, "textures/ui/cancel.png")]
@@ -333,18 +333,16 @@ org_row = row(66, [obj("hidden", [rt((0, 0), (1, 1), (0, 0.5))], active=False), 
                    icon_btn("btn_edit", -80, "textures/ui/dash.png", ax=1),
                    icon_btn("btn_editTeams", -30, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
 team_row = row(66, [cell_img("logo", 38, (44, 44)), cell("name", 72, 300, "", 17),
-                    icon_btn("btn_edit", -60, "textures/ui/dash.png", ax=1),
-                    icon_btn("btn_editPlayers", -10, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
+                    icon_btn("btn_edit", -80, "textures/ui/dash.png", ax=1),
+                    icon_btn("btn_editPlayers", -30, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
 db_editor = screen("UI_Database", [{"type": "DatabaseEditor", "dataUrlField": "window/dataUrl",
                                     "dataPathField": "window/dataPath", "gridOrgs": "window/orgs",
                                     "gridTeams": "window/teams"}], [
     backdrop(),
     obj("window", [rt((0, 0), (1180, 660)), img(NAVY, gradient="Vertical", gradientColor=NAVY2, cornerRadius=18)], [
         title("DATABASE"),
-        label("l_orgs", 40, 92, 400, 28, "COMPETITIONS", 14, "ExtraBold", MUTED),
-        label("l_teams", 600, 92, 400, 28, "TEAMS", 14, "ExtraBold", MUTED),
-        listview("orgs", 36, 124, 540, 380, [org_row], header=False),
-        listview("teams", 600, 124, 544, 380, [team_row], header=False),
+        listview("orgs", 36, 96, 540, 410, [org_row], header=False),
+        listview("teams", 600, 96, 544, 410, [team_row], header=False),
         label("l_file", 40, 518, 300, 24, "NAMES FILE", 14, "ExtraBold", MUTED),
         field("dataUrl", 36, 546, 560, 48, "", 300),
         pill("btn_load", 610, 546, 150, 48, "LOAD", (DB, "DatabaseEditor", "LoadData_Click"), "FFFFFF1F", WHITE,
