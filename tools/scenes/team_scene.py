@@ -101,6 +101,11 @@ def listview(name, x, y, w, h, rows, extra=None, grid=None, header=True):
     kids = [dict(r, parent="Viewport/Content") for r in rows] + (extra or [])
     return {"name": name, "template": "ListView", "components": comps, "children": kids}
 
+def plainlist(name, x, y, w, h, rowobj):
+    # a list without header or scrolling, for a fixed handful of rows
+    return obj(name, [tl(x, y, w, h), {"type": "GridControl", "selRowColor": "00000000", "pressRowColor": "00000000"}],
+               [obj("Content", [rt((0, 0), (0, 0), (0, 1), (1, 1), (0, 1))], [rowobj])])
+
 def row(height, children, color="FFFFFF08", name="row"):
     return obj(name, [rt((0, 0), (0, height), (0, 1), (1, 1), (0, 1)), img(color, ray=True), {"type": "RowControl"}],
                children)
@@ -373,7 +378,7 @@ def squad_row(extra):
                     cell("name", 112, 200, "", 16),
                     obj("squad", [rt((324, 0), (8, 8), (0, 0.5), (0, 0.5)), img(LIME, cornerRadius=4)])] + extra)
 
-def details(x, y):
+def details(x, y, status=True):
     return obj("details", [tl(x, y, 400, 150)], [
         obj("name", [tl(0, 0, 400, 50)], [
             obj("text", [tl(62, 0, 340, 50), txt("", 24, "ExtraBold", WHITE, italic=True)]),
@@ -388,14 +393,14 @@ def details(x, y):
             obj("foot", [tl(420, 4, 32, 32), img(WHITE, preserveAspect=True)]),
             obj("contract", [tl(0, 48, 400, 20), txt("", 13, "Medium", MUTED)]),
             obj("info", [tl(0, 70, 560, 20), txt("", 13, "Medium", MUTED)]),
-            obj("suspension", [tl(0, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("suspension", [tl(0, 96, 220, 40)], active=status, children= [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                        obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])]),
-            obj("injury", [tl(232, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("injury", [tl(232, 96, 220, 40)], active=status, children= [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                     obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])])])])
 
 def bar_row():
-    return row(40, [cell("field", 10, 150, "", 15, "Bold", "DCE4F2"), cell("value", 160, 40, "", 15, "ExtraBold", WHITE, "MiddleRight"),
-                    obj("bar", [rt((210, 0), (150, 10), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF1A", cornerRadius=5)],
+    return row(40, [cell("field", 10, 120, "", 14, "Bold", "DCE4F2"), cell("value", 128, 30, "", 15, "ExtraBold", WHITE, "MiddleRight"),
+                    obj("bar", [rt((166, 0), (56, 8), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF1A", cornerRadius=4)],
                         [obj("fill", [stretch(), img("58C020", cornerRadius=5, imageType="Filled", fillMethod="Horizontal",
                                                      fillOrigin=0, fillAmount=0.5)])])], color="FFFFFF00")
 
@@ -439,12 +444,15 @@ attr_page = page("attributes", "PagePlayerAttributes", "Attributes", [
         obj("condition", [rt((-1000, 0), (1, 1), (1, 0.5))]), obj("morale", [rt((-1000, 0), (1, 1), (1, 0.5))]),
         obj("ovr", [rt((-24, 0), (40, 28), (1, 0.5), (1, 0.5)), img("58C020", cornerRadius=6)],
             [obj("value", [stretch(), txt("", 15, "Black", NAVY, "MiddleCenter")])])])], header=False),
-    details(780, 150),
-    listview("attrs1", 780, 320, 232, 250, [bar_row()], header=False, grid={"selRowColor": "00000000", "pressRowColor": "00000000"}),
-    listview("attrs2", 1014, 320, 232, 250, [bar_row()], header=False, grid={"selRowColor": "00000000", "pressRowColor": "00000000"}),
-    {"name": "chart", "template": "AbilityChart", "components": [{"type": "RectTransform", "override": True, **tl(560, 400, 200, 200)}]},
-    {"name": "positions", "template": "PositionViewer", "components": [{"type": "RectTransform", "override": True, **tl(1000, 580, 120, 80)}]},
-    pill("btn_names", 780, 590, 220, 48, "EDIT NAMES", (TM + "/players/pages/attributes", "PagePlayerAttributes", "NameEditor_Click"),
+    details(780, 150, status=False),
+    obj("attrsBg", [tl(780, 270, 470, 250), img("FFFFFF08", cornerRadius=14)]),
+    plainlist("attrs1", 784, 275, 230, 240, bar_row()),
+    plainlist("attrs2", 1018, 275, 230, 240, bar_row()),
+    {"name": "chart", "template": "AbilityChart", "scale": [0.42, 0.42, 1],
+     "components": [{"type": "RectTransform", "override": True, **tl(790, 528, 380, 360)}]},
+    {"name": "positions", "template": "PositionViewer", "scale": [0.46, 0.46, 1],
+     "components": [{"type": "RectTransform", "override": True, **tl(966, 528, 240, 320)}]},
+    pill("btn_names", 1090, 540, 160, 46, "EDIT NAMES", (TM + "/players/pages/attributes", "PagePlayerAttributes", "NameEditor_Click"),
          "FFFFFF1F", WHITE, size=15)],
     modelViewer=VIEWER, abilityChart="chart", positionViewer="positions", gridPlayers="players", grid1="attrs1",
     grid2="attrs2")
