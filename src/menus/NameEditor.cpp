@@ -153,7 +153,7 @@ void NameEditor::Show(UIMenu* sender, const Ref<TeamData>& team, const List<Ref<
   }
   UI::SetValue(this, "infoText", false);
   SetHeaderText("Edit Players (" + std::to_string(players.size()) + ")");
-  grid->SetHeaderText(userMode ? "POS    NO.                 NAME                                                                                  CAPTAIN" : "PLAYERS");
+  grid->SetHeaderText(userMode ? "POS    NO.                 NAME                                                                                                            CAPTAIN" : "PLAYERS");
 }
 
 Ref<DataObj> NameEditor::RowData(const RowControl* row) {

@@ -530,12 +530,12 @@ for i in range(5):
         obj("text", [rt((0, 8), (0, 20), (0, 0), (1, 0), (0.5, 0)), txt("NUMBER" if is_num else "COLOUR %d" % (i + 1), 11, "ExtraBold", WHITE, "MiddleCenter")])]))
 kit_row = row(150, [shirt("jersey", 14, 10, 130, anchor=rt((76, 0), (120, 120), (0, 0.5), (0, 0.5))),
                     obj("text", [rt((150, 26), (180, 30), (0, 0.5), (0, 0.5), (0, 0.5)), txt("", 16, "ExtraBold", WHITE)]),
-                    stepper("mask", 0, 0, [], w=180, anchor=rt((150, -26), (180, 46), (0, 0.5), (0, 0.5), (0, 0.5)))],
+                    stepper("mask", 0, 0, [], w=260, anchor=rt((146, -26), (260, 46), (0, 0.5), (0, 0.5), (0, 0.5)))],
                     name="row")
 kits_page = page("kits", "PageJerseys", "Kits", [
-    listview("kits", 24, 150, 340, 540, [kit_row], header=False),
-    dict(stepper("setPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
-    dict(stepper("setGkPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    listview("kits", 24, 150, 420, 540, [kit_row], header=False),
+    dict(stepper("setPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("MODEL PLAYER", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    dict(stepper("setGkPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("MODEL GOALKEEPER", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
     label("l_logos", 1100, 150, 90, 34, "Logos", 15, "Bold", "DCE4F2"), toggle("showLogos", 1180, 150),
     label("l_num", 1100, 196, 90, 34, "Number", 15, "Bold", "DCE4F2"), toggle("showFrontNum", 1180, 196),
     {"name": "picker", "template": "ColorPicker", "components": [{"type": "RectTransform", "override": True, **tl(780, 290, 460, 120)}]},
