@@ -111,6 +111,8 @@ void DatabaseEditor::LoadOrg(TeamType teamType) {
   _selRow = nullptr;
   if (!gridOrgs) return;
   gridOrgs->ClearRows();
+  gridOrgs->SetHeaderText("COMPETITIONS");
+  if (gridTeams) gridTeams->SetHeaderText("TEAMS");
   for (const Ref<OrgData>& org : list) {
     RowControl* row = gridOrgs->AddRow2(UIItem(org), {false, org->logo(), org->name()});
     if (!row) continue;

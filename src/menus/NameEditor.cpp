@@ -118,6 +118,7 @@ void NameEditor::Show(UIMenu* sender, const List<Ref<OrgData>>& orgs) {
   for (RowControl* row : grid->rows) UI::SetValue(row, "logo", RowData(row)->logo());
   UI::SetValue(this, "infoText", true);
   SetHeaderText("Edit Competitions (" + std::to_string(orgs.size()) + ")");
+  grid->SetHeaderText("COMPETITIONS");
 }
 
 void NameEditor::Show(UIMenu* sender, const List<Ref<TeamData>>& teams) {
@@ -129,6 +130,7 @@ void NameEditor::Show(UIMenu* sender, const List<Ref<TeamData>>& teams) {
   for (RowControl* row : grid->rows) UI::SetValue(row, "logo", RowData(row)->logo());
   UI::SetValue(this, "infoText", true);
   SetHeaderText("Edit Teams (" + std::to_string(teams.size()) + ")");
+  grid->SetHeaderText("TEAMS");
 }
 
 void NameEditor::Show(UIMenu* sender, const Ref<TeamData>& team, const List<Ref<PlayerData>>& players, bool userMode) {
@@ -141,7 +143,7 @@ void NameEditor::Show(UIMenu* sender, const Ref<TeamData>& team, const List<Ref<
     if (!p) continue;
     RowControl* row = grid->AddRow2(UIItem(Ref<DataObj>(p)), {});
     if (!row) continue;
-    UI::SetValue(row, "pos/text", p->mainPosName());
+    UI::SetValue(row, "pos/text", PlayerPos::ToShortName(p->mainPos));
     UI::SetValue(row, "pos", PlayerPos::GetColor(p->mainPos));
     if (!userMode) UI::SetValue(row, "pos/num", static_cast<int>(p->squadNum));
     Color body = p->isGoalkeeper() ? Color(0, 1, 0, 1) : (team ? team->color1() : Color::White());
@@ -151,6 +153,7 @@ void NameEditor::Show(UIMenu* sender, const Ref<TeamData>& team, const List<Ref<
   }
   UI::SetValue(this, "infoText", false);
   SetHeaderText("Edit Players (" + std::to_string(players.size()) + ")");
+  grid->SetHeaderText(userMode ? "POS    NO.                 NAME                                                                                                            CAPTAIN" : "PLAYERS");
 }
 
 Ref<DataObj> NameEditor::RowData(const RowControl* row) {

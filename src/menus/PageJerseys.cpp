@@ -156,6 +156,7 @@ void PageJerseys::LoadContent() {
   _selRow = nullptr;
   if (!grid) return;
   grid->ClearRows();
+  grid->SetHeaderText("KITS");
   AddJerseys(profile->GetJerseys());
   AddJerseys(profile->GetGkJerseys());
   if (!grid->rows.empty()) grid->SelectRow(std::clamp(_selRowIndex, 0, static_cast<int>(grid->rows.size()) - 1));
@@ -188,7 +189,9 @@ void PageJerseys::SelectModelPlayers() {
 }
 
 void PageJerseys::UpdateSetControl(SetControl* control) {
-  if (Ref<PlayerData> p = StepperPlayer(control)) UI::SetValue(control, "text", p->shortName());
+  if (Ref<PlayerData> p = StepperPlayer(control)) {
+    UI::SetValue(control, "value", p->shortName());  // the stepper cannot name a record itself
+  }
 }
 
 void PageJerseys::AddJerseys(const List<Ref<Jersey>>& jerseys) {

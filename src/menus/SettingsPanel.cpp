@@ -77,7 +77,11 @@ void SettingsPanel::Read(const ContentReader& r) {
   r.Ref("joyObj", joyObj);
   r.Ref("BtnsObj", BtnsObj);
   r.Refs("controlObjs", controlObjs);
-  if (!r.Has("hudColors") || !r.json()["hudColors"].is_array()) return;
+  if (!r.Has("hudColors")) return;
+  if (!r.json()["hudColors"].is_array()) {
+    r.Damaged("hudColors", "a list of colour sets");
+    return;
+  }
   hudColors.clear();
   for (const Json& entry : r.json()["hudColors"]) {
     HUDColorInfo info;

@@ -96,7 +96,7 @@ void WebLoader::Start(Component& host, const std::string& address, const HttpLim
 
 Routine WebLoader::DoDownload(std::string address, HttpLimits limits, Done done) {
   auto task = HttpRequest::Start(address, limits);
-  co_await WaitUntil{[task] { return task->isDone(); }};
+  while (!task->isDone()) co_await NextFrame();
   LoadingScreen::Stop();
   HttpResult result;
   try {

@@ -143,3 +143,17 @@ TEST_F(WebLoaderTest, AKitPictureIsStoredUnderTheKitsNameAndTheKitWearsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebLoaderTest, ResettingALogoDeletesItsFileAndWithoutOneChangesNothing) {
+  ASSERT_EQ(LoadLogo(server.Url("/logo.png")), "");
+  ASSERT_TRUE(platform::Files::Exists(LogoFile()));
+  NameEditor::RemoveLogo(team);
+  EXPECT_FALSE(platform::Files::Exists(LogoFile()));
+  NameEditor::RemoveLogo(team);
+  EXPECT_FALSE(platform::Files::Exists(LogoFile()));
+  EXPECT_TRUE(platform::Files::List(FilePath::Logos()).empty());
+}
+
+}  // namespace

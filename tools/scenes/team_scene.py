@@ -101,6 +101,11 @@ def listview(name, x, y, w, h, rows, extra=None, grid=None, header=True):
     kids = [dict(r, parent="Viewport/Content") for r in rows] + (extra or [])
     return {"name": name, "template": "ListView", "components": comps, "children": kids}
 
+def plainlist(name, x, y, w, h, rowobj):
+    # a list without header or scrolling, for a fixed handful of rows
+    return obj(name, [tl(x, y, w, h), {"type": "GridControl", "selRowColor": "00000000", "pressRowColor": "00000000"}],
+               [obj("Content", [rt((0, 0), (0, 0), (0, 1), (1, 1), (0, 1))], [rowobj])])
+
 def row(height, children, color="FFFFFF08", name="row"):
     return obj(name, [rt((0, 0), (0, height), (0, 1), (1, 1), (0, 1)), img(color, ray=True), {"type": "RowControl"}],
                children)
@@ -279,7 +284,7 @@ NE = "/UI_NameEditor"
 
 def name_cells(x):
     return [obj("name", [rt((x, 0), (380, 44), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF00", ray=True), {"type": "Button", "targetGraphic": "."}],
-                [obj("text", [stretch(), txt("", 18, "Bold", WHITE)])]),
+                [obj("text", [stretch(), txt("", 18, "Bold", "FFFFFF00")])]),
             field("nameField", 0, 0, 380, 44, "", 40, anchor=rt((x - 10, 0), (400, 46), (0, 0.5), (0, 0.5), (0, 0.5)), color="FFFFFF0A"),
             icon_btn("btn_editName", x + 420, "textures/ui/dash.png"),
             icon_btn("btn_resetName", x + 470, "textures/ui/cancel.png")]
@@ -333,18 +338,16 @@ org_row = row(66, [obj("hidden", [rt((0, 0), (1, 1), (0, 0.5))], active=False), 
                    icon_btn("btn_edit", -80, "textures/ui/dash.png", ax=1),
                    icon_btn("btn_editTeams", -30, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
 team_row = row(66, [cell_img("logo", 38, (44, 44)), cell("name", 72, 300, "", 17),
-                    icon_btn("btn_edit", -60, "textures/ui/dash.png", ax=1),
-                    icon_btn("btn_editPlayers", -10, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
+                    icon_btn("btn_edit", -80, "textures/ui/dash.png", ax=1),
+                    icon_btn("btn_editPlayers", -30, "textures/ui/next.png", ax=1, color="C6F43233", icolor=LIME)])
 db_editor = screen("UI_Database", [{"type": "DatabaseEditor", "dataUrlField": "window/dataUrl",
                                     "dataPathField": "window/dataPath", "gridOrgs": "window/orgs",
                                     "gridTeams": "window/teams"}], [
     backdrop(),
     obj("window", [rt((0, 0), (1180, 660)), img(NAVY, gradient="Vertical", gradientColor=NAVY2, cornerRadius=18)], [
         title("DATABASE"),
-        label("l_orgs", 40, 92, 400, 28, "COMPETITIONS", 14, "ExtraBold", MUTED),
-        label("l_teams", 600, 92, 400, 28, "TEAMS", 14, "ExtraBold", MUTED),
-        listview("orgs", 36, 124, 540, 380, [org_row], header=False),
-        listview("teams", 600, 124, 544, 380, [team_row], header=False),
+        listview("orgs", 36, 96, 540, 410, [org_row], header=False),
+        listview("teams", 600, 96, 544, 410, [team_row], header=False),
         label("l_file", 40, 518, 300, 24, "NAMES FILE", 14, "ExtraBold", MUTED),
         field("dataUrl", 36, 546, 560, 48, "", 300),
         pill("btn_load", 610, 546, 150, 48, "LOAD", (DB, "DatabaseEditor", "LoadData_Click"), "FFFFFF1F", WHITE,
@@ -375,7 +378,7 @@ def squad_row(extra):
                     cell("name", 112, 200, "", 16),
                     obj("squad", [rt((324, 0), (8, 8), (0, 0.5), (0, 0.5)), img(LIME, cornerRadius=4)])] + extra)
 
-def details(x, y):
+def details(x, y, status=True):
     return obj("details", [tl(x, y, 400, 150)], [
         obj("name", [tl(0, 0, 400, 50)], [
             obj("text", [tl(62, 0, 340, 50), txt("", 24, "ExtraBold", WHITE, italic=True)]),
@@ -390,14 +393,14 @@ def details(x, y):
             obj("foot", [tl(420, 4, 32, 32), img(WHITE, preserveAspect=True)]),
             obj("contract", [tl(0, 48, 400, 20), txt("", 13, "Medium", MUTED)]),
             obj("info", [tl(0, 70, 560, 20), txt("", 13, "Medium", MUTED)]),
-            obj("suspension", [tl(0, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("suspension", [tl(0, 96, 220, 40)], active=status, children= [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                        obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])]),
-            obj("injury", [tl(232, 96, 220, 40)], [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
+            obj("injury", [tl(232, 96, 220, 40)], active=status, children= [obj("icon", [tl(0, 4, 28, 28), img(WHITE, preserveAspect=True)]),
                                                     obj("text", [tl(36, 0, 230, 40), txt("", 13, "Bold", WHITE, wrap=True)])])])])
 
 def bar_row():
-    return row(40, [cell("field", 10, 150, "", 15, "Bold", "DCE4F2"), cell("value", 160, 40, "", 15, "ExtraBold", WHITE, "MiddleRight"),
-                    obj("bar", [rt((210, 0), (150, 10), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF1A", cornerRadius=5)],
+    return row(40, [cell("field", 10, 120, "", 14, "Bold", "DCE4F2"), cell("value", 128, 30, "", 15, "ExtraBold", WHITE, "MiddleRight"),
+                    obj("bar", [rt((166, 0), (56, 8), (0, 0.5), (0, 0.5), (0, 0.5)), img("FFFFFF1A", cornerRadius=4)],
                         [obj("fill", [stretch(), img("58C020", cornerRadius=5, imageType="Filled", fillMethod="Horizontal",
                                                      fillOrigin=0, fillAmount=0.5)])])], color="FFFFFF00")
 
@@ -441,12 +444,15 @@ attr_page = page("attributes", "PagePlayerAttributes", "Attributes", [
         obj("condition", [rt((-1000, 0), (1, 1), (1, 0.5))]), obj("morale", [rt((-1000, 0), (1, 1), (1, 0.5))]),
         obj("ovr", [rt((-24, 0), (40, 28), (1, 0.5), (1, 0.5)), img("58C020", cornerRadius=6)],
             [obj("value", [stretch(), txt("", 15, "Black", NAVY, "MiddleCenter")])])])], header=False),
-    details(780, 150),
-    listview("attrs1", 780, 320, 232, 250, [bar_row()], header=False, grid={"selRowColor": "00000000", "pressRowColor": "00000000"}),
-    listview("attrs2", 1014, 320, 232, 250, [bar_row()], header=False, grid={"selRowColor": "00000000", "pressRowColor": "00000000"}),
-    {"name": "chart", "template": "AbilityChart", "components": [{"type": "RectTransform", "override": True, **tl(560, 400, 200, 200)}]},
-    {"name": "positions", "template": "PositionViewer", "components": [{"type": "RectTransform", "override": True, **tl(1000, 580, 120, 80)}]},
-    pill("btn_names", 780, 590, 220, 48, "EDIT NAMES", (TM + "/players/pages/attributes", "PagePlayerAttributes", "NameEditor_Click"),
+    details(780, 150, status=False),
+    obj("attrsBg", [tl(780, 270, 470, 250), img("FFFFFF08", cornerRadius=14)]),
+    plainlist("attrs1", 784, 275, 230, 240, bar_row()),
+    plainlist("attrs2", 1018, 275, 230, 240, bar_row()),
+    {"name": "chart", "template": "AbilityChart", "scale": [0.42, 0.42, 1],
+     "components": [{"type": "RectTransform", "override": True, **tl(790, 528, 380, 360)}]},
+    {"name": "positions", "template": "PositionViewer", "scale": [0.46, 0.46, 1],
+     "components": [{"type": "RectTransform", "override": True, **tl(966, 528, 240, 320)}]},
+    pill("btn_names", 1090, 540, 160, 46, "EDIT NAMES", (TM + "/players/pages/attributes", "PagePlayerAttributes", "NameEditor_Click"),
          "FFFFFF1F", WHITE, size=15)],
     modelViewer=VIEWER, abilityChart="chart", positionViewer="positions", gridPlayers="players", grid1="attrs1",
     grid2="attrs2")
@@ -524,12 +530,12 @@ for i in range(5):
         obj("text", [rt((0, 8), (0, 20), (0, 0), (1, 0), (0.5, 0)), txt("NUMBER" if is_num else "COLOUR %d" % (i + 1), 11, "ExtraBold", WHITE, "MiddleCenter")])]))
 kit_row = row(150, [shirt("jersey", 14, 10, 130, anchor=rt((76, 0), (120, 120), (0, 0.5), (0, 0.5))),
                     obj("text", [rt((150, 26), (180, 30), (0, 0.5), (0, 0.5), (0, 0.5)), txt("", 16, "ExtraBold", WHITE)]),
-                    stepper("mask", 0, 0, [], w=180, anchor=rt((150, -26), (180, 46), (0, 0.5), (0, 0.5), (0, 0.5)))],
+                    stepper("mask", 0, 0, [], w=260, anchor=rt((146, -26), (260, 46), (0, 0.5), (0, 0.5), (0, 0.5)))],
                     name="row")
 kits_page = page("kits", "PageJerseys", "Kits", [
-    listview("kits", 24, 150, 340, 540, [kit_row], header=False),
-    dict(stepper("setPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
-    dict(stepper("setGkPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    listview("kits", 24, 150, 420, 540, [kit_row], header=False),
+    dict(stepper("setPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("MODEL PLAYER", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
+    dict(stepper("setGkPlayer", 780, 160, [], w=300), children=[obj("text", [tl(0, -22, 300, 20), txt("MODEL GOALKEEPER", 13, "ExtraBold", MUTED, "MiddleCenter")])]),
     label("l_logos", 1100, 150, 90, 34, "Logos", 15, "Bold", "DCE4F2"), toggle("showLogos", 1180, 150),
     label("l_num", 1100, 196, 90, 34, "Number", 15, "Bold", "DCE4F2"), toggle("showFrontNum", 1180, 196),
     {"name": "picker", "template": "ColorPicker", "components": [{"type": "RectTransform", "override": True, **tl(780, 290, 460, 120)}]},
