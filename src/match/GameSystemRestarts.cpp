@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/UITimer.h"
 
 using platform::Vector3;
 
@@ -201,6 +202,7 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
   isTimeStarted = false;
   isPositioning = true;
   if (TouchControl* touch = TouchControl::current) touch->Hide();
+  if (UITimer* timer = timer1.get()) timer->ResetTime();
   InputManager::ShowButtons(useTeam && useTeam->isUserTeam());
   auto e = std::make_shared<GameEvent>();
   e->state = state;
