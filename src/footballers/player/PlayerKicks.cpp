@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/Device.h"
+#include "app/App.h"
 #include "data/GameSettings.h"
 #include "data/players/PlayerAttributes.h"
 #include "footballers/BallController.h"
@@ -392,7 +392,7 @@ void Player::AfterShot() {
     }
   } else if (_shotLimb == Limb::Foot && !_isGkKick && k.shotDistance() > kCurveDistance) {
     float speed = b->shot->shotSpeed;
-    bool swipeOnly = _isUserShot && Device::isMobilePlatform() && GameSettings::data &&
+    bool swipeOnly = _isUserShot && App::isMobile() && GameSettings::data &&
                      GameSettings::data->curveShotMode != 0 && !_isCurveShot;
     if (k.isPass() && !k.passPlayer->isGoalkeeper() && speed > kCurveSpeed) b->StartCurve(false);
     else if (k.isGoalShot() && !k.isTrickShot && speed > kCurveSpeed && !swipeOnly) b->StartCurve(true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "footballers/BallController.h"
 #include "footballers/CharacterMotor.h"
 #include "footballers/TouchControl.h"
@@ -21,7 +22,6 @@
 #include "match/field/Pitch.h"
 #include "match/team/Team.h"
 #include "platform/Camera.h"
-#include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Time.h"
@@ -161,7 +161,7 @@ void Player::OnShotKeys() {
     if (InputManager::GetKeyHeld(k)) {
       if (_shotKeyAction.empty()) {
         _isLobShot = _isCurveShot = false;
-        if (Device::isMobilePlatform()) {
+        if (App::isMobile()) {
           VirtualButton* button = InputManager::GetKeyButton(k);
           Touch touch{};
           if (button && button->downTouch.fingerId >= 0 && InputManager::GetTouch(button->downTouch.fingerId, touch) &&

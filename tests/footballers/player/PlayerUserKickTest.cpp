@@ -4,20 +4,27 @@
 #include <cmath>
 #include <memory>
 
+#include "app/App.h"
+#include "app/AppType.h"
+#include "data/GameSettings.h"
 #include "data/players/PlayerAttributes.h"
 #include "data/players/PlayerData.h"
 #include "data/players/PlayerPos.h"
 #include "footballers/input/InputManager.h"
+#include "footballers/input/VirtualButton.h"
 #include "footballers/player/PlayerAI.h"
 #include "footballers/player/PlayerFixture.h"
 #include "foundation/geometry/Geom.h"
 #include "foundation/geometry/VectorXZ.h"
+#include "match/Game.h"
 #include "match/ball/Ball.h"
 #include "match/ball/ShotInfo.h"
 #include "match/field/Pitch.h"
 #include "match/field/SideManager.h"
-#include "match/Game.h"
 #include "platform/Input.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 using platform::Input;
@@ -254,6 +261,55 @@ TEST_F(PlayerUserKickTest, TheSetPieceMarkerFollowsTheStickWithinItsBounds) {
 }  // namespace
 
 namespace {
+
+// On a phone the shoot button is swiped while held: toward its "up" point the shot is lofted,
+// toward its "right" point it curls; with curling left to the swipe an unswiped shot flies straight.
+TEST_F(PlayerUserKickTest, ASwipeOnTheHeldShootButtonLoftsOrCurlsTheShot) {
+  App::Initialize(AppType::KVZ, false, true);
+  (*engine)->AddService(std::make_unique<platform::PointerDispatcher>());
+  platform::Screen::Set(1280, 720, 96);
+  GameSettings::data->controlMode = ControlMode::ManualTouch;
+  GameSettings::data->curveShotMode = 1;
+  InputManager::ApplyGameSettings(*GameSettings::data);
+  InputManager::ShowButtons(true);
+  Frames(1);
+  VirtualButton* shoot = InputManager::GetKeyButton(Key::Shoot);
+  ASSERT_NE(shoot, nullptr);
+  platform::Vector2 centre(shoot->transform().position());
+  struct Case {
+    const char* name;
+    const char* point;  // the action point the finger moves to, none for a plain hold
+    bool lob, curve;
+  } cases[] = {{"plain hold", nullptr, false, false}, {"swipe up", "up", true, false}, {"swipe right", "right", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    Player& p = Dribbler({33, 0, 0});
+    platform::Vector2 end = centre;
+    if (c.point) {
+      platform::RectTransform* point = shoot->FindActionPoint(c.point);
+      ASSERT_NE(point, nullptr);
+      end = platform::Vector2(point->transform().TransformPoint(platform::Vector3(point->rect().center(), 0)));
+      ASSERT_EQ(shoot->GetAction(end), c.point);
+    }
+    Input::TouchEvent(9, centre, true, false);
+    Frames(1);
+    for (int i = 0; i < 25; ++i) {
+      Input::TouchEvent(9, i < 3 ? centre + (end - centre) * ((i + 1) / 3.0f) : end, false, false);
+      Frames(1);
+    }
+    Input::TouchEvent(9, end, false, true);
+    Frames(1);
+    ASSERT_TRUE(RunUntil([&] { return p.shotActive(); }, 0.5f));
+    EXPECT_EQ(p.isLobShot(), c.lob);
+    EXPECT_EQ(p.isCurveShot(), c.curve);
+    ASSERT_TRUE(p.shot()->isGoalShot());
+    EXPECT_EQ(p.shot()->isLob, c.lob);
+    ASSERT_TRUE(RunUntil([&] { return !p.shotActive() && ball().isFree() && ball().shot && ball().shot->owner == &p; }, 1));
+    EXPECT_EQ(ball().isCurveMoving, c.curve) << "at " << ball().shot->shotSpeed << " m/s";
+    Frames(30);
+  }
+}
 
 // A tap on the pitch in play: near the goal from the shooting area a shot, elsewhere a pass to
 // the team-mate nearest the tap, lofted over a rival in the way.
