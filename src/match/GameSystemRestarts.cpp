@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "ui/BlackScreen.h"
+#include "ui/UITimer.h"
 
 using platform::Vector3;
 
@@ -44,9 +45,6 @@ constexpr float kThrowInSpotRadius = 7, kSpotRadius = 8;
 constexpr float kNearFreekickDistance = 35;
 // Seconds from the stoppage to the set-up, and to the end of the wait of a plain restart.
 constexpr float kSetupDelay = 3.5f, kRestartDelay = 1.5f;
-// A computer side's press player is chosen again at a plain restart when he is farther than
-// this from the ball.
-constexpr float kPressReselectDistance = 8;
 // The assistant of a goal flags a free kick after a foul this near his goal line, where he
 // stands level with the play.
 constexpr float kFreekickFlagDistance = 20;
@@ -201,6 +199,7 @@ void GameSystem::CreateEvent(GameState state, GameAction action, Side wing, Team
   isTimeStarted = false;
   isPositioning = true;
   if (TouchControl* touch = TouchControl::current) touch->Hide();
+  if (UITimer* timer = timer1.get()) timer->ResetTime();
   InputManager::ShowButtons(useTeam && useTeam->isUserTeam());
   auto e = std::make_shared<GameEvent>();
   e->state = state;

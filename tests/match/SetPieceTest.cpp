@@ -253,7 +253,8 @@ TEST_F(SetPieceTest, ASideShortOfPlayersStillHasATaker) {
   for (Player* p : side1->players)
     if (!p->isGoalkeeper() && !p->isForward()) leaving.push_back(p);
   for (Player* p : leaving) side1->ExitPlayer(*p);
-  ball().ResetPosition({10, 0.11f, 35});
+  // By his own corner flag, where his keeper stands nearer than any forward.
+  ball().ResetPosition({-50, 0.11f, 35});
   s().CreateEvent(GameState::None, GameAction::ThrowIn, Side::Center, side1, side2, Outfield(*side2, 0), nullptr);
   ASSERT_NE(s().lastEvent->usePlayer, nullptr);
   EXPECT_TRUE(s().lastEvent->usePlayer->isForward()) << "a forward when no other outfield player is left";

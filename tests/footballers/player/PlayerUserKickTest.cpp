@@ -415,4 +415,39 @@ TEST_F(PlayerUserKickTest, TheBuiltInTakerKicksForAUserWhoWaitsTwelveSeconds) {
   EXPECT_EQ(ball().shot->owner, &p) << "and the kick is still his";
 }
 
+// The user's presser at a rival's free kick walks where his stick points, but once the taker is
+// ready never into the circle about the ball.
+TEST_F(PlayerUserKickTest, TheUsersPresserKeepsOutOfTheSpotCircleOnceTheTakerIsReady) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "taker ready" : "taker walking up");
+    Clear();
+    const Vector3 spot{10, 0, 0};
+    Player& presser = Place(home(), spot - Vector3(14, 0, 0));
+    Player& taker = Place(away(), spot + Vector3(1, 0, 0));
+    home().press1Player = &presser;
+    StopPlay();
+    GameEvent& e = *system().lastEvent;
+    e.action = GameAction::Freekick;
+    e.useTeam = &away();
+    e.otherTeam = &home();
+    e.usePlayer = &taker;
+    e.ballPoint = e.runPoint = e.reverseRunPoint = spot;
+    e.usePoint = spot + Vector3(1, 0, 0);
+    e.isPlayerReady = ready;
+    system().SetSpotRadius(8);
+    instead = [&] { presser.DoUpdate(); };
+    Input::PressKey(KeyCode::D, true);
+    Seconds(4);
+    Input::PressKey(KeyCode::D, false);
+    instead = nullptr;
+    float d = VectorXZ::Distance(presser.position(), spot);
+    if (ready) {
+      EXPECT_GT(d, 7.5f) << "held at the circle";
+      EXPECT_LT(d, 9.5f) << "but up to it";
+    } else {
+      EXPECT_LT(d, 6) << "free to walk in while the taker is not ready";
+    }
+  }
+}
+
 }  // namespace
