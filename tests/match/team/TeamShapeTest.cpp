@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "data/TeamInfo.h"
 #include "footballers/player/AIFixture.h"
+#include "footballers/CharacterMotor.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/GameSystem.h"
 #include "match/team/PD.h"
@@ -314,6 +316,81 @@ TEST_F(TeamShapeTest, TheRepositioningPauseFollowsRatingsAndNeverDividesByZero) 
     EXPECT_LE(high, c.t + 1e-4f);
     EXPECT_GT(high, c.t * 0.8f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A slow ball keeps a role's attack point while it stays near it; a fast one is followed.
+TEST_F(TeamShapeTest, ASlowBallKeepsTheHeldAttackPointOfARole) {
+  struct Case {
+    PlayerAction role;
+    float speed, moved;
+    bool held;
+  } cases[] = {
+      {PlayerAction::Positioning, 3, 2.5f, true},  {PlayerAction::Positioning, 3, 3.5f, false},
+      {PlayerAction::Positioning, 4.5f, 1, false}, {PlayerAction::Press1, 2, 0.8f, true},
+      {PlayerAction::Press1, 2, 1.5f, false},      {PlayerAction::Helper, 3.5f, 0.5f, false},
+      {PlayerAction::GoalKeeping, 0.5f, 0.4f, true}, {PlayerAction::GoalKeeping, 1.5f, 0.4f, false},
+  };
+  system().ContinueGame();
+  PositionManager& pm = *home().pm;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << ToString(c.role) << " at " << c.speed << " m/s, " << c.moved << " m");
+    ball().ResetPosition({0, ball().radius, 0});
+    ball().SetState(BallState::Free);
+    pm.attackPoints.fill(Vector3(1000, 0, 0));
+    Vector3 first = pm.GetAttackPoint(c.role);
+    ball().ResetPosition({c.moved, ball().radius, 0});
+    ball().SetState(BallState::Free);
+    ball().SetBodyVelocity({c.speed, 0, 0});
+    ball().shot->moveDirectionXZ = {1, 0, 0};
+    ASSERT_NEAR(pm.GetAttackSpeed(), c.speed, 0.01f);
+    Vector3 now = pm.GetAttackPoint(c.role);
+    EXPECT_NEAR(now.x, c.held ? first.x : c.moved, 1e-3f);
+  }
+}
+
+// The attack as a team sees it: the dribbler and his ball, its wing, zone and distance from the
+// goal he attacks, and the way there.
+TEST_F(TeamShapeTest, TheAttackTellsWhoWhereHowFarAndWhichWay) {
+  Player& dribbler = Place(away(), {-30, 0, home().directions().left.z * 20}, {-1, 0, 0});
+  GiveBall(dribbler);
+  system().ContinueGame();
+  AttackInfo a = home().pm->GetAttack();
+  EXPECT_EQ(a.player, &dribbler);
+  EXPECT_NEAR(a.point.x, ball().position().x, 1e-3f);
+  EXPECT_EQ(a.side, Side::Left) << "on the home side's left";
+  EXPECT_EQ(a.level, 2) << "the second zone from the home goal";
+  EXPECT_NEAR(a.distance, home().goal->DistanceX(ball().position()), 1e-3f);
+  EXPECT_LT(a.direction.x, -0.5f) << "towards the home goal";
+  EXPECT_NEAR(glm::length(a.direction), 1, 1e-4f);
+  EXPECT_NEAR(home().pm->DistanceToAttack(ball().positionXZ() + Vector3(3, 0, 4)), 5, 1e-3f);
+  Player& mate = Place(home(), {-40, 0, 0}, {1, 0, 0});
+  EXPECT_FLOAT_EQ(mate.GetPressDistance(1.5f, 7), 1.5f) << "pressed tight near his own goal";
+  dribbler.SetPosition({40, 0, 0});
+  GiveBall(dribbler);
+  EXPECT_NEAR(mate.GetPressDistance(1.5f, 7), home().pm->GetAttackDistance() * 7 / 105, 1e-3f) << "looser far out";
+  EXPECT_GT(mate.GetPressDistance(1.5f, 7), 5.5f);
+}
+
+// A standing attacker: the press point stays finite (no division by his speed of 0) and lies just
+// goal-side of him, on his way to the goal he attacks.
+TEST_F(TeamShapeTest, APresserOfAStandingAttackerAimsJustGoalSideOfHim) {
+  Player& attacker = Place(home(), {20, 0, 0}, {1, 0, 0});
+  Player& presser = Place(away(), {32, 0, 4}, {-1, 0, 0});
+  GiveBall(attacker);
+  system().ContinueGame();
+  instead = [&] { presser.DoUpdate(); };
+  Frames(30);
+  ASSERT_EQ(presser.action.action, PlayerAction::Press1);
+  ASSERT_TRUE(std::isfinite(presser.pressTarget.x) && std::isfinite(presser.pressTarget.z));
+  Vector3 ballPoint = ball().positionXZ();
+  float ahead = presser.pressTarget.x - ballPoint.x;
+  EXPECT_GT(ahead, 0.5f) << "goal-side";
+  EXPECT_LT(ahead, 4) << "close to him";
+  EXPECT_LT(std::fabs(presser.pressTarget.z - ballPoint.z), 1) << "on his way to goal";
 }
 
 }  // namespace
