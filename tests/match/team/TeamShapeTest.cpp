@@ -8,7 +8,6 @@
 
 #include "data/TeamInfo.h"
 #include "footballers/player/AIFixture.h"
-#include "footballers/CharacterMotor.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/GameSystem.h"
 #include "match/team/PD.h"
@@ -103,7 +102,9 @@ TEST_F(TeamShapeTest, TheBackLineMovesUpInAttackAndDropsInDefenceBySliders) {
     float expected = c.homeHasIt ? std::clamp(d * 0.6f, 20.0f, 50.0f) + 2 * c.slider
                                  : std::max(std::min(std::clamp((d + 10) * 0.5f, 11.0f, 40.0f) + 2 * c.slider, d - 2), 11.0f);
     EXPECT_NEAR(line, expected, 0.01f) << d << " m from goal";
-    if (!c.homeHasIt) EXPECT_LE(line, std::max(d - 2, 11.0f) + 0.01f);
+    if (!c.homeHasIt) {
+      EXPECT_LE(line, std::max(d - 2, 11.0f) + 0.01f);
+    }
     sliders = Sliders(0);
     if (c.homeHasIt && c.slider == 0) {
       EXPECT_GT(line, lastAttacking);
@@ -273,9 +274,10 @@ TEST_F(TeamShapeTest, EscapeTargetsLieInTheGapsOfTheBackLine) {
     EXPECT_EQ(e.side, e.id == 1 ? Side::Left : e.id == 5 ? Side::Right : Side::Center) << e.id;
     EXPECT_EQ(e.radius, e.isWing() ? 25 : 10);
     EXPECT_LE(e.passPoint.x, 40 - 0.3f + 1e-3f) << "onside";
-    if (i > 0)
+    if (i > 0) {
       EXPECT_GE(VectorXZ::Distance(ball().position(), e.passPoint),
                 VectorXZ::Distance(ball().position(), targets[i - 1].passPoint));
+    }
   }
   EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5}));
   auto byId = [&](int id) { return *std::find_if(targets.begin(), targets.end(), [&](auto& e) { return e.id == id; }); };
