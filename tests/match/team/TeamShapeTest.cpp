@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "data/GoalInfo.h"
 #include "data/TeamInfo.h"
+#include "data/TeamMatchStats.h"
 #include "footballers/player/AIFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/GameSystem.h"
@@ -393,6 +395,55 @@ TEST_F(TeamShapeTest, APresserOfAStandingAttackerAimsJustGoalSideOfHim) {
   EXPECT_GT(ahead, 0.5f) << "goal-side";
   EXPECT_LT(ahead, 4) << "close to him";
   EXPECT_LT(std::fabs(presser.pressTarget.z - ballPoint.z), 1) << "on his way to goal";
+}
+
+}  // namespace
+
+namespace {
+
+// From the second half a pro computer side that is not ahead plays its midfield and forward
+// lines 3 m further up; a side ahead, a semi-pro one or the first half keeps them.
+TEST_F(TeamShapeTest, AProSideNotAheadLateInTheMatchPushesItsMidfieldAndForwardsUp) {
+  struct Case {
+    const char* name;
+    Difficulty difficulty;
+    int minute, ownGoals, rivalGoals;
+    float verValue;
+  } cases[] = {
+      {"pro, level in the second half", Difficulty::Professional, 50, 0, 0, 1.5f},
+      {"pro, behind", Difficulty::Professional, 70, 0, 1, 1.5f},
+      {"pro, ahead", Difficulty::Professional, 70, 1, 0, 0},
+      {"pro, first half", Difficulty::Professional, 30, 0, 0, 0},
+      {"semi-pro, behind", Difficulty::SemiPro, 70, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSettings::data->difficulty = c.difficulty;
+    system().SetMinutes(c.minute);
+    for (Team* t : Team::teams) t->stats = std::make_shared<TeamMatchStats>();
+    for (int i = 0; i < c.ownGoals; ++i) away().stats->goals.push_back(std::make_shared<GoalInfo>());
+    for (int i = 0; i < c.rivalGoals; ++i) home().stats->goals.push_back(std::make_shared<GoalInfo>());
+    away().info->offensivePos = Sliders(0.5f);
+    away().pm->UpdateAITactics();
+    const List<PositioningData>& sliders = away().info->offensivePos;
+    EXPECT_EQ(sliders[0].verValue, 0.5f) << "the back line keeps its slider";
+    EXPECT_EQ(sliders[1].verValue, c.verValue);
+    EXPECT_EQ(sliders[2].verValue, c.verValue);
+  }
+}
+
+// With positioning off everybody's target is where he stands, but the roles are still given.
+TEST_F(TeamShapeTest, WithPositioningOffTargetsAreWhereTheyStandButRolesStay) {
+  Player& attacker = Place(home(), {10, 0, 0}, {1, 0, 0});
+  Player& presser = Place(away(), {16, 0, 2}, {-1, 0, 0});
+  Player& other = Place(away(), {30, 0, -12}, {-1, 0, 0}, FieldPos::CB);
+  GiveBall(attacker);
+  system().ContinueGame();
+  away().positioningActive = false;
+  away().pressPlayerSelectTime = -100;
+  away().pm->DoUpdate();
+  EXPECT_EQ(other.action.positioningPoint, other.position());
+  EXPECT_EQ(presser.action.action, PlayerAction::Press1);
 }
 
 }  // namespace
