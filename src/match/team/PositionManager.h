@@ -122,7 +122,7 @@ class PositionManager : public platform::Component {
   };
 
   platform::Transform* FindLine(const char* name);
-  Frame ReadFrame() const;
+  Frame ReadFrame();
   void PlaceLines(const Frame& f);
   void PlaceLine(MainPos pos, float distance);
   platform::Vector3 TargetPoint(const Player& p, const Frame& f) const;

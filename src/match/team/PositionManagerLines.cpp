@@ -88,7 +88,7 @@ void PositionManager::DoUpdate() {
   AssignRoles(f);
 }
 
-PositionManager::Frame PositionManager::ReadFrame() const {
+PositionManager::Frame PositionManager::ReadFrame() {
   Frame f;
   GameSystem* s = team->system();
   Ball* b = team->ball();
@@ -102,7 +102,7 @@ PositionManager::Frame PositionManager::ReadFrame() const {
   }
   Player* attacker = attackPlayer();
   f.keeperHolds = attacker && attacker->isGoalkeeper() && (attacker->isHolding() || attacker->isHandShoting());
-  f.point = const_cast<PositionManager*>(this)->GetAttackPoint(PlayerAction::Positioning);
+  f.point = GetAttackPoint(PlayerAction::Positioning);
   f.wing = GetWingSide(f.point, wingSize);
   Goal* attacked = attacker && attacker->team ? attacker->team->rivalGoal() : nullptr;
   if (f.corner && attacked) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "data/GoalInfo.h"
 #include "data/TeamInfo.h"
+#include "data/TeamMatchStats.h"
 #include "footballers/player/AIFixture.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "match/GameSystem.h"
@@ -101,7 +104,9 @@ TEST_F(TeamShapeTest, TheBackLineMovesUpInAttackAndDropsInDefenceBySliders) {
     float expected = c.homeHasIt ? std::clamp(d * 0.6f, 20.0f, 50.0f) + 2 * c.slider
                                  : std::max(std::min(std::clamp((d + 10) * 0.5f, 11.0f, 40.0f) + 2 * c.slider, d - 2), 11.0f);
     EXPECT_NEAR(line, expected, 0.01f) << d << " m from goal";
-    if (!c.homeHasIt) EXPECT_LE(line, std::max(d - 2, 11.0f) + 0.01f);
+    if (!c.homeHasIt) {
+      EXPECT_LE(line, std::max(d - 2, 11.0f) + 0.01f);
+    }
     sliders = Sliders(0);
     if (c.homeHasIt && c.slider == 0) {
       EXPECT_GT(line, lastAttacking);
@@ -271,9 +276,10 @@ TEST_F(TeamShapeTest, EscapeTargetsLieInTheGapsOfTheBackLine) {
     EXPECT_EQ(e.side, e.id == 1 ? Side::Left : e.id == 5 ? Side::Right : Side::Center) << e.id;
     EXPECT_EQ(e.radius, e.isWing() ? 25 : 10);
     EXPECT_LE(e.passPoint.x, 40 - 0.3f + 1e-3f) << "onside";
-    if (i > 0)
+    if (i > 0) {
       EXPECT_GE(VectorXZ::Distance(ball().position(), e.passPoint),
                 VectorXZ::Distance(ball().position(), targets[i - 1].passPoint));
+    }
   }
   EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5}));
   auto byId = [&](int id) { return *std::find_if(targets.begin(), targets.end(), [&](auto& e) { return e.id == id; }); };
@@ -314,6 +320,130 @@ TEST_F(TeamShapeTest, TheRepositioningPauseFollowsRatingsAndNeverDividesByZero) 
     EXPECT_LE(high, c.t + 1e-4f);
     EXPECT_GT(high, c.t * 0.8f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A slow ball keeps a role's attack point while it stays near it; a fast one is followed.
+TEST_F(TeamShapeTest, ASlowBallKeepsTheHeldAttackPointOfARole) {
+  struct Case {
+    PlayerAction role;
+    float speed, moved;
+    bool held;
+  } cases[] = {
+      {PlayerAction::Positioning, 3, 2.5f, true},  {PlayerAction::Positioning, 3, 3.5f, false},
+      {PlayerAction::Positioning, 4.5f, 1, false}, {PlayerAction::Press1, 2, 0.8f, true},
+      {PlayerAction::Press1, 2, 1.5f, false},      {PlayerAction::Helper, 3.5f, 0.5f, false},
+      {PlayerAction::GoalKeeping, 0.5f, 0.4f, true}, {PlayerAction::GoalKeeping, 1.5f, 0.4f, false},
+  };
+  system().ContinueGame();
+  PositionManager& pm = *home().pm;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << ToString(c.role) << " at " << c.speed << " m/s, " << c.moved << " m");
+    ball().ResetPosition({0, ball().radius, 0});
+    ball().SetState(BallState::Free);
+    pm.attackPoints.fill(Vector3(1000, 0, 0));
+    Vector3 first = pm.GetAttackPoint(c.role);
+    ball().ResetPosition({c.moved, ball().radius, 0});
+    ball().SetState(BallState::Free);
+    ball().SetBodyVelocity({c.speed, 0, 0});
+    ball().shot->moveDirectionXZ = {1, 0, 0};
+    ASSERT_NEAR(pm.GetAttackSpeed(), c.speed, 0.01f);
+    Vector3 now = pm.GetAttackPoint(c.role);
+    EXPECT_NEAR(now.x, c.held ? first.x : c.moved, 1e-3f);
+  }
+}
+
+// The attack as a team sees it: the dribbler and his ball, its wing, zone and distance from the
+// goal he attacks, and the way there.
+TEST_F(TeamShapeTest, TheAttackTellsWhoWhereHowFarAndWhichWay) {
+  Player& dribbler = Place(away(), {-30, 0, home().directions().left.z * 20}, {-1, 0, 0});
+  GiveBall(dribbler);
+  system().ContinueGame();
+  AttackInfo a = home().pm->GetAttack();
+  EXPECT_EQ(a.player, &dribbler);
+  EXPECT_NEAR(a.point.x, ball().position().x, 1e-3f);
+  EXPECT_EQ(a.side, Side::Left) << "on the home side's left";
+  EXPECT_EQ(a.level, 2) << "the second zone from the home goal";
+  EXPECT_NEAR(a.distance, home().goal->DistanceX(ball().position()), 1e-3f);
+  EXPECT_LT(a.direction.x, -0.5f) << "towards the home goal";
+  EXPECT_NEAR(glm::length(a.direction), 1, 1e-4f);
+  EXPECT_NEAR(home().pm->DistanceToAttack(ball().positionXZ() + Vector3(3, 0, 4)), 5, 1e-3f);
+  Player& mate = Place(home(), {-40, 0, 0}, {1, 0, 0});
+  EXPECT_FLOAT_EQ(mate.GetPressDistance(1.5f, 7), 1.5f) << "pressed tight near his own goal";
+  dribbler.SetPosition({40, 0, 0});
+  GiveBall(dribbler);
+  EXPECT_NEAR(mate.GetPressDistance(1.5f, 7), home().pm->GetAttackDistance() * 7 / 105, 1e-3f) << "looser far out";
+  EXPECT_GT(mate.GetPressDistance(1.5f, 7), 5.5f);
+}
+
+// A standing attacker: the press point stays finite (no division by his speed of 0) and lies just
+// goal-side of him, on his way to the goal he attacks.
+TEST_F(TeamShapeTest, APresserOfAStandingAttackerAimsJustGoalSideOfHim) {
+  Player& attacker = Place(home(), {20, 0, 0}, {1, 0, 0});
+  Player& presser = Place(away(), {32, 0, 4}, {-1, 0, 0});
+  GiveBall(attacker);
+  system().ContinueGame();
+  instead = [&] { presser.DoUpdate(); };
+  Frames(30);
+  ASSERT_EQ(presser.action.action, PlayerAction::Press1);
+  ASSERT_TRUE(std::isfinite(presser.pressTarget.x) && std::isfinite(presser.pressTarget.z));
+  Vector3 ballPoint = ball().positionXZ();
+  float ahead = presser.pressTarget.x - ballPoint.x;
+  EXPECT_GT(ahead, 0.5f) << "goal-side";
+  EXPECT_LT(ahead, 4) << "close to him";
+  EXPECT_LT(std::fabs(presser.pressTarget.z - ballPoint.z), 1) << "on his way to goal";
+}
+
+}  // namespace
+
+namespace {
+
+// From the second half a pro computer side that is not ahead plays its midfield and forward
+// lines 3 m further up; a side ahead, a semi-pro one or the first half keeps them.
+TEST_F(TeamShapeTest, AProSideNotAheadLateInTheMatchPushesItsMidfieldAndForwardsUp) {
+  struct Case {
+    const char* name;
+    Difficulty difficulty;
+    int minute, ownGoals, rivalGoals;
+    float verValue;
+  } cases[] = {
+      {"pro, level in the second half", Difficulty::Professional, 50, 0, 0, 1.5f},
+      {"pro, behind", Difficulty::Professional, 70, 0, 1, 1.5f},
+      {"pro, ahead", Difficulty::Professional, 70, 1, 0, 0},
+      {"pro, first half", Difficulty::Professional, 30, 0, 0, 0},
+      {"semi-pro, behind", Difficulty::SemiPro, 70, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSettings::data->difficulty = c.difficulty;
+    system().SetMinutes(c.minute);
+    for (Team* t : Team::teams) t->stats = std::make_shared<TeamMatchStats>();
+    for (int i = 0; i < c.ownGoals; ++i) away().stats->goals.push_back(std::make_shared<GoalInfo>());
+    for (int i = 0; i < c.rivalGoals; ++i) home().stats->goals.push_back(std::make_shared<GoalInfo>());
+    away().info->offensivePos = Sliders(0.5f);
+    away().pm->UpdateAITactics();
+    const List<PositioningData>& sliders = away().info->offensivePos;
+    EXPECT_EQ(sliders[0].verValue, 0.5f) << "the back line keeps its slider";
+    EXPECT_EQ(sliders[1].verValue, c.verValue);
+    EXPECT_EQ(sliders[2].verValue, c.verValue);
+  }
+}
+
+// With positioning off everybody's target is where he stands, but the roles are still given.
+TEST_F(TeamShapeTest, WithPositioningOffTargetsAreWhereTheyStandButRolesStay) {
+  Player& attacker = Place(home(), {10, 0, 0}, {1, 0, 0});
+  Player& presser = Place(away(), {16, 0, 2}, {-1, 0, 0});
+  Player& other = Place(away(), {30, 0, -12}, {-1, 0, 0}, FieldPos::CB);
+  GiveBall(attacker);
+  system().ContinueGame();
+  away().positioningActive = false;
+  away().pressPlayerSelectTime = -100;
+  away().pm->DoUpdate();
+  EXPECT_EQ(other.action.positioningPoint, other.position());
+  EXPECT_EQ(presser.action.action, PlayerAction::Press1);
 }
 
 }  // namespace
