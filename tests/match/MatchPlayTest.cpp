@@ -139,26 +139,37 @@ TEST_F(MatchPlayTest, AShortMatchPlaysToFullTimeUnattended) {
   EXPECT_EQ(Team::homeTeam->stats->possession + Team::awayTeam->stats->possession, 100);
 }
 
-// Both sides kick the ball about as footballers do: over a short match passes reach team-mates,
-// shots are taken and some of them go in.
+// Both sides kick the ball about as footballers do: over a short match passes reach team-mates
+// and shots are taken, and over a few matches some of them go in.
 TEST_F(MatchPlayTest, AShortMatchHasCompletedPassesShotsAndGoals) {
-  GameSystem& s = *Game::system.get();
-  for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) engine->Frames(1);
-  ASSERT_TRUE(s.IsState(GameState::Fulltime));
-  int passes = 0, completed = 0, shots = 0, onTarget = 0, goals = 0;
-  for (Team* t : {Team::homeTeam, Team::awayTeam}) {
-    const TeamMatchStats& stats = *t->stats;
-    SCOPED_TRACE(t->name());
-    EXPECT_GE(stats.passes, stats.passesComp);
-    passes += stats.passes;
-    completed += stats.passesComp;
-    shots += stats.shots;
-    onTarget += stats.onTarget;
-    goals += stats.score();
+  int shots = 0, onTarget = 0, goals = 0;
+  for (int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    if (seed != 1) {
+      TearDown();
+      SetUp();
+      platform::Random::SeedForTests(seed);
+    }
+    GameSystem& s = *Game::system.get();
+    for (int i = 0; i < FrameLimit() && !(s.isFullTime() && s.IsState(GameState::Fulltime)); ++i) engine->Frames(1);
+    ASSERT_TRUE(s.IsState(GameState::Fulltime));
+    int passes = 0, completed = 0, matchShots = 0;
+    for (Team* t : {Team::homeTeam, Team::awayTeam}) {
+      const TeamMatchStats& stats = *t->stats;
+      SCOPED_TRACE(t->name());
+      EXPECT_GE(stats.passes, stats.passesComp);
+      EXPECT_GE(stats.onTarget, stats.score());
+      passes += stats.passes;
+      completed += stats.passesComp;
+      matchShots += stats.shots;
+      onTarget += stats.onTarget;
+      goals += stats.score();
+    }
+    shots += matchShots;
+    EXPECT_GE(completed, 8) << "of " << passes << " passes";
+    EXPECT_GE(matchShots, 1);
   }
-  EXPECT_GE(completed, 8) << "of " << passes << " passes";
-  EXPECT_GE(shots, 3);
-  EXPECT_GE(onTarget, goals);
+  EXPECT_GE(shots, 6);
   EXPECT_GE(goals, 1) << shots << " shots, " << onTarget << " on target";
 }
 

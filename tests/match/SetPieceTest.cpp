@@ -155,6 +155,7 @@ TEST_F(SetPieceTest, EverySetPieceIsLaidOutAndTakenByItsTakerInTime) {
 // them; the others hold their spots.
 TEST_F(SetPieceTest, PlayersInTheBoxJostleBeforeACorner) {
   ASSERT_TRUE(RunUntil([&] { return s().isGameContinue(); }, 15));
+  engine->Frames(5);  // the kick-off's poses end as play runs
   s().CreateEvent(GameState::None, GameAction::Corner, Side::Right, side1, side2, Outfield(*side2, 0), nullptr);
   ASSERT_TRUE(RunUntil([&] { return !s().isPositioning; }, 4));
   GameEvent& e = *s().lastEvent;

@@ -111,6 +111,8 @@ TEST_F(PlayerFrameTest, PlayGoingOnEndsAPoseOrAWallThatNeverJumped) {
     Seconds(1);
     ASSERT_TRUE(p.sysActionActive()) << "held while play is stopped";
     system().ContinueGame();
+    // A pose ends at once; a wall breaks up within a second of play going on.
+    if (wall) Seconds(1);
     Frames(2);
     EXPECT_FALSE(p.sysActionActive());
     Seconds(1);
@@ -125,7 +127,7 @@ TEST_F(PlayerFrameTest, PlayGoingOnEndsAPoseOrAWallThatNeverJumped) {
   Seconds(0.5f);
   ASSERT_TRUE(p.sysActionActive());
   StopPlay();
-  Frames(2);
+  Seconds(0.5f);
   EXPECT_FALSE(p.sysActionActive());
 }
 

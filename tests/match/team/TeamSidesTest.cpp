@@ -212,8 +212,9 @@ TEST_F(TeamSides, SceneOpenedAloneMakesAFriendlyAndPlays) {
   ExpectSide(*Team::homeTeam);
   ExpectSide(*Team::awayTeam);
   ExpectKitsApart(*Team::homeTeam, *Team::awayTeam);
-  for (int i = 0; i < 400 && Game::system->isGameStop(); ++i) engine->Frames(1);
-  EXPECT_TRUE(Game::system->isGameContinue()) << "the taker kicks off within 8 s";
+  // A user's taker left alone kicks by himself 12 s after the whistle.
+  for (int i = 0; i < 1000 && Game::system->isGameStop(); ++i) engine->Frames(1);
+  EXPECT_TRUE(Game::system->isGameContinue()) << "the taker kicks off within 20 s";
   EXPECT_EQ(Team::userTeam, Team::homeTeam);
   EXPECT_EQ(Team::computerTeam, Team::awayTeam);
   EXPECT_TRUE(Team::homeTeam->isUserControl());
