@@ -7,6 +7,7 @@
 #include "foundation/color/ColorX.h"
 #include "match/Game.h"
 #include "menus/MenuStartMatch.h"
+#include "menus/ScreenReport.h"
 #include "menus/SimulationPanel.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -64,6 +65,16 @@ void MenuNextMatch::Show(const Ref<MatchData>& match) {
   if (btnSimulate) btnSimulate->object().SetActive(!played);
   if (skinBackBtn) skinBackBtn->object().SetActive(!played);
   if (skinNextBtn) skinNextBtn->object().SetActive(true);
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuNextMatch::DoReport() {
+  co_await WaitRealSeconds{kReportDelay};
+  if (!isShowing() || !_match) co_return;
+  if (_match->played) ScreenReport::Say("result " + _match->GetScore());
+  Navbar* bar = Navbar::current;
+  ScreenReport::Ready(_match->played ? "results" : "matchday",
+                      {{"next", bar ? bar->nextButton() : nullptr}, {"back", bar ? bar->backButton() : nullptr}});
 }
 
 void MenuNextMatch::ShowHeader(const MatchData& match) {
