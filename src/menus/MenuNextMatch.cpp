@@ -55,7 +55,11 @@ void MenuNextMatch::Show(const Ref<MatchData>& match) {
   if (!match) return;
   _match = match;
   if (mainCanvas) mainCanvas->SetEnabled(false);
-  if (QuickMenu* quick = QuickMenu::current) quick->Hide();
+  if (QuickMenu* quick = QuickMenu::current) {
+    // Shown again over the results the screen itself brings up, the flag keeps its first answer.
+    if (!isShowing()) _quickMenuWasShowing = quick->isShowing();
+    quick->Hide();
+  }
   UIMenu::Show();
   ShowHeader(*match);
   ShowMatches(*match);
@@ -126,7 +130,8 @@ void MenuNextMatch::OnClose() {
 
 NavStatus MenuNextMatch::OnNavigatedBack() {
   Close();
-  if (QuickMenu* quick = QuickMenu::current) quick->Shown();
+  if (QuickMenu* quick = QuickMenu::current; quick && _quickMenuWasShowing) quick->Shown();
+  _quickMenuWasShowing = false;
   if (mainCanvas) mainCanvas->SetEnabled(true);
   return NavStatus::Close;
 }

@@ -52,4 +52,6 @@ class MenuNextMatch : public UIMenu {
   platform::Routine DoReport();
 
   Ref<MatchData> _match;
+  // The quick menu was up when the screen opened over it, and comes back with the hub.
+  bool _quickMenuWasShowing = false;
 };
