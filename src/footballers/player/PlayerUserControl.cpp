@@ -20,6 +20,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/team/Team.h"
+#include "ui/UserHUD.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -181,6 +182,7 @@ void Player::OnShotKeys() {
       _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime() * rate, kLongestKeyHold);
       _shotKeyUpTime = 0;
       _shotStrength = _shotKeyPressTime / kLongestKeyHold;
+      if (UserHUD* hud = UserHUD::current) hud->ShowShotBar(*this, _shotStrength, _isLobShot, _isCurveShot);
       if (stopped && e) e->isShotStarting = true;
       return;
     }
@@ -190,6 +192,7 @@ void Player::OnShotKeys() {
       _shotKeyAction.clear();
       _shotKeyUpTime = Now();
       _isFastShot = !isDribbling() && !isHolding();
+      if (UserHUD* hud = UserHUD::current) hud->HideShotBar(*this, UserHUD::kShotBarKeepTime);
       if (stopped && e) e->isShoting = true;
       return;
     }
