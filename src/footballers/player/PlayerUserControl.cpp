@@ -343,6 +343,21 @@ void Player::ShotByTouch(Vector3 target) {
   PrepareAndStartShot(kick, false);
 }
 
+void Player::OnTouchControl() {
+  TouchControl* touch = TouchControl::current;
+  Ball* b = ball();
+  if (!touch || !b || !touchControlActive() || b->isFree() || b->owner() != this) return;
+  Vector3 point;
+  if (touch->IsTouched(point)) {
+    touch->Show(point);
+    touch->shotOk = isShoting();
+  }
+  if (isShoting() || touch->shotOk || !touch->isActive() || !(isDribbling() || isHolding())) return;
+  if (!bc || !bc->IsBallActionPossible()) return;
+  ShotByTouch(touch->position);
+  touch->shotOk = true;
+}
+
 bool Player::CheckAndStartTouchShot() {
   if (!touchControlActive() || !TapTargetShown()) return false;
   ShotByTarget(TouchControl::current->position, false, false);
