@@ -6,7 +6,9 @@
 #include "data/User.h"
 #include "foundation/color/ColorX.h"
 #include "menus/MenuNextMatch.h"
+#include "menus/ScreenReport.h"
 #include "menus/UserCalendar.h"
+#include "platform/Button.h"
 #include "platform/Graphic.h"
 #include "ui/UI.h"
 
@@ -16,6 +18,8 @@ MenuMatch* MenuMatch::current = nullptr;
 
 namespace {
 constexpr float kSkinAlpha = 0.4f;
+// Real seconds from the tab showing to its report (diagnostic runs only).
+constexpr float kReportDelay = 0.6f;
 }  // namespace
 
 void MenuMatch::OnCreate() {
@@ -60,6 +64,26 @@ void MenuMatch::UpdateContent() {
     UI::SetValue(this, "friendlyMatch/match/t1_logo", User::team->logo());
     UI::SetValue(this, "friendlyMatch/match/t1_name", User::team->upName());
   }
+}
+
+void MenuMatch::OnShow() {
+  UpdateContent();
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuMatch::DoReport() {
+  co_await WaitRealSeconds{kReportDelay};
+  if (!isShowing()) co_return;
+  Ref<MatchData> last;
+  for (const Ref<MatchData>& m : UserCalendar::CreateMatchList())
+    if (m && m->played) last = m;
+  auto line = [](MatchData& m) {
+    Ref<TeamData> home = m.team1(), away = m.team2();
+    return (home ? home->name() : std::string("?")) + " " + m.GetScore() + " " + (away ? away->name() : std::string("?"));
+  };
+  if (last) ScreenReport::Say("last result " + line(*last));
+  if (Ref<MatchData> next = UserCalendar::nextMatch()) ScreenReport::Say("next match " + next->name() + ": " + line(*next));
+  ScreenReport::Ready("hub", {{"play", UI::FindButton(this, "nextMatch/match/play")}});
 }
 
 void MenuMatch::NextMatch_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Routine.h"
 #include "ui/UIMenu.h"
 
 // The hub's match tab: the user's next match (or the last result once nothing continues) and
@@ -15,7 +16,11 @@ class MenuMatch : public UIMenu {
   void NextMatch_Click();
   void FriendlyMatch_Click();
 
-  void OnShow() override { UpdateContent(); }
+  void OnShow() override;
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  // The next match, the last result and the PLAY button's place, for a report of the screen.
+  platform::Routine DoReport();
 };

@@ -7,6 +7,7 @@
 #include "foundation/color/ColorX.h"
 #include "match/Game.h"
 #include "menus/MenuStartMatch.h"
+#include "menus/ScreenReport.h"
 #include "menus/SimulationPanel.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -54,7 +55,11 @@ void MenuNextMatch::Show(const Ref<MatchData>& match) {
   if (!match) return;
   _match = match;
   if (mainCanvas) mainCanvas->SetEnabled(false);
-  if (QuickMenu* quick = QuickMenu::current) quick->Hide();
+  if (QuickMenu* quick = QuickMenu::current) {
+    // Shown again over the results the screen itself brings up, the flag keeps its first answer.
+    if (!isShowing()) _quickMenuWasShowing = quick->isShowing();
+    quick->Hide();
+  }
   UIMenu::Show();
   ShowHeader(*match);
   ShowMatches(*match);
@@ -64,6 +69,16 @@ void MenuNextMatch::Show(const Ref<MatchData>& match) {
   if (btnSimulate) btnSimulate->object().SetActive(!played);
   if (skinBackBtn) skinBackBtn->object().SetActive(!played);
   if (skinNextBtn) skinNextBtn->object().SetActive(true);
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuNextMatch::DoReport() {
+  co_await WaitRealSeconds{kReportDelay};
+  if (!isShowing() || !_match) co_return;
+  if (_match->played) ScreenReport::Say("result " + _match->GetScore());
+  Navbar* bar = Navbar::current;
+  ScreenReport::Ready(_match->played ? "results" : "matchday",
+                      {{"next", bar ? bar->nextButton() : nullptr}, {"back", bar ? bar->backButton() : nullptr}});
 }
 
 void MenuNextMatch::ShowHeader(const MatchData& match) {
@@ -115,7 +130,8 @@ void MenuNextMatch::OnClose() {
 
 NavStatus MenuNextMatch::OnNavigatedBack() {
   Close();
-  if (QuickMenu* quick = QuickMenu::current) quick->Shown();
+  if (QuickMenu* quick = QuickMenu::current; quick && _quickMenuWasShowing) quick->Shown();
+  _quickMenuWasShowing = false;
   if (mainCanvas) mainCanvas->SetEnabled(true);
   return NavStatus::Close;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/MatchData.h"
 #include "foundation/Ref.h"
+#include "platform/Routine.h"
 #include "ui/UIMenu.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ class MenuNextMatch : public UIMenu {
   static constexpr int kMaxRowsShown = 10;
   static constexpr float kPlayedOffset = 220;
   static constexpr float kUnplayedOffset = 620;
+  // Real seconds from the screen showing to its report (diagnostic runs only).
+  static constexpr float kReportDelay = 0.6f;
 
   platform::Canvas* mainCanvas = nullptr;
   GridControl* grid = nullptr;
@@ -45,5 +48,10 @@ class MenuNextMatch : public UIMenu {
   void OnDestroy() override;
 
  private:
+  // The matchday's state and the navigation buttons' places, for a report of the screen.
+  platform::Routine DoReport();
+
   Ref<MatchData> _match;
+  // The quick menu was up when the screen opened over it, and comes back with the hub.
+  bool _quickMenuWasShowing = false;
 };

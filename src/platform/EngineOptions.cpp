@@ -49,7 +49,7 @@ std::string EngineOptions::Usage() const {
   std::string text = "usage: " + program + " [options]\n"
                      "  --headless          render off-screen, no window\n"
                      "  --frames N          quit after N frames\n"
-                     "  --screenshot FILE   write the last frame as PNG\n"
+                     "  --screenshot FILE   write the last frame as PNG (and the frame shown at F12)\n"
                      "  --size WxH          window or frame size (default 1280x720)\n"
                      "  --scene NAME        open this scene after start-up instead of the home screen\n";
   if (!editions.empty()) {

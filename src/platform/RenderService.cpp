@@ -10,6 +10,7 @@
 #include "platform/CanvasSystem.h"
 #include "platform/Engine.h"
 #include "platform/Frustum.h"
+#include "platform/Input.h"
 #include "platform/GraphicsContext.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
@@ -113,9 +114,10 @@ void RenderService::Render(Engine& engine) {
   if (_headless) glFlush();
   _pacer.MarkFrame();
   const EngineOptions& o = engine.options();
-  // The last frame: the frame limit's, or the one in which the game asked to quit.
+  // The last frame: the frame limit's, or the one in which the game asked to quit; F12 asks for
+  // the frame on the screen at once (a look at a screen in the middle of a run).
   bool last = (o.frames > 0 && Time::frameCount() >= o.frames) || engine.quitting();
-  if (!o.screenshot.empty() && last) SaveScreenshot(o.screenshot);
+  if (!o.screenshot.empty() && (last || Input::GetKeyDown(KeyCode::F12))) SaveScreenshot(o.screenshot);
 }
 
 void RenderService::DrawImmediatePass() {

@@ -10,7 +10,9 @@
 #include "match/ball/Ball.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "menus/ScreenReport.h"
 #include "platform/ContentReader.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
@@ -26,6 +28,8 @@ using namespace platform;
 MenuJerseys* MenuJerseys::current = nullptr;
 
 namespace {
+// Real seconds from the screen showing to its report (diagnostic runs only).
+constexpr float kReportDelay = 0.6f;
 // The preview objects of the kit screen, gone once the match starts.
 constexpr const char* kPreviewObjects[] = {"modelLight", "modelCam1", "modelCam2", "modelBallCam"};
 // The home and the away side's logo, name and strength bar.
@@ -80,6 +84,13 @@ void MenuJerseys::OnShow() {
     Ref<OrgData> org = m->org();
     UI::SetValue(panel, "title", org ? org->GetName(30) : m->fullName());
   }
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuJerseys::DoReport() {
+  co_await WaitRealSeconds{kReportDelay};
+  if (isShowing())
+    ScreenReport::Ready("kits", {{"play", UI::FindButton(this, "play")}, {"back", UI::FindButton(this, "back")}});
 }
 
 void MenuJerseys::ShowTeam(Team* team, SetControl* set, ModelViewer* viewer, const char* anim,

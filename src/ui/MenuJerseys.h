@@ -2,6 +2,7 @@
 #include "data/GameMode.h"
 #include "data/MatchData.h"
 #include "foundation/Ref.h"
+#include "platform/Routine.h"
 #include "ui/UIMenu.h"
 
 class ModelViewer;
@@ -35,6 +36,8 @@ class MenuJerseys : public UIMenu {
   void OnDestroy() override;
 
  private:
+  // The PLAY and back buttons' places, for a report of the screen.
+  platform::Routine DoReport();
   void ShowTeam(Team* team, SetControl* set, ModelViewer* viewer, const char* anim, int side);
   void DestroyPreviews();
 };

@@ -8,7 +8,9 @@
 #include "match/Game.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "menus/ScreenReport.h"
 #include "platform/Canvas.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
@@ -23,6 +25,8 @@ using namespace platform;
 MenuLineUps* MenuLineUps::current = nullptr;
 
 namespace {
+// Real seconds from the screen showing to its report (diagnostic runs only).
+constexpr float kReportDelay = 0.6f;
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -55,6 +59,12 @@ void MenuLineUps::OnStart() {
   }
   Show();
   Invoke("DoLoadPlayers", kLoadDelay, [this] { DoLoadPlayers(); });
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuLineUps::DoReport() {
+  co_await WaitRealSeconds{kReportDelay};
+  if (isShowing()) ScreenReport::Ready("line-ups", {{"next", UI::FindButton(this, "next")}});
 }
 
 bool MenuLineUps::LeaveIfStarted() {

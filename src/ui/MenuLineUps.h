@@ -4,6 +4,7 @@
 #include "data/MatchData.h"
 #include "foundation/Ref.h"
 #include "platform/Math.h"
+#include "platform/Routine.h"
 #include "platform/Weak.h"
 #include "ui/UIMenu.h"
 
@@ -40,6 +41,8 @@ class MenuLineUps : public UIMenu {
   void OnDestroy() override;
 
  private:
+  // The NEXT button's place, for a report of the screen.
+  platform::Routine DoReport();
   void DoLoadPlayers();
   void CreatePlayers(Team& team, const std::vector<platform::Vector2>& points, bool motion);
   // A match already kicked off (the scene opened on its own) has no pre-match screens.

@@ -16,6 +16,7 @@
 #include "match/replay/Recorder.h"
 #include "match/team/Team.h"
 #include "match/team/TeamManagement.h"
+#include "menus/ScreenReport.h"
 #include "data/TeamTactics.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -97,6 +98,7 @@ void MenuPause::OnStart() {
 
 void MenuPause::OnGameStarted() {
   Log::Info("the match kicks off");
+  ScreenReport::Ready("match", {{"pause", btnPause}});
   if (App::adsActive() && AdManager::current) AdManager::current->LoadAd();
   bool normal = Game::isNormalGame();
   if (normal) {
@@ -158,6 +160,19 @@ void MenuPause::OnShow() {
   UpdateBoards();
   if (tabMenu) tabMenu->Show(this, Game::isPaused() ? _lastTab : 0);
   UI::SetValue(btnNext, "text", !Game::isPaused() && _isFullTime ? "NEXT" : "RESUME");
+  if (ScreenReport::active()) StartRoutine(DoReport());
+}
+
+Routine MenuPause::DoReport() {
+  // The tabs and the board are in place well within this.
+  co_await WaitRealSeconds{kReportDelay};
+  if (!isShowing()) co_return;
+  ScreenReport::Targets targets = {{"next", btnNext}};
+  if (tabMenu)
+    for (size_t i = 0; i < tabMenu->buttons.size(); ++i) targets.emplace_back("tab_" + std::to_string(i), tabMenu->buttons[i]);
+  if (GameSystem* s = Game::system.get()) ScreenReport::Say("score " + s->GetScore('-'));
+  bool paused = Game::isPaused();
+  ScreenReport::Ready(!paused && _isFullTime ? "full time" : (!paused && _isHalfTime ? "half time" : "pause"), targets);
 }
 
 void MenuPause::Next_Click() {

@@ -33,6 +33,8 @@ class MenuPause : public UIMenu {
   // Scaled seconds from the whistle to the next step of the flow.
   static constexpr float kBreakDelay = 3.5f;
   static constexpr float kModeEndDelay = 4.5f;
+  // Real seconds from the screen showing to its report (diagnostic runs only).
+  static constexpr float kReportDelay = 0.6f;
   // Leaving: the loading overlay's time, the wait before asking for the ad (real seconds), and
   // how long the ad may take to answer before the match is left without it.
   static constexpr float kExitOverlayTime = 10;
@@ -138,6 +140,8 @@ class MenuPause : public UIMenu {
   void Leave();
   platform::Routine DoLeaveAfterAd();
   platform::Routine DoApplyTactics();
+  // The screen's name, its buttons' places and the score for a report of what the screen shows.
+  platform::Routine DoReport();
 
   platform::Canvas* _inputCanvas = nullptr;
   float _playbackBtnShowTime = 0;

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "match/Game.h"
+#include "menus/ScreenReport.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ContentReader.h"
 #include "platform/Engine.h"
@@ -51,6 +53,15 @@ void MenuTutorial::ShowPage(int page) {
   if (shown) UI::Fade(shown, kPageFadeSpeed);
   if (toggleHide) toggleHide->object().SetActive(page == 2);
   Navbar::Show(this, page == 1 ? NavButton::Next : NavButton::NextBack);
+  if (ScreenReport::active()) StartRoutine(DoReport(page));
+}
+
+Routine MenuTutorial::DoReport(int page) {
+  co_await WaitRealSeconds{kReportDelay};
+  if (!isShowing() || _page != page) co_return;
+  Navbar* bar = Navbar::current;
+  ScreenReport::Say("tutorial page " + std::to_string(page));
+  ScreenReport::Ready("tutorial", {{"tutorial_next", bar ? bar->nextButton() : nullptr}});
 }
 
 NavStatus MenuTutorial::OnNavigatedBack() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Routine.h"
 #include "ui/UIMenu.h"
 
 namespace platform {
@@ -12,6 +13,8 @@ class MenuTutorial : public UIMenu {
  public:
   static constexpr float kPageFadeSpeed = 1.5f;
   static constexpr const char* kPreference = "showTutorial";
+  // Real seconds from a page showing to its report (diagnostic runs only).
+  static constexpr float kReportDelay = 0.6f;
 
   platform::Canvas* page1 = nullptr;
   platform::Canvas* page2 = nullptr;
@@ -29,6 +32,8 @@ class MenuTutorial : public UIMenu {
   void OnFrame() override;
 
  private:
+  // The page shown and the NEXT button's place, for a report of the screen.
+  platform::Routine DoReport(int page);
   void ShowPage(int page);
 
   int _page = 0;

@@ -67,30 +67,6 @@ Routine UserHUD::DoHideShotBar(Weak<Player> player, float time) {
   if (_shotPlayer.get() == player.get()) ShowBar(false);
 }
 
-void UserHUD::FollowKickKeys() {
-  Ball* ball = Game::ball.get();
-  Player* owner = ball && !ball->isFree() ? ball->owner() : nullptr;
-  if (!owner || owner->team != Team::userTeam || !owner->isUserControl() || !Game::isNormalGame()) {
-    _keyPlayer = nullptr;
-    _keyHeldTime = 0;
-    return;
-  }
-  if (_keyPlayer.get() != owner) _keyHeldTime = 0;
-  _keyPlayer = owner;
-  for (Key key : InputManager::shotKeys) {
-    if (InputManager::GetKeyHeld(key)) {
-      _keyHeldTime = std::min(_keyHeldTime + Time::deltaTime(), kFullShotTime);
-      ShowShotBar(*owner, _keyHeldTime / kFullShotTime, false, false);
-      return;
-    }
-    if (InputManager::GetKeyUp(key)) {
-      HideShotBar(*owner, kShotBarKeepTime);
-      _keyHeldTime = 0;
-      return;
-    }
-  }
-}
-
 void UserHUD::MarkOver(Player& player) {
   bool hurt = player.injury;
   ShowIcon(!hurt);
@@ -102,7 +78,6 @@ void UserHUD::MarkOver(Player& player) {
 
 void UserHUD::OnAfterAnimation() {
   if (!Game::isActive()) return;
-  FollowKickKeys();
   Ball* ball = Game::ball.get();
   if (isShoting()) {
     Player* shooter = shotPlayer();

@@ -10,8 +10,7 @@ class UserHUD : public BaseHUD {
  public:
   // The bar never shows emptier than this.
   static constexpr float kMinShotFill = 0.1f;
-  // Seconds a kick key is held for a full bar, and how long the bar stays after its release.
-  static constexpr float kFullShotTime = 0.4f;
+  // How long the bar stays after the footballer lets his kick key go (seconds).
   static constexpr float kShotBarKeepTime = 1.25f;
 
   static UserHUD* current;
@@ -41,12 +40,7 @@ class UserHUD : public BaseHUD {
  private:
   platform::Routine DoHideShotBar(platform::Weak<Player> player, float time);
   void ShowBar(bool show);
-  // The user's ball owner winds up while a kick key is held: the bar fills over
-  // kFullShotTime and stays kShotBarKeepTime after the release.
-  void FollowKickKeys();
   void MarkOver(Player& player);
 
   platform::Weak<Player> _shotPlayer;
-  platform::Weak<Player> _keyPlayer;
-  float _keyHeldTime = 0;
 };

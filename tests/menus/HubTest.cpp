@@ -17,6 +17,7 @@
 #include "menus/MenuMain.h"
 #include "menus/MenuMatch.h"
 #include "menus/MenuNextMatch.h"
+#include "ui/QuickMenu.h"
 #include "menus/MenuOrgs.h"
 #include "menus/SimulationPanel.h"
 #include "menus/UserCalendar.h"
@@ -139,3 +140,22 @@ TEST_F(HubTest, ACareerWhoseFilesAreDamagedIsReportedAndItsFilesStayAsTheyWere) 
   EXPECT_EQ(platform::Files::ReadAll(file), before) << "nothing is written over the damaged file";
   EXPECT_TRUE(platform::Files::ReadAll(FilePath::Data() + SavedGames::TeamFileName(*info))) << "nor is the team's file lost";
 }
+
+namespace {
+// Leaving the matchday screen brings the quick menu back only when it was up before: the results
+// after a match, shown over a hub without it, must not open it.
+TEST_F(HubTest, LeavingTheMatchdayRestoresTheQuickMenuAsItWas) {
+  (*engine)->Instantiate("QuickMenu");
+  engine->Frames(2);
+  ASSERT_TRUE(QuickMenu::current);
+  for (bool before : {false, true, false}) {
+    if (before) QuickMenu::current->Show();
+    else QuickMenu::current->Hide();
+    MenuOrgs::current->NextMatch_Click();
+    ASSERT_TRUE(MenuNextMatch::current && MenuNextMatch::current->isShowing());
+    EXPECT_FALSE(QuickMenu::current->isShowing()) << before;
+    MenuNextMatch::current->OnNavigatedBack();
+    EXPECT_EQ(QuickMenu::current->isShowing(), before) << before;
+  }
+}
+}  // namespace

@@ -219,6 +219,9 @@ class Player : public BasePlayer, public MotorOwner, public platform::RootMotion
   void ShotByTarget(platform::Vector3 target, bool isLob, bool userShot);
   void ShotByTouch(platform::Vector3 target);
   bool CheckAndStartTouchShot();
+  // Touch control in play: a tap on the pitch while he owns the ball puts the marker there and,
+  // unless he is already winding up a kick, he kicks toward it.
+  void OnTouchControl();
   void MoveUserShotTarget();
   void UserKick();
   // The shot bar: the key held, its strength (0 to 1) and the lob and curve swipes read.

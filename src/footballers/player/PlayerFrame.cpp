@@ -121,6 +121,7 @@ void Player::OnUpdate() {
   if (OnTimedActions()) return;
   Ball* b = ball();
   if (!b) return;
+  OnTouchControl();
   bool user = team && team->isUserControl();
   if (user && team->isAttacking() && !isShoting() && (isDribbling() || isHolding() || isBallPlayer()))
     OnAttackingKeys();

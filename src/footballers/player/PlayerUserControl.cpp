@@ -21,6 +21,7 @@
 #include "match/field/Goal.h"
 #include "match/field/Pitch.h"
 #include "match/team/Team.h"
+#include "ui/UserHUD.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/MeshRenderer.h"
@@ -181,6 +182,7 @@ void Player::OnShotKeys() {
       _shotKeyPressTime = std::min(_shotKeyPressTime + Time::deltaTime() * rate, kLongestKeyHold);
       _shotKeyUpTime = 0;
       _shotStrength = _shotKeyPressTime / kLongestKeyHold;
+      if (UserHUD* hud = UserHUD::current) hud->ShowShotBar(*this, _shotStrength, _isLobShot, _isCurveShot);
       if (stopped && e) e->isShotStarting = true;
       return;
     }
@@ -190,6 +192,7 @@ void Player::OnShotKeys() {
       _shotKeyAction.clear();
       _shotKeyUpTime = Now();
       _isFastShot = !isDribbling() && !isHolding();
+      if (UserHUD* hud = UserHUD::current) hud->HideShotBar(*this, UserHUD::kShotBarKeepTime);
       if (stopped && e) e->isShoting = true;
       return;
     }
@@ -338,6 +341,21 @@ void Player::ShotByTouch(Vector3 target) {
   _isFastShot = false;
   _shotStrength = 0;
   PrepareAndStartShot(kick, false);
+}
+
+void Player::OnTouchControl() {
+  TouchControl* touch = TouchControl::current;
+  Ball* b = ball();
+  if (!touch || !b || !touchControlActive() || b->isFree() || b->owner() != this) return;
+  Vector3 point;
+  if (touch->IsTouched(point)) {
+    touch->Show(point);
+    touch->shotOk = isShoting();
+  }
+  if (isShoting() || touch->shotOk || !touch->isActive() || !(isDribbling() || isHolding())) return;
+  if (!bc || !bc->IsBallActionPossible()) return;
+  ShotByTouch(touch->position);
+  touch->shotOk = true;
 }
 
 bool Player::CheckAndStartTouchShot() {

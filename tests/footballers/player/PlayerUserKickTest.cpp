@@ -10,6 +10,7 @@
 #include "data/players/PlayerAttributes.h"
 #include "data/players/PlayerData.h"
 #include "data/players/PlayerPos.h"
+#include "footballers/TouchControl.h"
 #include "footballers/input/InputManager.h"
 #include "footballers/input/VirtualButton.h"
 #include "footballers/player/PlayerAI.h"
@@ -448,6 +449,45 @@ TEST_F(PlayerUserKickTest, TheUsersPresserKeepsOutOfTheSpotCircleOnceTheTakerIsR
       EXPECT_LT(d, 6) << "free to walk in while the taker is not ready";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Under touch control a click on the pitch (a tap) while the user's footballer dribbles puts the
+// tap-to-aim marker there and he kicks toward it at once, here a pass to the team-mate beside
+// the point; played with the keys, a click on the pitch does nothing.
+TEST_F(PlayerUserKickTest, ATapOnThePitchUnderTouchControlShowsTheMarkerAndKicksThere) {
+  struct Case {
+    ControlMode mode;
+    bool kicks;
+  } cases[] = {{ControlMode::ManualTouch, true}, {ControlMode::Manual, false}};
+  const platform::Vector2 at(900, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.mode));
+    Clear();
+    ASSERT_TRUE(TouchControl::current);
+    TouchControl::current->Hide();
+    GameSettings::data->controlMode = c.mode;
+    Vector3 tap = Game::pitch->ScreenToWorldPoint(at, 0);
+    Player& mate = Place(home(), tap + Vector3(2, 0, 0), {-1, 0, 0});
+    Player& p = Dribbler(tap - Vector3(15, 0, 0));
+    ASSERT_TRUE(p.isDribbling());
+    Input::MoveMouse(at);
+    Input::PressMouse(0, true);
+    Frames(1);
+    Input::PressMouse(0, false);
+    EXPECT_EQ(TouchControl::current->isActive(), c.kicks);
+    EXPECT_EQ(p.shotActive(), c.kicks);
+    if (c.kicks) {
+      EXPECT_EQ(p.shot()->passPlayer, &mate);
+      EXPECT_NEAR(TouchControl::current->position.x, tap.x, 1) << "where the tap fell, the camera following play";
+      EXPECT_TRUE(TouchControl::current->shotOk) << "the tap is used once";
+    }
+    Frames(30);
+  }
+  GameSettings::data->controlMode = ControlMode::Manual;
 }
 
 }  // namespace

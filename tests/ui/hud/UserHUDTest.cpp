@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/ViewMode.h"
 #include "footballers/player/PlayerFixture.h"
 #include "platform/Image.h"
@@ -102,6 +104,22 @@ TEST_F(UserHUDTest, HoldingAKickKeyFillsTheBarOverTheOwner) {
   EXPECT_TRUE(hud().isShoting()) << "the bar stays a moment after the release";
   Seconds(UserHUD::kShotBarKeepTime + 0.2f);
   EXPECT_FALSE(hud().isShoting());
+}
+
+// The footballer shows his own wind-up: with the lob key (space) held as well the bar takes the lob
+// colour and fills more slowly, as his kick will be.
+TEST_F(UserHUDTest, ALobWindUpFromTheKeysShowsTheLobColour) {
+  Player& p = Dribbler();
+  Input::PressKey(KeyCode::Space, true);
+  Input::PressKey(KeyCode::L, true);
+  Frames(3);
+  ASSERT_TRUE(hud().isShoting());
+  EXPECT_EQ(hud().shotPlayer(), &p);
+  EXPECT_EQ(hud().shotBarFill->color, hud().lobShotColor);
+  EXPECT_FLOAT_EQ(hud().shotBarFill->fillAmount, std::max(p.shotStrength(), UserHUD::kMinShotFill));
+  Input::PressKey(KeyCode::L, false);
+  Input::PressKey(KeyCode::Space, false);
+  Frames(2);
 }
 
 TEST_F(UserHUDTest, TheMarkerStandsOverTheUsersOwnerWithHisName) {
