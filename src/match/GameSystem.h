@@ -313,4 +313,6 @@ class GameSystem : public platform::Component {
   platform::Color _colorTimerActive{1, 0.6f, 0, 1};
   platform::Color _colorTimerPause{0.65f, 0.43f, 0.09f, 1};
   float _attackStartTime = 0;
+  // Seconds of the running attack played with the ball outside the penalty area.
+  float _attackClock = 0;
 };
