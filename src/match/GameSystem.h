@@ -233,6 +233,9 @@ class GameSystem : public platform::Component {
   platform::Vector3 GetBallPoint() const;
   platform::Vector3 GetGkPoint() const;
   void OnShootoutTimeout();
+  // The user has this many seconds to shoot once his shooter is ready; then the attempt is lost.
+  static constexpr float kShootTime = 12;
+  void CheckShootTime();
   void OnGkActionStarted();
   void CheckShootoutStatus();
   void CreateShootoutPlayback();

@@ -10,6 +10,7 @@
 #include "match/GameSystem.h"
 #include "match/MatchFixture.h"
 #include "match/team/Team.h"
+#include "app/App.h"
 #include "footballers/input/ShootoutController.h"
 #include "footballers/player/GkController.h"
 #include "platform/Image.h"
@@ -154,7 +155,8 @@ TEST_F(ShootoutTest, ACupTieLevelAfterExtraTimeIsDecidedOnPenaltiesWithoutChangi
   system().half = Half::SecondExtra;
   system().StartPenalties();
   EXPECT_TRUE(system().isPenalties);
-  ASSERT_TRUE(PlayToFullTime(500));
+  ASSERT_TRUE(PlayToFullTime(500)) << "kicks " << Game::match->stats1->shootouts.size() << " and "
+                                   << Game::match->stats2->shootouts.size();
   int home = 0, away = 0;
   system().GetShootoutScore(home, away);
   EXPECT_NE(home, away);
@@ -195,6 +197,38 @@ TEST_F(ShootoutTest, AnAttackKeptInThePenaltyAreaStillEndsAtItsTimeCap) {
   EXPECT_TRUE(ended);
   ASSERT_FALSE(attackers.stats->shootouts.empty());
   EXPECT_FALSE(attackers.stats->shootouts.front()->isGoal);
+}
+
+// The shootout edition's match scene on its own: it plays its shootout from the kick-off set-up to
+// full time, under the edition's rule (all regular kicks, then sudden death in a friendly).
+class ShootoutEditionTest : public ShootoutTest {
+ protected:
+  void SetUp() override {
+    App::Initialize(AppType::QDN, false, false);
+    ShootoutTest::SetUp();
+  }
+  void TearDown() override {
+    ShootoutTest::TearDown();
+    App::Reset();
+  }
+};
+
+TEST_F(ShootoutEditionTest, TheMatchSceneStartsItsShootoutAndPlaysItToAWinner) {
+  EXPECT_EQ(Game::mode(), GameMode::Penalties);
+  EXPECT_TRUE(system().isPenalties);
+  ASSERT_TRUE(PlayToFullTime(500)) << "kicks " << Game::match->stats1->shootouts.size() << " and "
+                                   << Game::match->stats2->shootouts.size() << " ready " << system().lastEvent->isPlayerReady
+                                   << " time " << system().isTimeStarted << " started " << system().isShootoutStarted
+                                   << " completed " << system().isShootoutCompleted << " user " << system().shooterPlayer()->isUserControl()
+                                   << " shoting " << system().lastEvent->isShoting << " sys " << system().shooterPlayer()->sysActionActive()
+                                   << " status " << ToString(system().shootoutStatus);
+  const MatchData& m = *Game::match;
+  int home = 0, away = 0;
+  system().GetShootoutScore(home, away);
+  EXPECT_NE(home, away);
+  EXPECT_GE(m.stats1->shootouts.size(), static_cast<std::size_t>(GameSystem::regularRounds()))
+      << "the edition takes every regular kick";
+  EXPECT_EQ(m.stats1->shootouts.size(), m.stats2->shootouts.size());
 }
 
 // The swipe of a penalty seen from the spot: d towards the goal, r to its right.
