@@ -89,6 +89,10 @@ TEST_F(RefereeTest, OfficialsFollowPlayInsideTheirRunsAndAssistantsKeepToTheirLi
   }
   EXPECT_GE(minX, Central()->minPoint.x - 1.0f);
   EXPECT_LE(maxX, Central()->maxPoint.x + 1.0f);
+  // He keeps up with play: near enough to see it, never on top of the ball.
+  float toBall = VectorXZ::Distance(Central()->position(), ball().position());
+  EXPECT_LT(toBall, 35.0f);
+  EXPECT_LT(std::fabs(Central()->position().z), 34.0f) << "on the pitch";
 }
 
 TEST_F(RefereeTest, AFoulWithACardWhistlesWalksToThePlayerAndShowsTheCard) {
