@@ -13,6 +13,7 @@
 #include "match/officials/RefereeCreator.h"
 #include "match/officials/RefereeMotor.h"
 #include "match/team/Team.h"
+#include "match/field/Pitch.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Animator.h"
 #include "platform/Transform.h"
@@ -157,6 +158,18 @@ TEST_F(RefereeTest, BackLineCentreWithoutDefendersOrMidfieldersFallsBackToTheGoa
   Vector3 c = Central()->GetDefenceCenter(t);
   EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.z));
   EXPECT_EQ(c, t.goal->position);
+}
+
+TEST_F(RefereeTest, AReplayTakesTheOfficialsOffThePictureAndBringsThemBack) {
+  StartPlay();
+  Referee& r = *Central();
+  r.SetPosition({5, 0, -3});
+  r.SetDirection({1, 0, 0});
+  r.OnStartPlayback();
+  EXPECT_LT(VectorXZ::Distance(r.position(), Game::pitch->exitPoint), 0.01f);
+  r.OnStopPlayback();
+  EXPECT_LT(VectorXZ::Distance(r.position(), {5, 0, -3}), 0.01f);
+  EXPECT_GT(r.direction().x, 0.99f);
 }
 
 }  // namespace
