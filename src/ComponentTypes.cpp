@@ -119,6 +119,10 @@ void RegisterComponentTypes(platform::ComponentRegistry& registry) {
   registry.Add<RefereeMotor>("RefereeMotor");
   registry.Add<ShootoutController>("ShootoutController");
   registry.Add<UIShootout>("UIShootout");
+  registry.AddHandler<UIShootout>("UIShootout", "OnJumpDown", &UIShootout::OnJumpDown);
+  registry.AddHandler<UIShootout>("UIShootout", "OnJumpUp", &UIShootout::OnJumpUp);
+  registry.AddHandler<UIShootout>("UIShootout", "OnGloveDown", &UIShootout::OnGloveDown);
+  registry.AddHandler<UIShootout>("UIShootout", "OnFootDown", &UIShootout::OnFootDown);
   registry.Add<Recorder>("Recorder");
   registry.Add<CrowdSystem>("CrowdSystem");
   registry.Add<CameraController>("CameraController");

@@ -117,6 +117,7 @@ void GameSystem::OnFrame() {
     // Only an attempt the series set up is judged.
     bool attempt = lastEvent && (lastEvent->state == GameState::Penalties || lastEvent->state == GameState::Freekicks);
     if (isShootoutContinues() && attempt) CheckShootoutStatus();
+    else if (attempt) CheckShootTime();
     return;
   }
   if (areasActive && isTimeStarted && isGameContinue()) CheckAreaEvents();

@@ -290,6 +290,9 @@ class GameSystem : public platform::Component {
   platform::Vector3 GetBallPoint() const;
   platform::Vector3 GetGkPoint() const;
   void OnShootoutTimeout();
+  // The user has this many seconds to shoot once his shooter is ready; then the attempt is lost.
+  static constexpr float kShootTime = 12;
+  void CheckShootTime();
   void OnGkActionStarted();
   void CheckShootoutStatus();
   void CreateShootoutPlayback();
@@ -374,4 +377,6 @@ class GameSystem : public platform::Component {
   platform::Color _colorTimerActive{1, 0.6f, 0, 1};
   platform::Color _colorTimerPause{0.65f, 0.43f, 0.09f, 1};
   float _attackStartTime = 0;
+  // Seconds of the running attack played with the ball outside the penalty area.
+  float _attackClock = 0;
 };

@@ -65,6 +65,7 @@ void GameSystem::SelectNextAttackingTeam() {
   attackingTeam->OnAttackDefendStarted(true);
   attackingTeam->rivalTeam->OnAttackDefendStarted(false);
   _attackStartTime = Now();
+  _attackClock = 0;
   CreateEvent(GameState::Kickoff, GameAction::Centre, Side::Center, attackingTeam, attackingTeam->rivalTeam, nullptr,
               nullptr);
   DoSetupPoints();
@@ -80,12 +81,11 @@ void GameSystem::CheckAttackTimeStatus() {
   UITimer* clock = AttackClock();
   PaintClock(clock, _colorTimerPause);
   if (!activeGoal->penaltyArea.InArea(b->position(), b->radius)) {
+    _attackClock += static_cast<float>(platform::Time::deltaTime());
     if (clock) clock->DoTime(kAttackTime);
     PaintClock(clock, _colorTimerActive);
   }
-  // Without a clock on the screen the attack runs its limit of play; a ball kept in the penalty
-  // area still ends the attack at the cap.
-  bool clockOut = clock ? clock->isFullTime() : Now() > _attackStartTime + kAttackTime;
+  bool clockOut = _attackClock >= kAttackTime;
   if (clockOut || Now() > _attackStartTime + kMaxAttackTime) OnAttackCompleted(false);
 }
 

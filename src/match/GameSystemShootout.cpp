@@ -48,8 +48,6 @@ constexpr float kPenaltyReadyTime = 1.5f;
 constexpr float kRunUpDistance = 4.8f;
 // An attempt is over this long after the kick: a free kick of the contest flies longer.
 constexpr float kPenaltyDuration = 1.7f, kFreekickDuration = 2.7f;
-// The user has this many seconds to shoot.
-constexpr float kShootTime = 12;
 constexpr float kNextAttemptDelay = 2.8f;
 constexpr float kNextAttackDelay = 3;
 constexpr float kReplayDelay = 2;
@@ -294,6 +292,14 @@ void GameSystem::OnShootoutTimeout() {
   OnShootoutCompleted();
 }
 
+void GameSystem::CheckShootTime() {
+  Player* shooter = shooterPlayer();
+  GameEvent* e = lastEvent.get();
+  if (!shooter || !shooter->isUserControl() || !e || !e->isPlayerReady || e->isShoting) return;
+  if (isShootoutStarted || isShootoutCompleted || !isTimeStarted) return;
+  if (Now() > e->playerReadyTime + kShootTime) OnShootoutTimeout();
+}
+
 void GameSystem::OnGkActionStarted() {
   if (UIShootout* ui = UIShootout::current) ui->HideGloves();
 }
@@ -402,9 +408,13 @@ void GameSystem::CheckContinueStatus1() {
 
 void GameSystem::CheckContinueStatus2() {
   int a = 0, b = 0;
-  GetShootoutScore(a, b);
-  // The shootout decides a level match on its own kicks; the modes count their goals.
-  bool level = isPenalties && Game::isMatch() ? a == b : Game::CheckScoreEquals();
+  if (Game::isAttackAndDefend()) GetScore(a, b);
+  else GetShootoutScore(a, b);
+  // Only a friendly or a knockout's deciding match must end with a winner; a level series of any
+  // other match ends level after its regular rounds.
+  const MatchData* m = Game::match.get();
+  bool mustDecide = !m || m->isFriendlyMatch || (!m->IsGroupMatch() && m->IsTournamentMatch() && m->IsLastMatch());
+  bool level = a == b && mustDecide;
   ApplySeriesStep(NextSeriesStep(a, b, Attempts(team1), Attempts(team2), regularRounds(), isSerialModeActive, false, level));
 }
 

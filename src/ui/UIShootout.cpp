@@ -14,8 +14,10 @@
 #include "match/team/Team.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
 #include "platform/ContentReader.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "ui/UI.h"
@@ -31,8 +33,13 @@ void Tint(platform::Image* image, const char* hex, float alpha) {
   if (image) image->color = ColorX::ToColor(hex, alpha);
 }
 
-void Enable(platform::Canvas* canvas, bool on) {
-  if (canvas) canvas->SetEnabled(on);
+// A panel keeps its place in the layout while hidden: it fades out and lets touches through.
+void Enable(platform::SceneObject* panel, bool on) {
+  if (!panel) return;
+  platform::CanvasGroup* group = panel->GetComponent<platform::CanvasGroup>();
+  if (!group) group = &panel->AddComponent<platform::CanvasGroup>();
+  group->alpha = on ? 1.0f : 0.0f;
+  group->interactable = group->blocksRaycasts = on;
 }
 
 // Glove and foot buttons rest half seen; the chosen one shows in full colour.
@@ -43,10 +50,10 @@ GameSystem* UIShootout::system() const { return Game::system.get(); }
 
 void UIShootout::Read(const platform::ContentReader& r) {
   r.Ref("controller", controller);
-  r.Ref("uiButtons", uiButtons);
-  r.Ref("uiGloves", uiGloves);
-  r.Ref("uiFoots", uiFoots);
-  r.Ref("footer", footer);
+  uiButtons = r.Object("uiButtons");
+  uiGloves = r.Object("uiGloves");
+  uiFoots = r.Object("uiFoots");
+  footer = r.Object("footer");
   r.Refs("gloves", gloves);
   r.Refs("foots", foots);
 }
@@ -111,6 +118,7 @@ void UIShootout::SetActiveFoots(Foot foot) {
 
 void UIShootout::ShowFooter() {
   Enable(footer, true);
+  if (!footer) return;
   GameSystem* s = system();
   Team* home = Team::homeTeam;
   Team* away = Team::awayTeam;
@@ -127,12 +135,12 @@ void UIShootout::ShowFooter() {
   };
   for (const Half& h : halves) {
     if (!h.team) continue;
-    if (h.team->data) UI::SetValue(this, h.logo, h.team->data->logo());
+    if (h.team->data) UI::SetValue(&footer->transform(), h.logo, h.team->data->logo());
     Player* shown = shooter && shooter->team == h.team ? shooter : keeper;
     if (!shown) continue;
-    UI::SetValue(this, h.name, shown->name);
-    UI::SetValue(this, h.num, shown->data() ? shown->data()->squadNum : 0);
-    UI::SetFillAmount(this, h.fill, static_cast<float>(shown->data() ? shown->data()->ovr : 0) / 100.0f);
+    UI::SetValue(&footer->transform(), h.name, shown->name);
+    UI::SetValue(&footer->transform(), h.num, shown->data() ? shown->data()->squadNum : 0);
+    UI::SetFillAmount(footer->GetComponent<platform::RectTransform>(), h.fill, static_cast<float>(shown->data() ? shown->data()->ovr : 0) / 100.0f);
   }
 }
 

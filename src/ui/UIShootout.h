@@ -30,10 +30,11 @@ class UIShootout : public UIComponent {
   static constexpr float kRunUpDistance = 4.8f, kRunUpAngle = 40;
 
   ShootoutController* controller = nullptr;
-  platform::Canvas* uiButtons = nullptr;
-  platform::Canvas* uiGloves = nullptr;
-  platform::Canvas* uiFoots = nullptr;
-  platform::Canvas* footer = nullptr;
+  // The panels: each shows or hides as a whole.
+  platform::SceneObject* uiButtons = nullptr;
+  platform::SceneObject* uiGloves = nullptr;
+  platform::SceneObject* uiFoots = nullptr;
+  platform::SceneObject* footer = nullptr;
   std::vector<platform::Image*> gloves;
   std::vector<platform::Image*> foots;
 

@@ -399,10 +399,12 @@ TEST_F(CupTieTest, ALevelTieGoesToExtraTimeWhichEndsTheMatch) {
   system().SetMinutes(119);
   ASSERT_TRUE(RunUntilState(GameState::Fulltime, 8 * GameMinute()));
   EXPECT_GE(system().minute(), 120 + system().extraTime());
-  EXPECT_TRUE(system().isFullTime());
-  Frames(static_cast<int>(10 / kStep));
-  EXPECT_TRUE(system().IsState(GameState::Fulltime)) << "nothing follows the second extra half";
+  EXPECT_FALSE(system().isFullTime()) << "a tie still level after extra time is not over";
+  ASSERT_TRUE(RunUntil([&] { return system().isPenalties; }, GameSystem::kBreakTime + 0.1f))
+      << "the shootout follows the second extra half";
   EXPECT_EQ(system().half, Half::SecondExtra);
+  ASSERT_TRUE(system().lastEvent);
+  EXPECT_EQ(system().lastEvent->state, GameState::Penalties) << "its first kick is set up";
 }
 
 class CupTieEndTest : public CupTieTest, public ::testing::WithParamInterface<int> {};

@@ -10,6 +10,12 @@
 #include "match/GameSystem.h"
 #include "match/MatchFixture.h"
 #include "match/team/Team.h"
+#include "app/App.h"
+#include "footballers/input/ShootoutController.h"
+#include "footballers/player/GkController.h"
+#include "platform/Image.h"
+#include "ui/UIShootout.h"
+#include <cmath>
 #include "foundation/geometry/VectorXZ.h"
 #include "match/field/Goal.h"
 #include "match/officials/Referee.h"
@@ -149,7 +155,8 @@ TEST_F(ShootoutTest, ACupTieLevelAfterExtraTimeIsDecidedOnPenaltiesWithoutChangi
   system().half = Half::SecondExtra;
   system().StartPenalties();
   EXPECT_TRUE(system().isPenalties);
-  ASSERT_TRUE(PlayToFullTime(500));
+  ASSERT_TRUE(PlayToFullTime(500)) << "kicks " << Game::match->stats1->shootouts.size() << " and "
+                                   << Game::match->stats2->shootouts.size();
   int home = 0, away = 0;
   system().GetShootoutScore(home, away);
   EXPECT_NE(home, away);
@@ -173,6 +180,196 @@ TEST_F(ShootoutTest, EachKickIsTakenFromTheSpotAtTheKeeperOnHisLine) {
   Referee* central = system().referee;
   ASSERT_NE(central, nullptr);
   EXPECT_LT(VectorXZ::Distance(central->position(), central->initialPoint), 0.5f) << "the referee stands at his shootout spot";
+}
+
+TEST_F(ShootoutTest, AnAttackKeptInThePenaltyAreaStillEndsAtItsTimeCap) {
+  StartMode(GameMode::AttackAndDefend);
+  ASSERT_TRUE(RunUntil([&] { return system().isGameContinue(); }, 15));
+  Goal& g = *system().activeGoal;
+  Team& attackers = *system().attackingTeam;
+  Vector3 inside = g.GetPoint(8) + Vector3(0, 0.11f, 0);
+  bool ended = RunUntil([&] {
+    if (!attackers.stats->shootouts.empty()) return true;
+    ball().ResetPosition(inside);
+    ball().SetState(BallState::Free);
+    return false;
+  }, 70);
+  EXPECT_TRUE(ended);
+  ASSERT_FALSE(attackers.stats->shootouts.empty());
+  EXPECT_FALSE(attackers.stats->shootouts.front()->isGoal);
+}
+
+// The shootout edition's match scene on its own: it plays its shootout from the kick-off set-up to
+// full time, under the edition's rule (all regular kicks, then sudden death in a friendly).
+class ShootoutEditionTest : public ShootoutTest {
+ protected:
+  void SetUp() override {
+    App::Initialize(AppType::QDN, false, false);
+    ShootoutTest::SetUp();
+  }
+  void TearDown() override {
+    ShootoutTest::TearDown();
+    App::Reset();
+  }
+};
+
+TEST_F(ShootoutEditionTest, TheMatchSceneStartsItsShootoutAndPlaysItToAWinner) {
+  EXPECT_EQ(Game::mode(), GameMode::Penalties);
+  EXPECT_TRUE(system().isPenalties);
+  ASSERT_TRUE(PlayToFullTime(500)) << "kicks " << Game::match->stats1->shootouts.size() << " and "
+                                   << Game::match->stats2->shootouts.size() << " ready " << system().lastEvent->isPlayerReady
+                                   << " time " << system().isTimeStarted << " started " << system().isShootoutStarted
+                                   << " completed " << system().isShootoutCompleted << " user " << system().shooterPlayer()->isUserControl()
+                                   << " shoting " << system().lastEvent->isShoting << " sys " << system().shooterPlayer()->sysActionActive()
+                                   << " status " << ToString(system().shootoutStatus);
+  const MatchData& m = *Game::match;
+  int home = 0, away = 0;
+  system().GetShootoutScore(home, away);
+  EXPECT_NE(home, away);
+  EXPECT_GE(m.stats1->shootouts.size(), static_cast<std::size_t>(GameSystem::regularRounds()))
+      << "the edition takes every regular kick";
+  EXPECT_EQ(m.stats1->shootouts.size(), m.stats2->shootouts.size());
+}
+
+// The swipe of a penalty seen from the spot: d towards the goal, r to its right.
+class SwipeTest : public ShootoutTest {
+ protected:
+  void SetUp() override {
+    ShootoutTest::SetUp();
+    StartMode(GameMode::Penalties);
+    Frames(2);
+    g = system().activeGoal;
+    spot = g->penaltyPoint;
+    d = VectorXZ::Normalize(g->position - spot);
+    r = g->directions.right;
+    controller = &(*engine)->CreateObject("swipe").AddComponent<ShootoutController>();
+  }
+  // A swipe from the ball to length metres towards the goal at height, bulging bend metres to r
+  // in the middle.
+  ShootoutData Swipe(float length, float height, float side, float bend, float speed = 24) {
+    Vector3 start = spot + Vector3(0, 0.11f, 0);
+    std::vector<Vector3> path;
+    for (int i = 0; i <= 8; ++i) {
+      float t = static_cast<float>(i) / 8;
+      float bulge = 4 * t * (1 - t) * bend;
+      path.push_back(start + d * (length * t) + r * (side * t + bulge) + Vector3(0, height * t, 0));
+    }
+    controller->SetSwipe(start, path.back(), path.back(), path, path, speed);
+    return controller->GetShotData();
+  }
+  float Across(Vector3 p) const { return glm::dot(p - g->position, r); }
+
+  Goal* g = nullptr;
+  Vector3 spot{0}, d{0}, r{0};
+  ShootoutController* controller = nullptr;
+};
+
+TEST_F(SwipeTest, TheSwipeGivesTheShotItsDirection) {
+  for (float side : {-1.5f, 0.0f, 1.5f}) {
+    ShootoutData shot = Swipe(8, 0.5f, side, 0);
+    EXPECT_NEAR(Across(shot.shotTarget), side * 11 / 8, 0.3f) << "swipe across " << side;
+    EXPECT_NEAR(glm::dot(shot.shotTarget - g->position, g->direction), 0, 0.05f) << "aimed on the goal line";
+    EXPECT_FALSE(shot.isCurve);
+  }
+}
+
+TEST_F(SwipeTest, ABentSwipeCurvesTheShotToTheSideItBulges) {
+  for (float bend : {-1.5f, 1.5f}) {
+    ShootoutData shot = Swipe(8, 2.0f, 0, bend);
+    ASSERT_TRUE(shot.isCurve) << bend;
+    CurveData c = shot.curveData;
+    Vector3 apex = c.GetMaxCurvePoint();
+    Vector3 mid = (c.startPoint + c.endPoint) * 0.5f;
+    EXPECT_GT(glm::dot(apex - mid, r) * bend, 0) << "the flight bulges the way the finger did: " << bend;
+    EXPECT_LE(c.radius, 8 * 0.06f + 1e-4f) << "at most 6 % of the swipe's ground length";
+  }
+}
+
+TEST_F(SwipeTest, AHighReleaseLobsTheShotAndALowOneKeepsItFlatAndFast) {
+  ShootoutData low = Swipe(8, 0.3f, 0, 0, 30);
+  ShootoutData high = Swipe(8, 1.6f, 0, 0, 30);
+  EXPECT_FALSE(low.isLob);
+  EXPECT_TRUE(high.isLob);
+  EXPECT_GT(high.shotAngle, low.shotAngle);
+  EXPECT_GT(low.shotSpeed, high.shotSpeed);
+  EXPECT_LE(high.shotAngle, 25.0f);
+  ShootoutData slow = Swipe(8, 0.3f, 0, 0, 2);
+  EXPECT_GE(slow.shotSpeed, ShootoutController::kMinShotSpeed) << "a slow swipe still shoots";
+}
+
+TEST_F(SwipeTest, ShortOrBackwardSwipesDoNotCount) {
+  Swipe(2, 0, 0, 0);
+  EXPECT_FALSE(controller->IsValidSwipe()) << "a swipe of exactly 2 m";
+  Swipe(-6, 0.5f, 0, 0);
+  EXPECT_FALSE(controller->IsValidSwipe()) << "away from the goal";
+  Swipe(6, 0.5f, 0, 0);
+  EXPECT_TRUE(controller->IsValidSwipe());
+}
+
+TEST_F(SwipeTest, SamplesOfAPausedFrameLeaveTheDragSpeedAlone) {
+  Game::Pause();
+  Frames(1);
+  ASSERT_EQ(platform::Time::deltaTime(), 0.0f);
+  controller->AddScreenPoint({300, 200, 0});
+  controller->AddScreenPoint({360, 260, 0});
+  EXPECT_TRUE(std::isfinite(controller->dragSpeed()));
+  EXPECT_EQ(controller->dragSpeed(), 0.0f);
+  Game::Resume();
+}
+
+// The keeper's and the shooter's buttons of the shootout overlay.
+class ShootoutButtonsTest : public ShootoutTest {
+ protected:
+  void SetUp() override {
+    ShootoutTest::SetUp();
+    StartMode(GameMode::Penalties);
+    ASSERT_TRUE(RunUntil([&] { return system().lastEvent && system().lastEvent->isPlayerReady; }, 10));
+    platform::SceneObject& o = (*engine)->CreateObject("overlay");
+    ui = &o.AddComponent<UIShootout>();
+    for (int i = 0; i < 2; ++i) {
+      ui->gloves.push_back(&(*engine)->CreateObject("glove" + std::to_string(i)).AddComponent<platform::Image>());
+      ui->foots.push_back(&(*engine)->CreateObject("foot" + std::to_string(i)).AddComponent<platform::Image>());
+    }
+    Frames(1);
+  }
+  UIShootout* ui = nullptr;
+};
+
+TEST_F(ShootoutButtonsTest, TappingTheChosenGloveAgainLeavesTheKeeperStanding) {
+  ui->ShowGloves();
+  ui->OnGloveDown(0);
+  EXPECT_EQ(ui->activeGlove(), ui->gloves[0]);
+  ui->OnGloveDown(1);
+  EXPECT_EQ(ui->activeGlove(), ui->gloves[1]);
+  EXPECT_FLOAT_EQ(ui->gloves[0]->color.a, 0.7f);
+  ui->OnGloveDown(1);
+  EXPECT_EQ(ui->activeGlove(), nullptr);
+  EXPECT_EQ(ui->jumpDirection(), Vector3(0));
+  Player* keeper = system().activeGk();
+  ASSERT_TRUE(keeper && keeper->gkc);
+  EXPECT_EQ(keeper->gkc->jumpDirection, Vector3(0));
+}
+
+TEST_F(ShootoutButtonsTest, TheFootChangesOnceInTwoSecondsAndMovesTheRunUp) {
+  GameEvent& e = *system().lastEvent;
+  ui->ShowFoots();
+  Player* shooter = system().shooterPlayer();
+  int other = shooter->effectiveFoot == Foot::Left ? 1 : 0;
+  ui->OnFootDown(1 - other);
+  EXPECT_TRUE(e.isPlayerReady) << "the active foot again does nothing";
+  Vector3 before = e.usePoint;
+  ui->OnFootDown(other);
+  EXPECT_EQ(ui->activeFoot(), ui->foots[static_cast<std::size_t>(other)]);
+  EXPECT_FALSE(e.isPlayerReady);
+  EXPECT_GT(glm::length(e.usePoint - before), 0.5f);
+  e.isPlayerReady = true;
+  ui->OnFootDown(1 - other);
+  EXPECT_EQ(ui->activeFoot(), ui->foots[static_cast<std::size_t>(other)]) << "a second change within 2 s";
+  RunUntil([] { return false; }, 2.2f);
+  e.isPlayerReady = true;
+  e.isShoting = false;
+  ui->OnFootDown(1 - other);
+  EXPECT_EQ(ui->activeFoot(), ui->foots[static_cast<std::size_t>(1 - other)]);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 float Now() { return static_cast<float>(platform::Time::time()); }
 // A computer shooter stands this long at his spot before his run-up.
 constexpr float kShooterWait = 1.2f;
+
 }  // namespace
 
 void Player::OnUseActionStarted() {
@@ -33,11 +34,8 @@ void Player::OnShootoutUseAction() {
   if (isUserControl()) {
     // The user's shot comes from the swipe (or the keys at a match penalty); his countdown
     // running out loses the attempt.
-    UITimer* timer = s->timer2.get();
-    if (timer && !s->isPenalty) {
-      timer->DoTime(12);
-      if (timer->isFullTime()) s->OnShootoutTimeout();
-    }
+    if (!s->isPenalty)
+      if (UITimer* timer = s->timer2.get()) timer->DoTime(GameSystem::kShootTime);
     if (s->isPenalty) UserKick();
     return;
   }

@@ -12,6 +12,7 @@
 #include "match/camera/CameraController.h"
 #include "match/field/Goal.h"
 #include "match/field/SideManager.h"
+#include "match/officials/Referee.h"
 #include "match/team/Team.h"
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
@@ -230,6 +231,9 @@ void Recorder::StartPlaybackHooks(const GameRecData& start, bool following) {
     ForEachListed([&](Player& p) { p.OnResumePlayback(start); }, &Team::allPlayers);
   else
     ForEachListed([&](Player& p) { p.OnStartPlayback(start); }, &Team::allPlayers);
+  // The officials are not recorded: they leave the picture for the replay.
+  if (GameSystem* s = Game::system.get(); s && !following)
+    for (Referee* r : s->referees) r->OnStartPlayback();
 }
 
 void Recorder::DoPlayback() {
@@ -288,6 +292,8 @@ void Recorder::StopPlayback() {
   if (CameraController* cam = Game::cam.get()) cam->OnStopPlayback();
   if (Ball* ball = Game::ball.get()) ball->OnStopPlayback();
   ForEachListed([](Player& p) { p.OnStopPlayback(); }, &Team::allPlayers);
+  if (GameSystem* s = Game::system.get())
+    for (Referee* r : s->referees) r->OnStopPlayback();
 }
 
 Vector3 Recorder::MoveValue(Vector3 v1, Vector3 v2, float rate) {

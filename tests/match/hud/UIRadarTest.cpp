@@ -17,6 +17,8 @@ TEST_F(UIRadarTest, ThePanelTakesThePitchsSizeAndTheMarkerFollowsTheBall) {
   radar.borderSize = 5;
   Game::Start(GameMode::AttackAndDefend);  // the field is 105 x 50 m
   EXPECT_EQ(panel.GetComponent<platform::RectTransform>()->sizeDelta(), platform::Vector2(220, 110));
+  // The first attack's kick-off info hides the radar until play; it is looked at here.
+  radar.Show(true);
   radar.AddBall(&ball());
   ball().ResetPosition({10, 0.11f, -4});
   Frames(1);

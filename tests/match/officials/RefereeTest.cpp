@@ -13,6 +13,7 @@
 #include "match/officials/RefereeCreator.h"
 #include "match/officials/RefereeMotor.h"
 #include "match/team/Team.h"
+#include "match/field/Pitch.h"
 #include "foundation/geometry/VectorXZ.h"
 #include "platform/Animator.h"
 #include "platform/Transform.h"
@@ -89,6 +90,10 @@ TEST_F(RefereeTest, OfficialsFollowPlayInsideTheirRunsAndAssistantsKeepToTheirLi
   }
   EXPECT_GE(minX, Central()->minPoint.x - 1.0f);
   EXPECT_LE(maxX, Central()->maxPoint.x + 1.0f);
+  // He keeps up with play: near enough to see it, never on top of the ball.
+  float toBall = VectorXZ::Distance(Central()->position(), ball().position());
+  EXPECT_LT(toBall, 35.0f);
+  EXPECT_LT(std::fabs(Central()->position().z), 34.0f) << "on the pitch";
 }
 
 TEST_F(RefereeTest, AFoulWithACardWhistlesWalksToThePlayerAndShowsTheCard) {
@@ -153,6 +158,18 @@ TEST_F(RefereeTest, BackLineCentreWithoutDefendersOrMidfieldersFallsBackToTheGoa
   Vector3 c = Central()->GetDefenceCenter(t);
   EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.z));
   EXPECT_EQ(c, t.goal->position);
+}
+
+TEST_F(RefereeTest, AReplayTakesTheOfficialsOffThePictureAndBringsThemBack) {
+  StartPlay();
+  Referee& r = *Central();
+  r.SetPosition({5, 0, -3});
+  r.SetDirection({1, 0, 0});
+  r.OnStartPlayback();
+  EXPECT_LT(VectorXZ::Distance(r.position(), Game::pitch->exitPoint), 0.01f);
+  r.OnStopPlayback();
+  EXPECT_LT(VectorXZ::Distance(r.position(), {5, 0, -3}), 0.01f);
+  EXPECT_GT(r.direction().x, 0.99f);
 }
 
 }  // namespace
