@@ -117,13 +117,29 @@ void BaseReferee::Initialize() {
     return;
   }
   HideObj();
-  if (s) s->referee = _referee;
+  if (s) {
+    s->referee = _referee;
+    // The match's fouls reach him: he whistles, and shows the card while the restart waits.
+    s->onFoul = [s](Player& offender, CardType card) {
+      if (s->referee) s->referee->OnFoul(&offender, card);
+    };
+  }
   DestroyPart(flag);
   if (SideManager* sides = SideManager::current) {
     Goal* g1 = sides->GetGoal(1);
     Goal* g2 = sides->GetGoal(2);
     if (g1) minPoint = g1->position + g1->direction * kRunEndDistance;
     if (g2) maxPoint = g2->position + g2->direction * kRunEndDistance;
+  }
+}
+
+void BaseReferee::OnDestroy() {
+  if (GameSystem* s = system()) {
+    std::erase(s->referees, _referee);
+    if (s->referee && s->referee == _referee) {
+      s->referee = nullptr;
+      s->onFoul = nullptr;
+    }
   }
 }
 

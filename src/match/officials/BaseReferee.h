@@ -83,6 +83,8 @@ class BaseReferee : public platform::Component {
 
   // Once the creator has set the spawn values: registration, parts and hand objects.
   void Initialize();
+  // The match forgets him: no foul is handed to an official who has gone.
+  void OnDestroy() override;
   // "pipe", "rcard" or "ycard" shows that hand object and hides the others; anything else
   // hides all three.
   void ShowObj(const std::string& objName);

@@ -119,6 +119,34 @@ TEST_F(RefereeTest, AFoulWithACardWhistlesWalksToThePlayerAndShowsTheCard) {
   EXPECT_EQ(r.moveAction(), MoveAction::Positioning);
 }
 
+// The match's own foul reaches the referee: he whistles, shows the card it decided, and the
+// restart waits until he is done.
+TEST_F(RefereeTest, AFoulGivenInTheMatchIsWhistledAndItsCardShownByTheReferee) {
+  StartPlay();
+  Referee& r = *Central();
+  system().SetMinutes(50);
+  Player* offender = system().team2->players[5];
+  Player* victim = system().team1->players[5];
+  CardType card = CardType::None;
+  for (int i = 0; i < 30 && card == CardType::None; ++i) {
+    ASSERT_FALSE(system().refereeAction);
+    system().CreateFoulEvent(offender, victim, FoulType::Hard);
+    card = offender->stats.GetCardStatus();
+    EXPECT_EQ(r.handSignal(), HandSignal::Whistle2) << "every foul is whistled";
+  }
+  ASSERT_NE(card, CardType::None);
+  EXPECT_TRUE(r.isCardAction);
+  EXPECT_TRUE(system().refereeAction) << "the restart waits for the card";
+  bool shown = false;
+  for (int i = 0; i < 15 * 50 && system().refereeAction; ++i) {
+    Frames(1);
+    platform::SceneObject* held = card == CardType::Yellow ? r.yellowCard : r.redCard;
+    shown = shown || (held && held->activeSelf());
+  }
+  EXPECT_TRUE(shown) << "he showed the card";
+  EXPECT_FALSE(system().refereeAction);
+}
+
 struct FlagCase {
   GameAction action;
   bool ownTeamTakes;
