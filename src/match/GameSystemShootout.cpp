@@ -58,8 +58,6 @@ constexpr float kFreekickOutOfArea = 2;
 constexpr int kWallMinPlayers = 3;
 // The contest keeper starts this far towards the far post and this far out towards the ball.
 constexpr float kGkFarPost = 1.4f, kGkOut = 0.7f;
-// The camera lifts this much, this fast, when the kick goes.
-constexpr float kCamLift = 0.5f, kCamLiftSpeed = 0.8f;
 // After a match penalty the buttons come back, then the camera.
 constexpr float kExitPenaltyDelay = 0.5f, kExitShooterCamDelay = 1.2f;
 // The replay clip of an attempt: lead time and the longest tail.
