@@ -59,6 +59,16 @@ constexpr int kDefendersWallCount = 3;
 // The spots are laid out for a wall this far from the goal line; further out the players
 // between it and the halfway line move out with it, by at most kMaxWallShift.
 constexpr float kWallShiftStart = 9, kMaxWallShift = 12;
+
+// In attack-and-defend only the attacked half is in play, while the spots are laid out for a
+// match: a spot in the other half is taken mirrored across the halfway line, so that a pass to
+// that player, the kick-off's above all, does not leave play at once.
+Vector3 InPlay(const Pitch* pitch, Vector3 spot) {
+  if (!Game::isAttackAndDefend() || !pitch || pitch->gameArea.InArea(spot)) return spot;
+  Vector3 mirrored = spot;
+  mirrored.x = 2 * pitch->centrePoint.x - spot.x;
+  return pitch->gameArea.InArea(mirrored) ? mirrored : spot;
+}
 }  // namespace
 
 // ---- the set-up ----
@@ -137,14 +147,14 @@ void GameSystem::SetupPlayerPoints(Team& team, Side wing, GameAction action, boo
       Vector3 at = spot.position;
       bool freekick = action == GameAction::FreekickCenter || action == GameAction::FreekickWing;
       if (freekick && !isAttacking && team.goal) at += team.goal->GetFarDirection(e.ballPoint) * kKeeperFarPostShift;
-      SetPlayerPosition(*keeper, at, e.ballPoint);
+      SetPlayerPosition(*keeper, InPlay(pitch(), at), e.ballPoint);
     }
   }
   for (const PlayerPointData& spot : PointManager::GetPlayersPoint(team.side, wing, action, isAttacking)) {
     Player* p = FindPlayer(team, spot, exempts);
     if (!p) continue;
     exempts.push_back(p);
-    SetPlayerPosition(*p, spot.position, e.ballPoint);
+    SetPlayerPosition(*p, InPlay(pitch(), spot.position), e.ballPoint);
   }
 }
 

@@ -150,6 +150,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeEndTest,
                                            ModeCase{GameMode::AttackAndDefend, 1, 900},
                                            ModeCase{GameMode::AttackAndDefend, 5, 900}));
 
+// Only the attacked half is in play in attack-and-defend, while the kick-off spots are laid out for
+// a match: each attack, whichever side has it, must kick off with every player of both sides in
+// that half but the taker, and the kick-off pass to a team-mate must not go out of play for a throw-in.
+TEST_F(ShootoutTest, EachAttackKicksOffWithBothSidesInTheAttackedHalfAndThePassStaysInPlay) {
+  StartMode(GameMode::AttackAndDefend);
+  for (std::size_t attack = 0; attack < 2; ++attack) {
+    ASSERT_TRUE(RunUntil([&] {
+      const auto& e = system().lastEvent;
+      return system().team1->stats->shootouts.size() + system().team2->stats->shootouts.size() == attack && e &&
+             e->state == GameState::Kickoff && e->isPlayerReady;
+    }, 60)) << "attack " << attack;
+    const PolygonArea& inPlay = system().pitch()->gameArea;
+    for (Team* t : {system().team1, system().team2})
+      for (Player* p : t->players)
+        if (p != system().lastEvent->usePlayer)  // the taker stands behind the ball on the halfway line
+          EXPECT_TRUE(inPlay.InArea(p->position()))
+            << "attack " << attack << (t == system().attackingTeam ? ": an attacker" : ": a defender") << " stands at "
+            << p->position().x << ", " << p->position().z;
+    ASSERT_TRUE(RunUntil([&] { return system().isGameContinue(); }, 10)) << "attack " << attack;
+    // Long enough for the pass to reach a team-mate anywhere in the half.
+    RunUntil([] { return false; }, 3);
+    EXPECT_NE(system().lastEvent->action, GameAction::ThrowIn) << "attack " << attack;
+  }
+}
+
 TEST_F(ShootoutTest, ACupTieLevelAfterExtraTimeIsDecidedOnPenaltiesWithoutChangingTheMatchScore) {
   StartMode(GameMode::Match);
   system().half = Half::SecondExtra;
