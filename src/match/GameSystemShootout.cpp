@@ -257,7 +257,8 @@ Vector3 GameSystem::GetBallPoint() const {
     float r = static_cast<float>(platform::Random::Range(static_cast<int>(kFreekickMinDistance * 100),
                                                          static_cast<int>(kFreekickMaxDistance * 100) + 1)) /
               100.0f;
-    int a = platform::Random::Range(kFreekickMinAngle, kFreekickMaxAngle + 1) * (Utils::RandomTrue() ? 1 : -1);
+    int a = platform::Random::Range(kFreekickMinAngle, kFreekickMaxAngle + 1);
+    if (!Utils::RandomTrue()) a = -a;
     Vector3 s = g->position + Geom::RotateDirection(g->direction, static_cast<float>(a)) * r;
     if (g->penaltyArea.InArea(s)) s += g->direction * kFreekickOutOfArea;
     return VectorXZ::XZ(s);

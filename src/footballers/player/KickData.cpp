@@ -71,5 +71,7 @@ Vector3 KickData::GetAbilityPassPoint() const {
   if (distance < 10) return shotTarget();
   const PlayerAttributes* attributes = owner ? owner->attributes() : nullptr;
   float passing = attributes ? attributes->GetPassingValue() : 5;
-  return shotTarget() + VectorXZ::RandomDirection() * RandomX::Range(0, passing * distance / 30);
+  // Drawn one after the other, so that every compiler makes the same miss of a seed.
+  Vector3 direction = VectorXZ::RandomDirection();
+  return shotTarget() + direction * RandomX::Range(0, passing * distance / 30);
 }

@@ -75,7 +75,8 @@ TEST_F(RefereeTest, MatchStartSpawnsTheThreeOfficialsDressedAndRemovesTheMarkers
 TEST_F(RefereeTest, OfficialsFollowPlayInsideTheirRunsAndAssistantsKeepToTheirLines) {
   StartPlay();
   for (Referee* r : system().referees) r->SetMoveAction(MoveAction::Positioning);
-  float minX = 1e9f, maxX = -1e9f;
+  constexpr float kBackInRun = 6;
+  float minX = 1e9f, maxX = -1e9f, lastStop = 0;
   for (int i = 0; i < 20 * 50; ++i) {
     Frames(1);
     for (int side : {1, 2}) {
@@ -84,8 +85,14 @@ TEST_F(RefereeTest, OfficialsFollowPlayInsideTheirRunsAndAssistantsKeepToTheirLi
       EXPECT_GE(a->position().x, a->minPoint.x - 1.0f);
       EXPECT_LE(a->position().x, a->maxPoint.x + 1.0f);
     }
-    minX = std::min(minX, Central()->position().x);
-    maxX = std::max(maxX, Central()->position().x);
+    // At a corner, free kick or penalty he stands by the goal; in play he is back inside his run
+    // a few seconds after the restart.
+    float now = static_cast<float>(platform::Time::time());
+    if (system().isGameStop()) lastStop = now;
+    if (now > lastStop + kBackInRun) {
+      minX = std::min(minX, Central()->position().x);
+      maxX = std::max(maxX, Central()->position().x);
+    }
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(minX, Central()->minPoint.x - 1.0f);
