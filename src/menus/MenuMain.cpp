@@ -168,7 +168,7 @@ Routine MenuMain::DoReport() {
   }
   targets.push_back({"calendar", UI::FindButton(this, "btn_calendar")});
   targets.push_back({"tactics", UI::FindButton(this, "btn_tactics")});
-  ScreenReport::Ready("hub", targets);
+  ScreenReport::Ready("hub tabs", targets);
 }
 
 void MenuMain::UpdateXP() {
