@@ -286,6 +286,7 @@ class GameSystem : public platform::Component {
   static int regularRounds();
   void StartShootoutMode();
   void SelectNextShooterTeam();
+  void ResetShootoutKick();
   void SetupWallPlayers();
   platform::Vector3 GetBallPoint() const;
   platform::Vector3 GetGkPoint() const;

@@ -112,10 +112,8 @@ void GameSystem::StartShootoutMode() {
   SelectNextShooterTeam();
 }
 
-void GameSystem::SelectNextShooterTeam() {
-  bool first = attackingTeam == nullptr;
-  StopGame();
-  HideShotTarget();
+// Before each kick: the last one's flags, confetti, overlay, timer and buttons are cleared.
+void GameSystem::ResetShootoutKick() {
   isTimeStarted = isShootoutStarted = isShootoutCompleted = false;
   shootoutStatus = ShootoutStatus::None;
   if (activeGoal) activeGoal->DestroyConfetti();
@@ -126,6 +124,13 @@ void GameSystem::SelectNextShooterTeam() {
   }
   if (UIShootout* ui = UIShootout::current) ui->HideAllUI();
   if (MenuPause* menu = MenuPause::current) menu->HidePlaybackBtn();
+}
+
+void GameSystem::SelectNextShooterTeam() {
+  bool first = attackingTeam == nullptr;
+  StopGame();
+  HideShotTarget();
+  ResetShootoutKick();
   Pitch* p = pitch();
   for (Team* team : {team1, team2})
     if (team)
@@ -440,16 +445,7 @@ void GameSystem::StartPenalty() {
   HideShotTarget();
   StartTime(kPenaltyReadyTime);
   PlayerReady(kPenaltyReadyTime);
-  isTimeStarted = isShootoutStarted = isShootoutCompleted = false;
-  shootoutStatus = ShootoutStatus::None;
-  if (activeGoal) activeGoal->DestroyConfetti();
-  BlackScreen::Fade(false);
-  if (UITimer* timer = timer2.get()) {
-    timer->Close();
-    timer->ResetTime();
-  }
-  if (UIShootout* ui = UIShootout::current) ui->HideAllUI();
-  if (MenuPause* menu = MenuPause::current) menu->HidePlaybackBtn();
+  ResetShootoutKick();
   if (attackingTeam && attackingTeam->isUserControl())
     if (UITimer* timer = timer2.get()) timer->DoTime(kShootTime);
   if (!activeGoal) return;
