@@ -171,6 +171,12 @@ Routine MenuPause::DoReport() {
   if (tabMenu)
     for (size_t i = 0; i < tabMenu->buttons.size(); ++i) targets.emplace_back("tab_" + std::to_string(i), tabMenu->buttons[i]);
   if (GameSystem* s = Game::system.get()) ScreenReport::Say("score " + s->GetScore('-'));
+  // A level friendly asks how it ends: extra time, penalties or leaving.
+  if (dialogMenu && dialogMenu->object().activeInHierarchy()) {
+    ScreenReport::Say("level friendly choice");
+    for (const char* choice : {"extra", "penalties", "exit"})
+      targets.emplace_back(std::string("dialog_") + choice, UI::FindButton(this, std::string("dialog/box/") + choice));
+  }
   bool paused = Game::isPaused();
   ScreenReport::Ready(!paused && _isFullTime ? "full time" : (!paused && _isHalfTime ? "half time" : "pause"), targets);
 }
