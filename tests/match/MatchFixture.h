@@ -7,6 +7,7 @@
 #include "ComponentTypes.h"
 #include "data/GameSettings.h"
 #include "data/User.h"
+#include "footballers/PlayerLoader.h"
 #include "footballers/input/InputManager.h"
 #include "match/Game.h"
 #include "match/GameSystem.h"
@@ -35,6 +36,32 @@ inline std::unique_ptr<TestEngine> MakeMatchEngine(double frameTime, float kStep
     (*engine)->AddService(std::make_unique<platform::PhysicsService>());
     platform::Time::SetFixedDeltaTime(kStep);
   return engine;
+}
+
+// The match scene opened on its own (a friendly of two shipped teams, with the model loader), at
+// the shortest match length with nobody at the controls and without the pause screen, so that
+// its breaks end by themselves.
+inline std::unique_ptr<TestEngine> LoadShippedMatch(unsigned seed, double frameTime, float kStep) {
+  platform::Random::SeedForTests(seed);
+  platform::Physics::ResetSettings();
+  GameSettings::Create();
+  GameSettings::data->matchTime = 0;
+  GameSettings::data->controlMode = ControlMode::AutomaticTouch;
+  Game::match = nullptr;
+  auto engine = MakeMatchEngine(frameTime, kStep);
+  if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
+  (*engine)->scenes().LoadScene("_game");
+  engine->Frames(1);
+  if (platform::SceneObject* screens = (*engine)->Find("UI_Match")) (*engine)->DestroyImmediate(*screens);
+  engine->Frames(1);
+  return engine;
+}
+
+// What a shipped match leaves behind once its engine is gone.
+inline void ForgetShippedMatch() {
+  Game::match = nullptr;
+  User::team = nullptr;
+  User::isQuickGame = false;
 }
 
 // The game's own match scene, loaded in an engine without window, one physics step a frame.

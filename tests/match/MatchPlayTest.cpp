@@ -39,25 +39,11 @@ class MatchPlayTest : public ::testing::Test {
   static void SetUpTestSuite() { PlayerData::Initialize(); }
 
   void SetUp() override {
-    platform::Random::SeedForTests(seed());
-    platform::Physics::ResetSettings();
-    GameSettings::Create();
-    GameSettings::data->matchTime = 0;
-    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
-    Game::match = nullptr;
-    engine = MakeMatchEngine(kStep, kStep);
-    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
-    (*engine)->scenes().LoadScene("_game");
-    engine->Frames(1);
-    // The match flow on its own: its breaks end by themselves, without the pause screen.
-    if (platform::SceneObject* screens = (*engine)->Find("UI_Match")) (*engine)->DestroyImmediate(*screens);
-    engine->Frames(1);
+    engine = LoadShippedMatch(seed(), kStep, kStep);
   }
   void TearDown() override {
     engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
+    ForgetShippedMatch();
     GameSettings::data = nullptr;
   }
 

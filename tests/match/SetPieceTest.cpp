@@ -35,18 +35,7 @@ class SetPieceTest : public ::testing::Test {
   static void SetUpTestSuite() { PlayerData::Initialize(); }
 
   void SetUp() override {
-    platform::Random::SeedForTests(11);
-    platform::Physics::ResetSettings();
-    GameSettings::Create();
-    GameSettings::data->matchTime = 0;
-    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
-    Game::match = nullptr;
-    engine = MakeMatchEngine(kStep, kStep);
-    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
-    (*engine)->scenes().LoadScene("_game");
-    engine->Frames(1);
-    if (platform::SceneObject* screens = (*engine)->Find("UI_Match")) (*engine)->DestroyImmediate(*screens);
-    engine->Frames(1);
+    engine = LoadShippedMatch(11, kStep, kStep);
     ASSERT_TRUE(RunUntil([&] { return s().isGameContinue(); }, 8)) << "the first kick-off is taken";
     side1 = s().team1->side == 1 ? s().team1 : s().team2;
     side2 = side1->rivalTeam;
@@ -54,9 +43,7 @@ class SetPieceTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
+    ForgetShippedMatch();
     GameSettings::data = nullptr;
   }
 

@@ -37,23 +37,11 @@ class ShootoutTest : public MatchFixture {
  protected:
   static void SetUpTestSuite() { PlayerData::Initialize(); }
   void SetUp() override {
-    platform::Random::SeedForTests(seed);
-    GameSettings::Create();
-    GameSettings::data->matchTime = 0;
-    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
-    Game::match = nullptr;
-    engine = MakeMatchEngine(frameTime, kStep);
-    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
-    (*engine)->scenes().LoadScene("_game");
-    Frames(1);
-    RemoveScreens(**engine);
-    Frames(1);
+    engine = LoadShippedMatch(seed, frameTime, kStep);
   }
   void TearDown() override {
     engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
+    ForgetShippedMatch();
   }
   // The scene's match started in Match mode; the test's mode replaces it.
   void StartMode(GameMode mode) {

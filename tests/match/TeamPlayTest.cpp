@@ -35,24 +35,11 @@ class TeamPlayTest : public ::testing::TestWithParam<int> {
   static void SetUpTestSuite() { PlayerData::Initialize(); }
 
   void SetUp() override {
-    platform::Random::SeedForTests(static_cast<unsigned>(GetParam()));
-    platform::Physics::ResetSettings();
-    GameSettings::Create();
-    GameSettings::data->matchTime = 0;
-    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
-    Game::match = nullptr;
-    engine = MakeMatchEngine(kStep, kStep);
-    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
-    (*engine)->scenes().LoadScene("_game");
-    engine->Frames(1);
-    if (platform::SceneObject* screens = (*engine)->Find("UI_Match")) (*engine)->DestroyImmediate(*screens);
-    engine->Frames(1);
+    engine = LoadShippedMatch(static_cast<unsigned>(GetParam()), kStep, kStep);
   }
   void TearDown() override {
     engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
+    ForgetShippedMatch();
     GameSettings::data = nullptr;
   }
 

@@ -28,23 +28,11 @@ class RefereeTest : public MatchFixture {
  protected:
   static void SetUpTestSuite() { PlayerData::Initialize(); }
   void SetUp() override {
-    platform::Random::SeedForTests(11);
-    GameSettings::Create();
-    GameSettings::data->matchTime = 0;
-    GameSettings::data->controlMode = ControlMode::AutomaticTouch;
-    Game::match = nullptr;
-    engine = MakeMatchEngine(frameTime, kStep);
-    if (!PlayerLoader::current) (*engine)->Instantiate("PlayerLoader");
-    (*engine)->scenes().LoadScene("_game");
-    Frames(1);
-    RemoveScreens(**engine);
-    Frames(1);
+    engine = LoadShippedMatch(11, frameTime, kStep);
   }
   void TearDown() override {
     engine.reset();
-    Game::match = nullptr;
-    User::team = nullptr;
-    User::isQuickGame = false;
+    ForgetShippedMatch();
   }
   Referee* Central() { return system().referee; }
   Referee* Assistant(int side) { return goal(side).referee; }
