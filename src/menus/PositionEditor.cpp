@@ -17,20 +17,21 @@
 using namespace platform;
 
 namespace {
-struct GroupSpec {
+// One group of the editor: its image's name, the positions it moves and whether it has sliders.
+struct GroupLayout {
   const char* name;
   std::vector<FieldPos> positions;
   bool sliders;
 };
-const std::vector<GroupSpec>& Specs() {
-  static const std::vector<GroupSpec> specs = {
+const std::vector<GroupLayout>& Groups() {
+  static const std::vector<GroupLayout> groups = {
       {"def", {FieldPos::CB, FieldPos::LB, FieldPos::RB}, true},
       {"dm", {FieldPos::DM}, false},
       {"mid", {FieldPos::CM, FieldPos::LM, FieldPos::RM}, true},
       {"am", {FieldPos::AM}, false},
       {"fwd", {FieldPos::CF, FieldPos::LW, FieldPos::RW}, true},
   };
-  return specs;
+  return groups;
 }
 // The rest line sits just above the editor's background and frame.
 constexpr int kLineSiblingIndex = 2;
@@ -110,15 +111,15 @@ void PositionEditor::Setup() {
   if (player) player->object().SetActive(false);
   if (setControl) setControl->onValueChanged = [this](SetControl* s) { SetControl_OnValueChanged(s); };
   groups.clear();
-  for (const GroupSpec& spec : Specs()) {
+  for (const GroupLayout& layout : Groups()) {
     PositionGroup g;
     g.editor = this;
-    g.positions = spec.positions;
-    g.image = UI::FindImage(this, spec.name);
+    g.positions = layout.positions;
+    g.image = UI::FindImage(this, layout.name);
     if (g.image) g.rootPosition = g.movePosition = RectTransform::Of(g.image->object()).anchoredPosition();
-    if (spec.sliders) {
-      g.sliderVP = GetVerSlider(spec.name);
-      g.sliderHP = GetHorSlider(spec.name);
+    if (layout.sliders) {
+      g.sliderVP = GetVerSlider(layout.name);
+      g.sliderHP = GetHorSlider(layout.name);
       if (g.sliderVP) g.sliderVP->onValueChanged.AddListener([this, s = g.sliderVP](float) { SliderVP_OnValueChanged(s); });
       if (g.sliderHP) g.sliderHP->onValueChanged.AddListener([this, s = g.sliderHP](float) { SliderHP_OnValueChanged(s); });
       if (g.image)
